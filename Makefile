@@ -1,0 +1,37 @@
+# Thin wrapper over CMake: make run, make test, make bench.
+JOBS := $(shell nproc 2>/dev/null || echo 2)
+WERROR := $(if $(CI),ON,OFF)
+CONFIGURE = cmake -S . -G Ninja -DQUILLORAMA_WERROR=$(WERROR)
+
+.PHONY: deps build run test test-release test-sanitize bench fuzz clean
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	$(CONFIGURE) -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build -j $(JOBS)
+
+run: build
+	cd words && ../build/quillorama
+
+test: test-release test-sanitize
+
+test-release: build
+	ctest --test-dir build --output-on-failure -j $(JOBS)
+
+test-sanitize: deps
+	$(CONFIGURE) -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUILLORAMA_SANITIZE=ON \
+	  -DQUILLORAMA_BENCH=OFF
+	cmake --build build-sanitize -j $(JOBS)
+	ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
+
+bench: build
+	build/quillorama_bench
+
+fuzz: deps
+	CXX=clang++ $(CONFIGURE) -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLORAMA_FUZZ=ON
+	cmake --build build-fuzz -j $(JOBS)
+
+clean:
+	rm -rf build build-sanitize build-fuzz

@@ -1,0 +1,33 @@
+// Files in the current directory. Every operation hands its failure to the error
+// handler itself (retry repeats it, go on skips it), so callers never test.
+// Names are matched whatever their case; names the program writes are upper case.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace console {
+
+// The whole contents of a file; "" when the handler chose to go on.
+std::string ReadFileBytes(const std::string& name);
+
+// Writes a whole file atomically: a temporary file in the same directory, flushed
+// and synced, then renamed over the old one, so a crash or a full disk never leaves
+// a truncated file where a good one was.
+void WriteFileAtomically(const std::string& name, std::string_view bytes);
+
+void RemoveFile(const std::string& name);
+
+// The base names, as on disk, of the regular files in the current directory whose
+// extension is ext (ignoring case), in the order the directory yields them.
+std::vector<std::string> ListFiles(std::string_view ext);
+
+// The name on disk of the file that matches name whatever its case; name itself
+// when none does.
+std::string MatchName(const std::string& name);
+
+// Test seam: the next count disk operations fail with the given error number.
+void InjectDiskFault(int number, int count = 1);
+
+}  // namespace console

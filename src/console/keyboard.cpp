@@ -1,0 +1,299 @@
+// Key input, toggles, traps, the second trap, tones and time. Keys read from the
+// backend are queued; a trapped function key that is on becomes a pending event
+// instead. Waiting always blocks in the backend: nothing here spins.
+#include "console/keyboard.h"
+
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <deque>
+
+#include "console/screen.h"
+
+namespace console {
+namespace {
+
+constexpr int kFrameMs = 16;
+constexpr int kLongWaitMs = 1000;
+constexpr double kTicksPerSecond = 18.2;
+
+enum class SecondMode { kOff, kOn, kHold };
+
+struct Trap {
+  Handler handler = nullptr;
+  bool on = false;
+  bool pending = false;
+};
+
+struct KeyboardState {
+  Backend* backend = nullptr;
+  std::deque<KeyCode> keys;
+  int pending_scan = -1;
+  int toggles = 0;
+  std::array<Trap, 9> traps{};
+  Handler second_handler = nullptr;
+  SecondMode second = SecondMode::kOff;
+  double second_due = 0;
+  bool second_held = false;
+  bool serving = false;
+  unsigned poll_count = 0;
+  std::chrono::steady_clock::time_point last_read{};
+};
+
+KeyboardState& kb() {
+  static KeyboardState s;
+  return s;
+}
+
+// The trap slot of a function key's scan code, 0 when it has none.
+int TrapSlot(int scan) {
+  switch (scan) {
+    case kScanF1:
+      return 1;
+    case kScanF4:
+      return 4;
+    case kScanF5:
+      return 5;
+    case kScanF8:
+      return 8;
+    default:
+      return 0;
+  }
+}
+
+// The cursor-key scan code a keypad key sends while Num Lock is off.
+int KeypadScan(int ch) {
+  switch (ch) {
+    case '7':
+      return kScanHome;
+    case '8':
+      return kScanUp;
+    case '9':
+      return kScanPgUp;
+    case '4':
+      return kScanLeft;
+    case '6':
+      return kScanRight;
+    case '1':
+      return kScanEnd;
+    case '2':
+      return kScanDown;
+    case '3':
+      return kScanPgDn;
+    default:
+      return 0;
+  }
+}
+
+// Turns a raw backend key into a queued key or a pending trap, by the toggles now.
+void Accept(int raw) {
+  KeyboardState& s = kb();
+  if (raw < kExtended) {
+    char c = static_cast<char>(raw);
+    if ((s.toggles & kCapsLockBit) && c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    s.keys.emplace_back(1, c);
+  } else if (raw >= kKeypad) {
+    int ch = raw - kKeypad;
+    if (s.toggles & kNumLockBit) {
+      s.keys.emplace_back(1, static_cast<char>(ch));
+    } else if (int scan = KeypadScan(ch)) {
+      s.keys.push_back(ExtendedKey(scan));
+    }
+  } else {
+    int scan = raw - kExtended;
+    int slot = TrapSlot(scan);
+    if (slot && s.traps[slot].on) {
+      s.traps[slot].pending = true;
+    } else {
+      s.keys.push_back(ExtendedKey(scan));
+    }
+  }
+}
+
+// Takes every key the backend has ready without waiting.
+void Drain() {
+  KeyboardState& s = kb();
+  for (int raw = s.backend->ReadKey(0, false); raw != kNoKey; raw = s.backend->ReadKey(0, false)) {
+    Accept(raw);
+  }
+  s.last_read = std::chrono::steady_clock::now();
+}
+
+// Milliseconds until the second trap next wants to run, capped at limit.
+int UntilNextEvent(int limit) {
+  KeyboardState& s = kb();
+  if (s.second == SecondMode::kOff || !s.second_handler) return limit;
+  double ms = (s.second_due - s.backend->Now()) * 1000.0;
+  if (ms <= 0) return 0;
+  return ms < limit ? static_cast<int>(std::ceil(ms)) : limit;
+}
+
+// Presents the screen, then blocks up to timeout_ms for input and queues it.
+void WaitForInput(int timeout_ms, bool waiting_for_key) {
+  KeyboardState& s = kb();
+  Present();
+  int raw = s.backend->ReadKey(UntilNextEvent(timeout_ms), waiting_for_key);
+  if (raw != kNoKey) Accept(raw);
+  Drain();
+}
+
+KeyCode PopKey() {
+  KeyCode key = std::move(kb().keys.front());
+  kb().keys.pop_front();
+  return key;
+}
+
+// Runs the second trap's handler when a tick has fallen due, by its mode.
+void ServeSecond() {
+  KeyboardState& s = kb();
+  if (!s.second_handler) return;
+  double now = s.backend->Now();
+  bool ticked = false;
+  if (now >= s.second_due) {
+    ticked = true;
+    s.second_due += 1.0;
+    if (s.second_due <= now) s.second_due = now + 1.0;
+  }
+  switch (s.second) {
+    case SecondMode::kOn:
+      if (ticked || s.second_held) {
+        s.second_held = false;
+        s.second_handler();
+      }
+      break;
+    case SecondMode::kHold:
+      if (ticked) s.second_held = true;
+      break;
+    case SecondMode::kOff:
+      break;
+  }
+}
+
+// Waits until the backend clock reaches deadline, taking keys and serving events.
+void WaitUntil(double deadline, bool stop_on_key) {
+  KeyboardState& s = kb();
+  for (;;) {
+    ServeEvents();
+    if (stop_on_key && !s.keys.empty()) return;
+    double left_ms = (deadline - s.backend->Now()) * 1000.0;
+    if (left_ms <= 0) return;
+    WaitForInput(static_cast<int>(std::ceil(std::min<double>(left_ms, kLongWaitMs))), false);
+  }
+}
+
+}  // namespace
+
+KeyCode ExtendedKey(int scan) { return KeyCode{'\0', static_cast<char>(scan)}; }
+
+void InstallBackend(Backend* backend) { kb().backend = backend; }
+
+Backend& CurrentBackend() { return *kb().backend; }
+
+void ServeEvents() {
+  KeyboardState& s = kb();
+  if (s.serving) return;
+  s.serving = true;
+  struct Done {
+    ~Done() { kb().serving = false; }
+  } done;
+  ServeSecond();
+  for (int slot : {1, 4, 5, 8}) {
+    Trap& trap = s.traps[slot];
+    if (trap.pending && trap.on) {
+      trap.pending = false;
+      if (trap.handler) trap.handler();
+    }
+  }
+}
+
+KeyCode PollKey() {
+  KeyboardState& s = kb();
+  ServeEvents();
+  if (s.keys.empty()) {
+    WaitForInput(kFrameMs, true);
+    ServeEvents();
+  }
+  return s.keys.empty() ? KeyCode{} : PopKey();
+}
+
+KeyCode PollKeyNow() {
+  KeyboardState& s = kb();
+  if ((++s.poll_count & 63) == 0 &&
+      std::chrono::steady_clock::now() - s.last_read >= std::chrono::milliseconds(1)) {
+    Drain();
+    ServeEvents();
+    PresentIfDue();
+  }
+  return s.keys.empty() ? KeyCode{} : PopKey();
+}
+
+std::string WaitKey() {
+  KeyboardState& s = kb();
+  if (s.pending_scan >= 0) {
+    std::string key(1, static_cast<char>(s.pending_scan));
+    s.pending_scan = -1;
+    return key;
+  }
+  for (;;) {
+    ServeEvents();
+    if (!s.keys.empty()) break;
+    WaitForInput(kLongWaitMs, true);
+  }
+  KeyCode key = PopKey();
+  if (key.size() == 2) s.pending_scan = static_cast<unsigned char>(key[1]);
+  return key.substr(0, 1);
+}
+
+void SetKeyboardToggles(int value) { kb().toggles = value; }
+
+int KeyboardToggles() { return kb().toggles; }
+
+void SetKeyTrap(int k, Handler handler) { kb().traps[k].handler = handler; }
+
+void KeyTrapOn(int k) { kb().traps[k].on = true; }
+
+void KeyTrapOff(int k) {
+  kb().traps[k].on = false;
+  kb().traps[k].pending = false;
+}
+
+void SetSecondTrap(Handler handler) {
+  KeyboardState& s = kb();
+  s.second_handler = handler;
+  s.second = SecondMode::kOff;
+  s.second_held = false;
+  s.second_due = s.backend->Now() + 1.0;
+}
+
+void SecondTrapOn() { kb().second = SecondMode::kOn; }
+
+void SecondTrapHold() { kb().second = SecondMode::kHold; }
+
+void SecondTrapOff() {
+  kb().second = SecondMode::kOff;
+  kb().second_held = false;
+}
+
+void Tone(int hz, int ticks) {
+  double seconds = ticks / kTicksPerSecond;
+  Present();
+  kb().backend->Tone(hz, seconds);
+  WaitUntil(kb().backend->Now() + seconds, false);
+}
+
+void Beep() { kb().backend->Beep(); }
+
+void Sleep(int seconds) { WaitUntil(kb().backend->Now() + seconds, true); }
+
+float Clock() {
+  double now = kb().backend->Now();
+  return static_cast<float>(std::floor(now * kTicksPerSecond) / kTicksPerSecond);
+}
+
+void ResetKeyboard() {
+  Backend* backend = kb().backend;
+  kb() = KeyboardState{};
+  kb().backend = backend;
+}
+
+}  // namespace console

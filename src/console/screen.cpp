@@ -1,0 +1,140 @@
+// The two pages, colours, cursor and the writes on them; presenting to the backend.
+#include "console/screen.h"
+
+#include <chrono>
+
+#include "console/keyboard.h"
+#include "console/numbers.h"
+
+namespace console {
+namespace {
+
+struct ScreenState {
+  std::array<Page, 2> pages{};
+  int active = 0;
+  int fg = kGrey;
+  int bg = kBlack;
+  CursorState cursor;
+  bool dirty = true;
+  std::chrono::steady_clock::time_point last_present{};
+};
+
+ScreenState& screen() {
+  static ScreenState s;
+  return s;
+}
+
+void MarkDirty() { screen().dirty = true; }
+
+}  // namespace
+
+int Attribute(int fg, int bg) {
+  int attr = (fg & 15) | ((bg & 7) << 4);
+  if (fg >= 16) attr |= 128;
+  return attr;
+}
+
+void SelectPage(int p) {
+  ScreenState& s = screen();
+  if (p == s.active) return;
+  s.active = p;
+  MarkDirty();
+}
+
+int ActivePage() { return screen().active; }
+
+const Page& PageAt(int p) { return screen().pages[p]; }
+
+void SetColours(int fg, int bg) {
+  screen().fg = fg;
+  screen().bg = bg;
+}
+
+void SetForeground(int fg) { screen().fg = fg; }
+
+void SetBackground(int bg) { screen().bg = bg; }
+
+void Locate(int row, int col) {
+  ScreenState& s = screen();
+  s.cursor.row = row;
+  s.cursor.col = col;
+  MarkDirty();
+}
+
+void ShowCursor(bool shown) {
+  screen().cursor.shown = shown;
+  MarkDirty();
+}
+
+void SetCursorShape(int top, int bottom) {
+  screen().cursor.top = top;
+  screen().cursor.bottom = bottom;
+  MarkDirty();
+}
+
+const CursorState& Cursor() { return screen().cursor; }
+
+void Clear() {
+  ScreenState& s = screen();
+  Cell blank{' ', static_cast<unsigned char>(Attribute(s.fg, s.bg))};
+  for (auto& row : s.pages[s.active]) row.fill(blank);
+  s.cursor.row = 1;
+  s.cursor.col = 1;
+  MarkDirty();
+}
+
+void Write(std::string_view text) {
+  ScreenState& s = screen();
+  auto attr = static_cast<unsigned char>(Attribute(s.fg, s.bg));
+  for (char c : text) {
+    if (s.cursor.row >= 1 && s.cursor.row <= kRows && s.cursor.col >= 1 && s.cursor.col <= kCols) {
+      s.pages[s.active][s.cursor.row - 1][s.cursor.col - 1] = {static_cast<unsigned char>(c), attr};
+    }
+    if (++s.cursor.col > kCols && s.cursor.row < kRows) {
+      s.cursor.col = 1;
+      ++s.cursor.row;
+    }
+  }
+  if (s.cursor.col > kCols) s.cursor.col = kCols;
+  MarkDirty();
+}
+
+void WriteAt(int row, int col, std::string_view text) {
+  Locate(row, col);
+  Write(text);
+}
+
+void WriteInteger(int n) { Write(NumberText(n)); }
+
+void WriteField(int n, int width) { Write(NumberField(n, width)); }
+
+int ReadAttribute(int row, int col) {
+  return screen().pages[screen().active][row - 1][col - 1].attr;
+}
+
+int ReadChar(int row, int col) { return screen().pages[screen().active][row - 1][col - 1].ch; }
+
+void Present() {
+  ScreenState& s = screen();
+  if (!s.dirty) return;
+  s.dirty = false;
+  s.last_present = std::chrono::steady_clock::now();
+  CurrentBackend().Present(s.pages[s.active], s.cursor);
+}
+
+void PresentIfDue() {
+  ScreenState& s = screen();
+  if (!s.dirty) return;
+  if (std::chrono::steady_clock::now() - s.last_present >= std::chrono::milliseconds(16)) {
+    Present();
+  }
+}
+
+void ResetScreen() {
+  ScreenState& s = screen();
+  s = ScreenState{};
+  for (auto& page : s.pages)
+    for (auto& row : page) row.fill(Cell{});
+}
+
+}  // namespace console

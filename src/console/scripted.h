@@ -1,0 +1,61 @@
+// The scripted backend for tests: a queue of keys, each after an optional delay of
+// virtual time; a virtual clock that advances only while the program waits; a record
+// of tones, beeps and presented frames. When the script has run out and the program
+// waits for a key, it throws ScriptEnd.
+#pragma once
+
+#include <deque>
+#include <string_view>
+#include <vector>
+
+#include "console/backend.h"
+
+namespace console {
+
+struct ScriptEnd {};
+
+struct ToneRecord {
+  int hz;
+  int ticks;
+  bool operator==(const ToneRecord&) const = default;
+};
+
+class ScriptedBackend : public Backend {
+ public:
+  // Queues a raw key (a character, kExtended + scan, kKeypad + digit) that arrives
+  // delay virtual seconds after the key before it was read.
+  void Key(int raw, double delay = 0);
+  // Queues each character of text.
+  void Type(std::string_view text);
+  // Queues an extended key by its scan code.
+  void Extended(int scan, double delay = 0);
+
+  void Present(const Page& page, const CursorState& cursor) override;
+  int ReadKey(int timeout_ms, bool waiting_for_key) override;
+  double Now() override { return now_; }
+  void Tone(int hz, double seconds) override;
+  void Beep() override { ++beeps; }
+
+  bool script_done() const { return queue_.empty(); }
+  void set_now(double seconds) { now_ = seconds; }
+  // Virtual seconds a read that does not wait costs (0 unless a test sets it).
+  void set_poll_cost(double seconds) { poll_cost_ = seconds; }
+
+  std::vector<ToneRecord> tones;
+  int beeps = 0;
+  int presents = 0;
+  Page last_frame{};
+  CursorState last_cursor{};
+
+ private:
+  struct Pending {
+    int raw;
+    double delay;
+  };
+  std::deque<Pending> queue_;
+  double now_ = 36000.0;
+  double last_key_time_ = 36000.0;
+  double poll_cost_ = 0;
+};
+
+}  // namespace console

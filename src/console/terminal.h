@@ -1,0 +1,26 @@
+// The terminal backend: our pages shown on the real terminal through ncursesw,
+// keys decoded into the console's key codes, the terminal restored on every exit.
+#pragma once
+
+#include "console/backend.h"
+
+namespace console {
+
+class TerminalBackend : public Backend {
+ public:
+  TerminalBackend();
+  ~TerminalBackend() override;
+  TerminalBackend(const TerminalBackend&) = delete;
+  TerminalBackend& operator=(const TerminalBackend&) = delete;
+
+  // Gives the terminal back as it was; safe to call more than once.
+  void Restore();
+
+  void Present(const Page& page, const CursorState& cursor) override;
+  int ReadKey(int timeout_ms, bool waiting_for_key) override;
+  double Now() override;
+  void Tone(int hz, double seconds) override;
+  void Beep() override;
+};
+
+}  // namespace console

@@ -1,0 +1,42 @@
+// The program state's instance, its start values and the CREATE reset.
+#include "frame/state.h"
+
+namespace frame {
+
+ColumnCell& ColumnCell::operator=(std::string_view text) {
+  text_.assign(text.substr(0, 14));
+  text_.resize(14, ' ');
+  return *this;
+}
+
+ProgramState& state() {
+  static ProgramState s;
+  return s;
+}
+
+void SetStartValues() {
+  ProgramState& s = state();
+  s = ProgramState{};
+  s.blank_line = std::string(80, ' ');
+  s.found_fg = 0;
+  s.plain_fg = 2;
+  s.disguise_label = " OFF ";
+}
+
+void CreateReset() {
+  ProgramState& s = state();
+  s.file_name = "NEW FILE";
+  s.word_list.fill("");
+  s.puzzle_words.fill("");
+  s.selected_count = 0;
+  s.word_count = 0;
+  s.max_word_len = 0;
+  s.word_letters = 0;
+  s.selected_letters = 0;
+  s.grid_span = 0;
+  s.min_side = 0;
+  s.selection_active = 0;
+  s.file_saved = 0;
+}
+
+}  // namespace frame

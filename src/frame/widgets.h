@@ -1,0 +1,27 @@
+// The shared screen machinery: the framed box with its shadow, the one-line entry
+// field, the word-list sort and the title strip of the main and load menus.
+#pragma once
+
+#include <string>
+
+#include "frame/state.h"
+
+namespace frame {
+
+// A double-framed box filled with fg on bg, with a shadow two columns wide on its
+// right and one row high below; the colours are left at fg on bg.
+void DrawBox(int top, int left, int bottom, int right, int fg, int bg);
+
+// The one-line entry field at (row, col) for up to max_len characters, the class
+// of characters following max_len. Returns the typed text in text, 1 in aborted when
+// left with ESC or closed empty, and sets entry_status.
+void EditField(int row, int col, std::string& text, int max_len, int& aborted);
+
+// Sorts entries 1..n ascending in byte order, a shorter text before every longer
+// text that begins with it.
+void SortWords(TextList& list, int n);
+
+// The title strip: the program's name and the QUIT and HELP boxes.
+void HeaderPanel();
+
+}  // namespace frame

@@ -1,0 +1,56 @@
+// The screen-test fixture and its checks.
+#include "support/screen_test.h"
+
+#include "console/disk.h"
+#include "console/errors.h"
+#include "console/random.h"
+#include "console/screen.h"
+#include "frame/state.h"
+
+namespace testing_support {
+
+void ScreenTest::SetUp() {
+  console::InstallBackend(&backend);
+  console::ResetScreen();
+  console::ResetKeyboard();
+  console::ResetRandom();
+  console::SetErrorHandler(nullptr);
+  console::InjectDiskFault(0, 0);
+  frame::SetStartValues();
+}
+
+void ScreenTest::TearDown() { console::InstallBackend(nullptr); }
+
+bool ScreenTest::RunScript(const std::function<void()>& body) {
+  try {
+    body();
+  } catch (const console::ScriptEnd&) {
+    return true;
+  }
+  return false;
+}
+
+std::string TextAt(int page, int row, int col, int len) {
+  std::string out;
+  for (int c = col; c < col + len && c <= console::kCols; ++c) {
+    out += static_cast<char>(console::PageAt(page)[row - 1][c - 1].ch);
+  }
+  return out;
+}
+
+::testing::AssertionResult HasText(int page, int row, int col, std::string_view text, int fg,
+                                   int bg) {
+  int want = console::Attribute(fg, bg);
+  for (size_t i = 0; i < text.size(); ++i) {
+    const console::Cell& cell = console::PageAt(page)[row - 1][col - 1 + i];
+    if (cell.ch != static_cast<unsigned char>(text[i]) || cell.attr != want) {
+      return ::testing::AssertionFailure()
+             << "at (" << row << ", " << col + i << ") of page " << page << ": found \""
+             << TextAt(page, row, col, static_cast<int>(text.size())) << "\" attr "
+             << int(cell.attr) << ", wanted \"" << text << "\" attr " << want;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace testing_support
