@@ -1,0 +1,94 @@
+// The end-to-end harness: the real program in a pseudo-terminal of 80x25
+// (TERM=xterm-256color, LANG=C.UTF-8), its output read back through libvterm, so
+// tests see the screen, colours and blink as a user does.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace e2e {
+
+enum class NamedKey {
+  kEnter,
+  kEsc,
+  kBackspace,
+  kSpace,
+  kUp,
+  kDown,
+  kLeft,
+  kRight,
+  kHome,
+  kEnd,
+  kPgUp,
+  kPgDn,
+  kF1,
+  kF4,
+  kF5,
+  kF8,
+};
+
+// One screen cell: its character as UTF-8, its colours as the program's colour
+// numbers (foreground 0..15, background 0..7) and whether it blinks.
+struct CellInfo {
+  std::string ch;
+  int fg = -1;
+  int bg = -1;
+  bool blink = false;
+};
+
+// A fresh empty temporary directory.
+std::string MakeTempDir();
+
+class Session {
+ public:
+  // Starts the program in dir (a fresh temporary directory when empty), with extra
+  // environment entries "NAME=value".
+  explicit Session(std::string dir = "", std::vector<std::string> extra_env = {});
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  const std::string& dir() const { return dir_; }
+
+  void Send(std::string_view bytes);
+  void SendKey(NamedKey key);
+  void Type(std::string_view text);
+
+  // Reads the program's output until text shows anywhere (or at (row, col)), or the
+  // timeout passes; false on timeout.
+  bool WaitForText(std::string_view text, int timeout_ms = 5000);
+  bool WaitForTextAt(int row, int col, std::string_view text, int timeout_ms = 5000);
+  // Reads output for ms milliseconds.
+  void Settle(int ms = 150);
+
+  // Row 1..25 as UTF-8, 80 cells.
+  std::string Row(int row);
+  // The whole screen, rows joined by newlines.
+  std::string Screen();
+  CellInfo CellAt(int row, int col);
+  // The cursor position (1-based) and whether it is visible.
+  int CursorRow();
+  int CursorCol();
+  bool CursorVisible();
+
+  // Bytes the program wrote to the terminal so far.
+  long BytesReceived() const { return bytes_received_; }
+
+  void Signal(int sig);
+  // Waits for the program to end: its exit status, 128 + n after signal n, -1 when
+  // it is still running after the timeout.
+  int WaitExit(int timeout_ms = 5000);
+  // Whether the terminal was given back: the alternate screen left, the cursor shown.
+  bool TerminalRestored();
+  int pid() const { return pid_; }
+
+ private:
+  struct Impl;
+  Impl* impl_ = nullptr;
+  std::string dir_;
+  int pid_ = -1;
+  long bytes_received_ = 0;
+};
+
+}  // namespace e2e
