@@ -6,7 +6,7 @@
 
 namespace console {
 
-void ScriptedBackend::Key(int raw, double delay) { queue_.push_back({raw, delay}); }
+void ScriptedBackend::Key(int raw, double delay) { queue_.push_back({raw, delay, now_}); }
 
 void ScriptedBackend::Type(std::string_view text) {
   for (char c : text) Key(static_cast<unsigned char>(c));
@@ -27,7 +27,7 @@ int ScriptedBackend::ReadKey(int timeout_ms, bool waiting_for_key) {
     now_ += advance;
     return kNoKey;
   }
-  double due = last_key_time_ + queue_.front().delay;
+  double due = std::max(last_key_time_, queue_.front().queued_at) + queue_.front().delay;
   if (due > now_ + advance) {
     now_ += advance;
     return kNoKey;

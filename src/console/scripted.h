@@ -23,7 +23,8 @@ struct ToneRecord {
 class ScriptedBackend : public Backend {
  public:
   // Queues a raw key (a character, kExtended + scan, kKeypad + digit) that arrives
-  // delay virtual seconds after the key before it was read.
+  // delay virtual seconds after the key before it was read, or after now when that
+  // is later.
   void Key(int raw, double delay = 0);
   // Queues each character of text.
   void Type(std::string_view text);
@@ -37,7 +38,10 @@ class ScriptedBackend : public Backend {
   void Beep() override { ++beeps; }
 
   bool script_done() const { return queue_.empty(); }
-  void set_now(double seconds) { now_ = seconds; }
+  void set_now(double seconds) {
+    now_ = seconds;
+    last_key_time_ = seconds;
+  }
   // Virtual seconds a read that does not wait costs (0 unless a test sets it).
   void set_poll_cost(double seconds) { poll_cost_ = seconds; }
 
@@ -51,6 +55,7 @@ class ScriptedBackend : public Backend {
   struct Pending {
     int raw;
     double delay;
+    double queued_at;
   };
   std::deque<Pending> queue_;
   double now_ = 36000.0;
