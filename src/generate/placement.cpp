@@ -56,9 +56,7 @@ PassResult PlaceWord(int w, bool show) {
   const int n = s.grid_side;
   int attempts = 0;
   bool systematic = false;
-  int dir_counter = 0;
-  int row_counter = 1;
-  int col_counter = 0;
+  ScanCounters scan;
   s.place_failed = 0;
   s.user_break = 0;
 
@@ -71,27 +69,10 @@ PassResult PlaceWord(int w, bool show) {
       d = static_cast<int>(console::Random() * 8) + 1;
       r = static_cast<int>(console::Random() * n);
       c = static_cast<int>(console::Random() * n);
-    } else {
-      // The scan skips the leftward codes 1 to 3 while the column is below the word's
-      // length, except right after moving to a new column, where it restarts at 1.
-      ++dir_counter;
-      if (dir_counter < 4 && col_counter < len) dir_counter = 4;
-      if (dir_counter > 8) {
-        ++col_counter;
-        dir_counter = 1;
-      }
-      if (col_counter > n - 1) {
-        col_counter = 0;
-        ++row_counter;
-      }
-      if (row_counter > n) {
-        s.place_failed = 1;
-        result = PassResult::kFailed;
-        break;
-      }
-      d = dir_counter;
-      r = row_counter - 1;
-      c = col_counter;
+    } else if (!NextScanCandidate(scan, len, n, d, r, c)) {
+      s.place_failed = 1;
+      result = PassResult::kFailed;
+      break;
     }
     if (!InBounds(d, r, c, len, n)) continue;
     ++counters.candidates;

@@ -1,0 +1,272 @@
+// Word placement with the random stream under the test's control: the order, the
+// geometry, the budget, the bounds, the scan, the fit test, the key poll and passes.
+#include "generate/placement.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <tuple>
+
+#include "console/keyboard.h"
+#include "console/random.h"
+#include "generate_fixture.h"
+
+namespace {
+
+using generate::PassResult;
+using generate_test::FindWord;
+using generate_test::GridRows;
+using generate_test::Placement;
+using generate_test::SetGridRows;
+using generate_test::SetWords;
+using testing_support::ScreenTest;
+
+class PlacementTest : public ScreenTest {
+ protected:
+  frame::ProgramState& s = frame::state();
+
+  // Prepares a run and an empty grid for words at side, seeded with seed.
+  void Prepare(std::initializer_list<const char*> words, int side, std::uint32_t seed = 1) {
+    SetWords(words, side);
+    generate::PreparePlacement();
+    generate::EmptyGrid(false);
+    console::SeedRandom(seed);
+  }
+};
+
+TEST_F(PlacementTest, GeometryCentresTheGridLeftOfThePanel) {
+  struct Case {
+    int side, top, left;
+  };
+  for (Case c : {Case{3, 10, 10}, Case{4, 10, 10}, Case{5, 9, 9}, Case{6, 8, 8}, Case{9, 7, 7},
+                 Case{10, 6, 6}, Case{13, 5, 5}, Case{14, 4, 4}, Case{17, 3, 3}, Case{18, 2, 2},
+                 Case{21, 2, 1}}) {
+    SetWords({"CAT"}, c.side);
+    generate::PreparePlacement();
+    EXPECT_EQ(s.grid_side, c.side);
+    EXPECT_EQ(s.grid_top, c.top) << "side " << c.side;
+    EXPECT_EQ(s.grid_left, c.left) << "side " << c.side;
+    EXPECT_EQ(s.grid_bottom, c.top + c.side - 1);
+    EXPECT_EQ(s.grid_right, c.left + c.side - 1);
+  }
+}
+
+TEST_F(PlacementTest, BudgetIsTheFreeCellsLessOneOrThreeWhenNoneAreLeft) {
+  struct Case {
+    int side, letters, budget;
+  };
+  for (Case c :
+       {Case{4, 15, 3}, Case{4, 16, 3}, Case{4, 14, 1}, Case{6, 11, 24}, Case{21, 372, 68}}) {
+    SetWords({"CAT"}, c.side);
+    s.selected_letters = c.letters;
+    generate::PreparePlacement();
+    EXPECT_EQ(s.attempt_budget, c.budget) << "side " << c.side << ", " << c.letters;
+  }
+}
+
+TEST_F(PlacementTest, LongestFirstAndEqualLengthsInListOrder) {
+  s.max_word_len = 12;
+  SetWords({"CAT", "DOG", "HORSE", "EMU", "ZEBRA", "OWL"}, 8);
+  generate::PreparePlacement();
+  EXPECT_EQ(s.max_word_len, 5);
+  std::vector<std::string> order(s.hidden_words.begin() + 1, s.hidden_words.begin() + 7);
+  EXPECT_EQ(order, (std::vector<std::string>{"HORSE", "ZEBRA", "CAT", "DOG", "EMU", "OWL"}));
+  EXPECT_EQ(s.hidden_letters[1][1], 'H');
+  EXPECT_EQ(s.hidden_letters[1][5], 'E');
+  EXPECT_EQ(s.hidden_letters[6][3], 'L');
+}
+
+TEST_F(PlacementTest, BoundsStopDownwardAndRightwardWordsShortOfTheLastLine) {
+  // Side 5, a word of 3 letters.
+  struct Case {
+    int d, r, c;
+    bool ok;
+  };
+  for (Case t :
+       {Case{1, 2, 2, true}, Case{1, 1, 2, false}, Case{2, 4, 2, true}, Case{2, 0, 1, false},
+        Case{3, 1, 2, true}, Case{3, 2, 2, false}, Case{4, 2, 0, true}, Case{4, 1, 0, false},
+        Case{5, 1, 4, true}, Case{5, 2, 4, false}, Case{6, 4, 1, true}, Case{6, 4, 2, false},
+        Case{7, 4, 1, true}, Case{7, 0, 2, false}, Case{8, 1, 1, true}, Case{8, 2, 1, false},
+        Case{8, 1, 2, false}}) {
+    EXPECT_EQ(generate::InBounds(t.d, t.r, t.c, 3, 5), t.ok)
+        << "code " << t.d << " at " << t.r << "," << t.c;
+  }
+}
+
+TEST_F(PlacementTest, ScanStartsAtTheTopLeftWithUpwardsAndJumpsLeftwardCodes) {
+  generate::ScanCounters scan;
+  std::vector<std::tuple<int, int, int>> seen;
+  int d, r, c;
+  while (generate::NextScanCandidate(scan, 3, 4, d, r, c)) seen.emplace_back(r, c, d);
+  std::vector<std::tuple<int, int, int>> first(seen.begin(), seen.begin() + 14);
+  EXPECT_EQ(first, (std::vector<std::tuple<int, int, int>>{{0, 0, 4},
+                                                           {0, 0, 5},
+                                                           {0, 0, 6},
+                                                           {0, 0, 7},
+                                                           {0, 0, 8},  // column 0
+                                                           {0, 1, 1},
+                                                           {0, 1, 4},
+                                                           {0, 1, 5},
+                                                           {0, 1, 6},
+                                                           {0, 1, 7},  // restart at 1
+                                                           {0, 1, 8},
+                                                           {0, 2, 1},
+                                                           {0, 2, 4},
+                                                           {0, 2, 5}}));
+  // From column 3 (the word's length) on, every code; a new row restarts at code 1.
+  auto row0col3 = std::find(seen.begin(), seen.end(), std::make_tuple(0, 3, 1));
+  ASSERT_NE(row0col3, seen.end());
+  EXPECT_EQ(*(row0col3 + 1), std::make_tuple(0, 3, 2));
+  EXPECT_EQ(*(row0col3 + 8), std::make_tuple(1, 0, 1));
+  EXPECT_EQ(*(row0col3 + 9), std::make_tuple(1, 0, 4));
+  EXPECT_EQ(seen.back(), std::make_tuple(3, 3, 8));
+  EXPECT_EQ(seen.size(), 25u + 3 * 26u);
+}
+
+TEST_F(PlacementTest, BudgetOfOneTriesTwoRandomCandidatesBeforeTheScan) {
+  Prepare({"ABC"}, 5, 7);
+  s.attempt_budget = 1;
+  SetGridRows({"ZZZZZ", "ZZZZZ", "ZZZZZ", "ZZZZZ", "ZZZZZ"});
+  EXPECT_EQ(generate::PlaceAllWords(false), PassResult::kFailed);
+  EXPECT_EQ(s.place_failed, 1);
+  float next = console::Random();
+
+  // Replay the stream: triples until two pass the bounds test, and nothing more.
+  console::SeedRandom(7);
+  for (int passed = 0; passed < 2;) {
+    int d = static_cast<int>(console::Random() * 8) + 1;
+    int r = static_cast<int>(console::Random() * 5);
+    int c = static_cast<int>(console::Random() * 5);
+    if (generate::InBounds(d, r, c, 3, 5)) ++passed;
+  }
+  EXPECT_EQ(console::Random(), next);
+}
+
+TEST_F(PlacementTest, WordAsLongAsTheSideLiesOnlyUpOrLeftFromTheLastLine) {
+  std::set<int> codes;
+  for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+    Prepare({"ABCD"}, 4, seed);
+    ASSERT_EQ(generate::PlaceAllWords(false), PassResult::kPlaced);
+    std::vector<Placement> at = FindWord("ABCD");
+    ASSERT_EQ(at.size(), 1u);
+    Placement p = at[0];
+    bool allowed =
+        (p.d == 1 && p.r == 3 && p.c == 3) || (p.d == 2 && p.c == 3) || (p.d == 4 && p.r == 3);
+    EXPECT_TRUE(allowed) << "code " << p.d << " at " << p.r << "," << p.c;
+    codes.insert(p.d);
+  }
+  EXPECT_EQ(codes, (std::set<int>{1, 2, 4}));
+}
+
+TEST_F(PlacementTest, NoDownwardWordEndsOnTheLastRowNorRightwardOnTheLastColumn) {
+  int on_last_row = 0;
+  int on_last_col = 0;
+  std::set<int> codes;
+  for (std::uint32_t seed = 1; seed <= 400; ++seed) {
+    Prepare({"ABC"}, 5, seed);
+    ASSERT_EQ(generate::PlaceAllWords(false), PassResult::kPlaced);
+    Placement p = FindWord("ABC").at(0);
+    codes.insert(p.d);
+    const generate::Direction& step = generate::kDirections[p.d];
+    int end_r = p.r + 2 * step.row_step;
+    int end_c = p.c + 2 * step.col_step;
+    if (step.row_step > 0) {
+      EXPECT_LE(end_r, 3) << "code " << p.d << ", seed " << seed;
+    }
+    if (step.col_step > 0) {
+      EXPECT_LE(end_c, 3) << "code " << p.d << ", seed " << seed;
+    }
+    on_last_row += (p.r == 4 || end_r == 4);
+    on_last_col += (p.c == 4 || end_c == 4);
+  }
+  EXPECT_EQ(codes.size(), 8u);
+  EXPECT_GT(on_last_row, 0);
+  EXPECT_GT(on_last_col, 0);
+}
+
+TEST_F(PlacementTest, WordsCrossOnlyOnEqualLettersAndMayLieInsideAnother) {
+  // CAT reads right to left from column 2 of the top row; every other cell blocks.
+  struct Case {
+    const char* top_row;
+    PassResult result;
+    const char* after;
+  };
+  for (Case t :
+       {Case{"TACZ", PassResult::kPlaced, "TACZ"}, Case{"TA.Z", PassResult::kPlaced, "TACZ"},
+        Case{"TAQZ", PassResult::kFailed, "TAQZ"}}) {
+    Prepare({"CAT"}, 4);
+    SetGridRows({t.top_row, "ZZZZ", "ZZZZ", "ZZZZ"});
+    EXPECT_EQ(generate::PlaceAllWords(false), t.result) << t.top_row;
+    EXPECT_EQ(GridRows()[0], t.after);
+  }
+}
+
+TEST_F(PlacementTest, EscWinsOverAFittingCandidateAndOtherKeysAreSwallowed) {
+  // A key typed ahead while a tone played waits in the queue for the search.
+  Prepare({"CAT", "DOG"}, 6);
+  backend.Key(console::kEsc);
+  console::Tone(100, 1);
+  EXPECT_EQ(generate::PlaceAllWords(false), PassResult::kBreak);
+  EXPECT_EQ(s.user_break, 1);
+  EXPECT_EQ(GridRows(), std::vector<std::string>(6, "......"));
+
+  Prepare({"CAT", "DOG"}, 6);
+  Type("x");
+  backend.Extended(console::kScanF1);
+  console::Tone(100, 1);
+  EXPECT_EQ(generate::PlaceAllWords(false), PassResult::kPlaced);
+  EXPECT_EQ(s.user_break, 0);
+  EXPECT_EQ(console::PollKeyNow(), "");
+}
+
+TEST_F(PlacementTest, EscBreaksOffPassesThatCanNeverSucceed) {
+  // Four words without a common letter cannot share nine cells.
+  Prepare({"ABC", "DEF", "GHI", "JKL"}, 3);
+  backend.set_poll_cost(0.01);
+  backend.Key(console::kEsc, 0.5);
+  EXPECT_EQ(generate::PlaceWithPasses(false), PassResult::kBreak);
+  EXPECT_EQ(s.user_break, 1);
+  EXPECT_EQ(s.place_failed, 0);
+  EXPECT_GT(generate::Counters().passes, 1);
+  EXPECT_EQ(s.attempt_budget, 1);
+}
+
+TEST_F(PlacementTest, FailedPassEmptiesTheGridAndKeepsTheOrder) {
+  std::uint32_t seed = 1;
+  for (; seed <= 60; ++seed) {
+    Prepare({"BEAGLE", "CAMERA", "FECUND", "FIGURE", "PEEVED", "RELICS", "RIVERS", "SLOPED",
+             "SOLDER", "UDDERS"},
+            8, seed);
+    const frame::TextList order = s.hidden_words;
+    const int budget = s.attempt_budget;
+    ASSERT_EQ(generate::PlaceWithPasses(false), PassResult::kPlaced);
+    if (generate::Counters().passes < 3) continue;
+    EXPECT_EQ(s.hidden_words, order);
+    EXPECT_EQ(s.attempt_budget,
+              std::max(1, budget - static_cast<int>(generate::Counters().passes - 1)));
+    // Every letter in the grid belongs to a word of the last pass.
+    std::array<std::array<bool, 8>, 8> covered{};
+    for (int w = 1; w <= s.selected_count; ++w) {
+      std::vector<Placement> at = FindWord(s.hidden_words[w]);
+      ASSERT_FALSE(at.empty()) << s.hidden_words[w];
+      for (Placement p : at) {
+        for (int k = 0; k < 6; ++k) {
+          covered[p.r + k * generate::kDirections[p.d].row_step]
+                 [p.c + k * generate::kDirections[p.d].col_step] = true;
+        }
+      }
+    }
+    std::vector<std::string> rows = GridRows();
+    for (int r = 0; r < 8; ++r) {
+      for (int c = 0; c < 8; ++c) {
+        if (!covered[r][c]) {
+          EXPECT_EQ(rows[r][c], '.') << r << "," << c;
+        }
+      }
+    }
+    break;
+  }
+  EXPECT_LE(seed, 60u) << "no seed made a failed pass";
+}
+
+}  // namespace
