@@ -1,0 +1,146 @@
+// The generation run on the scripted backend: the progress panel, the clock, the
+// disguise, the completion signal and announcement, and the user break.
+#include "generate/generation_run.h"
+
+#include "console/random.h"
+#include "console/screen.h"
+#include "generate/progress_panel.h"
+#include "generate_fixture.h"
+
+namespace {
+
+using namespace console;
+using generate_test::FindWord;
+using generate_test::GridRows;
+using generate_test::SetWords;
+using testing_support::ScreenTest;
+using testing_support::TextAt;
+
+class GenerationRunTest : public ScreenTest {
+ protected:
+  frame::ProgramState& s = frame::state();
+
+  void ThreeWords() {
+    s.file_name = "NEW FILE";
+    SetWords({"CAT", "DOG", "HORSE"}, 6);
+  }
+  // Four words without a common letter never fit a side of 3: only ESC ends the run.
+  void NeverFits() { SetWords({"ABC", "DEF", "GHI", "JKL"}, 3); }
+};
+
+int f1_presses = 0;
+void CountF1() { ++f1_presses; }
+
+TEST_F(GenerationRunTest, PanelFiguresAndTheFinishedGrid) {
+  ThreeWords();
+  ASSERT_TRUE(generate::BuildPuzzle());
+
+  EXPECT_EQ(ReadChar(2, 45), 201);
+  EXPECT_EQ(ReadAttribute(2, 45), Attribute(kYellow, kRed));
+  EXPECT_TEXT(3, 51, "QUILLORAMA <|> NEW FILE", kYellow, kRed);
+  EXPECT_TEXT(7, 46, "Puzzle Size :  6 x 6  =  36 ", kLightCyan, kBlack);
+  EXPECT_TEXT(9, 46, "Total No. of Words to Find  3 ", kLightCyan, kBlack);
+  EXPECT_TEXT(11, 45, "Total Characters to be Found  11 ", kLightCyan, kBlack);
+  EXPECT_TEXT(14, 58, "CHECKING", kLightCyan, kBlack);
+  EXPECT_TEXT(16, 54, "DOG            3 ", kYellow, kBlack);
+  EXPECT_TEXT(19, 48, "TIME : ", kLightMagenta, kBlack);
+  EXPECT_TEXT(19, 58, " Mins.", kLightMagenta, kBlack);
+  EXPECT_TEXT(19, 69, "secs", kLightMagenta, kBlack);
+  EXPECT_TEXT(21, 52, " < ESC > TO ABORT ", kYellow, kRed);
+  EXPECT_TEXT(23, 28, " Quillorama puzzle sorted ok. ", kWhite, kRed);
+  EXPECT_FALSE(Cursor().shown);
+
+  // The grid in green at rows 8..13, screen columns 15..25, every word in it.
+  std::vector<std::string> rows = GridRows();
+  for (int r = 0; r < 6; ++r) {
+    for (int c = 0; c < 6; ++c) {
+      EXPECT_TEXT(8 + r, 15 + 2 * c, std::string(1, rows[r][c]), kGreen, kBlack);
+    }
+  }
+  for (const char* w : {"CAT", "DOG", "HORSE"}) EXPECT_FALSE(FindWord(w).empty()) << w;
+
+  // The signal's thirteen ticks and the pause pass with the clock held.
+  EXPECT_EQ(s.clock_seconds, 0);
+  EXPECT_TEXT(19, 55, "   ", kBlack, kBlack);
+  ASSERT_EQ(backend.tones.size(), 13u);
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(backend.tones[i], (ToneRecord{200 + 55 * i, 1}));
+  for (int i = 0; i < 6; ++i) {
+    int hz = 150 + 85 * i;
+    EXPECT_TRUE(backend.tones[7 + i].hz == hz || backend.tones[7 + i].hz == hz + 1) << hz;
+    EXPECT_EQ(backend.tones[7 + i].ticks, 1);
+  }
+}
+
+TEST_F(GenerationRunTest, EachRunSeedsFromTheClock) {
+  ThreeWords();
+  SeedRandom(1);
+  generate::BuildPuzzle();
+  std::vector<std::string> first = GridRows();
+  backend.set_now(36000.0);
+  SeedRandom(2);
+  generate::BuildPuzzle();
+  EXPECT_EQ(GridRows(), first);
+  backend.set_now(40000.0);
+  generate::BuildPuzzle();
+  EXPECT_NE(GridRows(), first);
+}
+
+TEST_F(GenerationRunTest, ClockRunsWhileAWordIsSoughtAndStopsAtTheBreak) {
+  NeverFits();
+  backend.set_poll_cost(0.02);
+  Key(kEsc, 3.5);
+  EXPECT_FALSE(generate::BuildPuzzle());
+  EXPECT_EQ(s.clock_seconds, 3);
+  EXPECT_EQ(s.clock_minutes, 0);
+}
+
+TEST_F(GenerationRunTest, ClockTickCountsMinutesOnPastAnHour) {
+  s.clock_seconds = 59;
+  s.clock_minutes = 60;
+  SetColours(kYellow, kBlack);
+  generate::ClockTick();
+  EXPECT_EQ(s.clock_minutes, 61);
+  EXPECT_EQ(s.clock_seconds, 0);
+  EXPECT_TEXT(19, 55, " 61 ", kLightRed, kBlack);
+  EXPECT_TEXT(19, 65, " 0 ", kLightRed, kBlack);
+}
+
+TEST_F(GenerationRunTest, DisguisedGridShowsDigitsUntilTheAnnouncement) {
+  ThreeWords();
+  s.disguise_on = 1;
+  ASSERT_TRUE(generate::BuildPuzzle());
+  std::vector<std::string> rows = GridRows();
+  for (int r = 0; r < 6; ++r) {
+    for (int c = 0; c < 6; ++c) {
+      // Shown while the announcement paused: the code's last digit.
+      EXPECT_EQ(backend.last_frame[7 + r][14 + 2 * c].ch, '0' + rows[r][c] % 10);
+      EXPECT_TEXT(8 + r, 15 + 2 * c, std::string(1, rows[r][c]), kGreen, kBlack);
+    }
+    EXPECT_TEXT(8 + r, 26, "  ", kGreen, kBlack);
+  }
+  EXPECT_EQ(generate::CellGlyph('A'), '5');
+  EXPECT_EQ(generate::CellGlyph('Z'), '0');
+}
+
+TEST_F(GenerationRunTest, UserBreakBeepsClearsAndPauses) {
+  NeverFits();
+  f1_presses = 0;
+  SetKeyTrap(1, CountF1);
+  KeyTrapOn(1);
+  backend.set_poll_cost(0.01);
+  Type("q");
+  Extended(kScanF1, 0.1);
+  Key(kEsc, 0.1);
+  double start = backend.Now();
+  EXPECT_FALSE(generate::BuildPuzzle());
+  EXPECT_EQ(f1_presses, 0);
+  EXPECT_EQ(s.user_break, 1);
+  EXPECT_EQ(backend.beeps, 1);
+  EXPECT_TEXT(1, 1, "USER BREAK ", kGreen, kBlack);
+  EXPECT_EQ(TextAt(3, 51, 23), std::string(23, ' '));
+  EXPECT_EQ(TextAt(10, 19, 5), std::string(5, ' '));
+  EXPECT_GE(backend.Now() - start, 1.2);
+  EXPECT_EQ(PollKeyNow(), "");
+}
+
+}  // namespace
