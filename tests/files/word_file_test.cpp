@@ -5,6 +5,7 @@
 
 #include "console/errors.h"
 #include "files/disk_test.h"
+#include "files/listing.h"
 #include "frame/state.h"
 
 namespace {
@@ -98,6 +99,28 @@ TEST(WordReaderTest, MegabyteOfRandomBytes) {
       EXPECT_EQ(words.size(), 60u);
     }
   }
+}
+
+// The sample lists shipped in words/ are listable, hold 8 to 20 valid words and
+// are stored exactly in the format the program writes.
+TEST(SampleListsTest, AreWellFormed) {
+  int lists = 0;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::string(QUILLORAMA_SOURCE_DIR) + "/words")) {
+    if (entry.path().extension() != ".Q_R") continue;
+    ++lists;
+    std::string name = entry.path().stem().string();
+    EXPECT_EQ(files::ListedName(name), (name + "        ").substr(0, 8));
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    Items words = files::ReadWords(bytes);
+    EXPECT_GE(words.size(), 8u) << name;
+    EXPECT_LE(words.size(), 20u) << name;
+    frame::TextList list;
+    std::copy(words.begin(), words.end(), list.begin() + 1);
+    EXPECT_EQ(files::WordFileBytes(list, static_cast<int>(words.size())), bytes) << name;
+  }
+  EXPECT_GE(lists, 5);
 }
 
 class LoadWordFileTest : public DiskTest {
