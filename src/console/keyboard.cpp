@@ -40,7 +40,7 @@ struct KeyboardState {
   std::chrono::steady_clock::time_point last_read{};
 };
 
-KeyboardState& kb() {
+inline KeyboardState& kb() {
   static KeyboardState s;
   return s;
 }

@@ -1,8 +1,61 @@
-// The generation run. Until it is built, ENTER on the options menu does nothing.
+// The generation run. It prepares the placement, draws the progress panel, starts
+// the clock and runs passes until every word is placed or ESC is read. The clock runs
+// on the second trap: on while a word is sought, held while the run draws, off after
+// a user break.
 #include "generate/generation_run.h"
 
-namespace generate {
+#include "console/keyboard.h"
+#include "console/random.h"
+#include "console/screen.h"
+#include "frame/state.h"
+#include "generate/completion.h"
+#include "generate/placement.h"
+#include "generate/progress_panel.h"
+#include "play/puzzle_screen.h"
 
-void RunGeneration() {}
+namespace generate {
+namespace {
+
+// ESC during the search: the beep, "USER BREAK " alone on the screen and a pause.
+void UserBreak() {
+  console::SecondTrapOff();
+  console::SetForeground(console::kGreen);
+  console::Beep();
+  console::Clear();
+  console::WriteAt(1, 1, "USER BREAK ");
+  console::Sleep(1);
+}
+
+}  // namespace
+
+bool BuildPuzzle() {
+  frame::ProgramState& s = frame::state();
+  console::SetColours(console::kBlack, console::kBlack);
+  console::KeyTrapOff(1);
+  PreparePlacement();
+  for (int y = 1; y <= 22; ++y) {
+    for (int k = 1; k <= 22; ++k) s.filler_mark[y][k] = 0;
+  }
+  DrawProgressPanel();
+  s.grid_side = s.grid_span + 1;
+  s.clock_seconds = 0;
+  s.clock_minutes = 0;
+  console::Randomize();
+  console::SetSecondTrap(ClockTick);
+  console::SecondTrapOn();
+
+  if (PlaceWithPasses(true) == PassResult::kBreak) {
+    UserBreak();
+    return false;
+  }
+  CompleteGrid(true);
+  CompletionSignal();
+  AnnounceFinished();
+  return true;
+}
+
+void RunGeneration() {
+  if (BuildPuzzle()) play::RunPuzzleScreen();
+}
 
 }  // namespace generate

@@ -7,4 +7,8 @@ namespace generate {
 // Builds a puzzle from puzzle_words and runs the puzzle screen on it.
 void RunGeneration();
 
+// The run up to the hand-over to play: true with the grid complete and announced,
+// false after a user break.
+bool BuildPuzzle();
+
 }  // namespace generate

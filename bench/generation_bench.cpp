@@ -1,0 +1,134 @@
+// Headless puzzle generation: placement with its passes and grid completion, no
+// display, over the shared workloads at each list's default and smallest side. Each
+// puzzle draws from its own fixed seed; the counters give the median milliseconds per
+// puzzle, the passes per puzzle and the candidates (start cells and codes that passed
+// the bounds test) per second of search.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/keyboard.h"
+#include "console/random.h"
+#include "console/scripted.h"
+#include "frame/state.h"
+#include "frame/widgets.h"
+#include "generate/completion.h"
+#include "generate/placement.h"
+
+namespace {
+
+struct Workload {
+  std::string name;
+  std::vector<std::string> words;
+  int side = 0;
+};
+
+std::string SharedDir() {
+  if (const char* dir = std::getenv("QUILLORAMA_SHARED")) return dir;
+  return QUILLORAMA_SHARED_DIR;
+}
+
+// A list file holds one word a line; blanks and carriage returns are dropped.
+std::vector<std::string> ReadList(const std::string& path) {
+  std::vector<std::string> words;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);) {
+    std::erase_if(line, [](char c) { return c == '\r' || c == ' ' || c == '\t'; });
+    if (!line.empty()) words.push_back(line);
+  }
+  return words;
+}
+
+// Loads a list into puzzle_words as the options panel leaves it: sorted, counted.
+void LoadWorkload(const Workload& w) {
+  frame::SetStartValues();
+  frame::ProgramState& s = frame::state();
+  s.selected_count = static_cast<int>(w.words.size());
+  s.selected_letters = 0;
+  for (int i = 1; i <= s.selected_count; ++i) {
+    s.puzzle_words[i] = w.words[i - 1];
+    s.selected_letters += static_cast<int>(w.words[i - 1].size());
+  }
+  frame::SortWords(s.puzzle_words, s.selected_count);
+  s.grid_span = w.side - 1;
+}
+
+void GeneratePuzzles(benchmark::State& bench, const Workload& w) {
+  console::ScriptedBackend backend;
+  console::InstallBackend(&backend);
+  console::ResetKeyboard();
+  std::vector<double> ms;
+  long passes = 0;
+  long candidates = 0;
+  double search_seconds = 0;
+  std::uint32_t seed = 1;
+  for (auto _ : bench) {
+    LoadWorkload(w);
+    console::SeedRandom(seed++);
+    auto start = std::chrono::steady_clock::now();
+    generate::PreparePlacement();
+    generate::PlaceWithPasses(false);
+    auto placed = std::chrono::steady_clock::now();
+    generate::CompleteGrid(false);
+    auto done = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(frame::state().grid);
+    ms.push_back(std::chrono::duration<double, std::milli>(done - start).count());
+    search_seconds += std::chrono::duration<double>(placed - start).count();
+    passes += generate::Counters().passes;
+    candidates += generate::Counters().candidates;
+  }
+  console::InstallBackend(nullptr);
+  std::sort(ms.begin(), ms.end());
+  double n = static_cast<double>(ms.size());
+  bench.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
+  bench.counters["passes"] = n > 0 ? passes / n : 0;
+  bench.counters["cand_per_s"] = search_seconds > 0 ? candidates / search_seconds : 0;
+  bench.counters["side"] = w.side;
+}
+
+// Registers one benchmark per workload and side from workloads.tsv.
+bool RegisterWorkloads() {
+  std::string dir = SharedDir() + "/bench";
+  std::ifstream tsv(dir + "/workloads.tsv");
+  for (std::string line; std::getline(tsv, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string name;
+    int words = 0;
+    int letters = 0;
+    int default_side = 0;
+    int smallest_side = 0;
+    if (!(fields >> name >> words >> letters >> default_side >> smallest_side)) continue;
+    std::vector<std::string> list = ReadList(dir + "/lists/" + name + ".txt");
+    std::vector<int> sides{default_side};
+    if (smallest_side != default_side) sides.push_back(smallest_side);
+    for (int side : sides) {
+      Workload w{name, list, side};
+      std::string label = "Generate/" + name + "/side:" + std::to_string(side);
+      benchmark::RegisterBenchmark(label.c_str(), [w](benchmark::State& b) {
+        GeneratePuzzles(b, w);
+      })->Unit(benchmark::kMillisecond);
+    }
+  }
+  return true;
+}
+
+// The computation's key poll on its own: what every fit-tested candidate pays.
+void PollKeyNowCost(benchmark::State& bench) {
+  console::ScriptedBackend backend;
+  console::InstallBackend(&backend);
+  console::ResetKeyboard();
+  for (auto _ : bench) benchmark::DoNotOptimize(console::PollKeyNow());
+  console::InstallBackend(nullptr);
+}
+BENCHMARK(PollKeyNowCost);
+
+const bool registered = RegisterWorkloads();
+
+}  // namespace

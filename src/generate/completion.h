@@ -1,0 +1,18 @@
+// Grid completion: filler letters in every empty cell, the filler marks, the text
+// line of each grid row, the completion signal and the announcement.
+#pragma once
+
+namespace generate {
+
+// Fills the empty cells with random letters (A and Z half as often as the others),
+// marks them in filler_mark and builds row_text; with show, draws each filler cell.
+void CompleteGrid(bool show);
+
+// The rising signal of a finished puzzle.
+void CompletionSignal();
+
+// " Quillorama puzzle sorted ok. " and its pause; a disguised grid then shows its
+// letters.
+void AnnounceFinished();
+
+}  // namespace generate

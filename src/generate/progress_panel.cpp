@@ -1,0 +1,94 @@
+// The progress screen: fixed texts as a table, the figures, the clock tick and the
+// grid's display operations. Cells go to the page only; the console presents it at
+// most once a frame while the search runs.
+#include "generate/progress_panel.h"
+
+#include <string>
+#include <string_view>
+
+#include "console/numbers.h"
+#include "console/screen.h"
+#include "frame/state.h"
+#include "frame/widgets.h"
+
+namespace generate {
+namespace {
+
+struct PanelText {
+  int row;
+  int col;
+  int fg;
+  int bg;
+  std::string_view text;
+};
+
+constexpr PanelText kPanelTexts[] = {
+    {14, 58, console::kLightCyan, console::kBlack, "CHECKING"},
+    {19, 48, console::kLightMagenta, console::kBlack, "TIME : "},
+    {19, 58, console::kLightMagenta, console::kBlack, " Mins."},
+    {19, 69, console::kLightMagenta, console::kBlack, "secs"},
+    {21, 52, console::kYellow, console::kRed, " < ESC > TO ABORT "},
+};
+
+}  // namespace
+
+void DrawProgressPanel() {
+  frame::ProgramState& s = frame::state();
+  console::Clear();
+  frame::DrawBox(2, 45, 4, 76, console::kYellow, console::kRed);
+  console::WriteAt(3, 51, "QUILLORAMA <|> " + s.file_name);
+
+  const int n = s.grid_side;
+  console::SetColours(console::kLightCyan, console::kBlack);
+  console::WriteAt(7, 46,
+                   "Puzzle Size : " + console::NumberText(n) + "x" + console::NumberText(n) +
+                       " = " + console::NumberText(n * n));
+  console::WriteAt(9, 46, "Total No. of Words to Find " + console::NumberText(s.selected_count));
+  console::WriteAt(11, 45,
+                   "Total Characters to be Found " + console::NumberText(s.selected_letters));
+  for (const PanelText& t : kPanelTexts) {
+    console::SetColours(t.fg, t.bg);
+    console::WriteAt(t.row, t.col, t.text);
+  }
+  console::SetColours(console::kLightCyan, console::kBlack);
+  console::ShowCursor(false);
+}
+
+void ClockTick() {
+  frame::ProgramState& s = frame::state();
+  ++s.clock_seconds;
+  console::SetForeground(console::kLightRed);
+  if (s.clock_seconds == 60) {
+    ++s.clock_minutes;
+    s.clock_seconds = 0;
+  }
+  console::WriteAt(19, 55, console::NumberText(s.clock_minutes));
+  console::WriteAt(19, 65, console::NumberText(s.clock_seconds));
+}
+
+void ShowWordLine(int w) {
+  frame::ProgramState& s = frame::state();
+  s.column_cell = s.hidden_words[w];
+  console::SetForeground(console::kYellow);
+  console::WriteAt(16, 54, s.column_cell.str() + console::NumberText(w));
+}
+
+char CellGlyph(int code) {
+  if (frame::state().disguise_on) return static_cast<char>('0' + code % 10);
+  return static_cast<char>(code);
+}
+
+void DrawPlacedCell(int row, int index) {
+  char glyph = CellGlyph(frame::state().grid[row][index]);
+  console::WriteAt(row, 2 * index - 1, std::string_view(&glyph, 1));
+}
+
+void DrawEmptyGrid() {
+  const frame::ProgramState& s = frame::state();
+  console::SetColours(console::kWhite, console::kBlack);
+  for (int k = s.grid_left; k <= s.grid_right; ++k) {
+    for (int y = s.grid_top; y <= s.grid_bottom; ++y) console::WriteAt(y, 2 * k - 1, ".");
+  }
+}
+
+}  // namespace generate
