@@ -70,8 +70,9 @@ TEST_F(CheatTest, AKeyRepaintsTheFillerAndTheSelectionGoesOn) {
   EXPECT_EQ(frame::state().cursor_row, RowOf(0));
 }
 
-TEST_F(CheatTest, AGridWithoutFillerShowsNoAsterisk) {
-  Restart();
+class NoFillerTest : public PuzzleTest {};
+
+TEST_F(NoFillerTest, TheCheatShowsNoAsteriskButStillWaits) {
   SetUpPuzzle({"CAT", "ODE", "WET"}, {"CAT", "COW", "ODE", "WET"});
   Extended(kScanF8);
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));

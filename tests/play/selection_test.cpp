@@ -20,15 +20,15 @@ std::vector<ToneRecord> Tones(std::initializer_list<std::vector<ToneRecord>> par
   return all;
 }
 
-class SelectionTest : public PuzzleTest {
+class MarkingTest : public PuzzleTest {
  protected:
   void SetUp() override {
-    PuzzleTest::Restart();
+    PuzzleTest::SetUp();
     SetUpAnimals();
   }
 };
 
-TEST_F(SelectionTest, ForwardWordWinsOverTheBackwardOne) {
+TEST_F(MarkingTest, ForwardWordWinsOverTheBackwardOne) {
   // T A B reads TAB forwards and BAT backwards; both are listed.
   Play(" RR\r");
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
@@ -47,7 +47,7 @@ TEST_F(SelectionTest, ForwardWordWinsOverTheBackwardOne) {
   EXPECT_TRUE(Cursor().shown);
 }
 
-TEST_F(SelectionTest, SelectingFromTheLastLetterMatchesReversed) {
+TEST_F(MarkingTest, SelectingFromTheLastLetterMatchesReversed) {
   // From the T of CAT upwards: TAC, read backwards CAT.
   Play("DDRRRR UU\r");
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
@@ -57,7 +57,7 @@ TEST_F(SelectionTest, SelectingFromTheLastLetterMatchesReversed) {
   EXPECT_EQ(backend.tones, Tones({{{300, 1}}, kMatch}));
 }
 
-TEST_F(SelectionTest, AFoundWordNeverMatchesAgain) {
+TEST_F(MarkingTest, AFoundWordNeverMatchesAgain) {
   Play("DD RR\r");  // DOG
   Play("LL RR\r");  // DOG again
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
@@ -68,7 +68,7 @@ TEST_F(SelectionTest, AFoundWordNeverMatchesAgain) {
   EXPECT_TRUE(Cells(2, 0, 0, 1, "DOG", kBlack, kGrey));
 }
 
-TEST_F(SelectionTest, AFoundLetterCrossedByAMissAndByAMatch) {
+TEST_F(MarkingTest, AFoundLetterCrossedByAMissAndByAMatch) {
   Play("RRRR DD\r");  // CAT down the fifth column
   Play("UL R");       // E, then the found A
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
@@ -90,7 +90,7 @@ TEST_F(SelectionTest, AFoundLetterCrossedByAMissAndByAMatch) {
   EXPECT_EQ(frame::state().words_found, 2);
 }
 
-TEST_F(SelectionTest, ACellOffTheLineWaitsUntilTheCursorIsBackOnIt) {
+TEST_F(MarkingTest, ACellOffTheLineWaitsUntilTheCursorIsBackOnIt) {
   Play(" RRD9");
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
   EXPECT_EQ(backend.tones, Tones({{{350, 1}}}));
@@ -102,7 +102,7 @@ TEST_F(SelectionTest, ACellOffTheLineWaitsUntilTheCursorIsBackOnIt) {
   EXPECT_EQ(s.sel_attrs[1], kGreen);
 }
 
-TEST_F(SelectionTest, ASecondCellNotNextToTheFirstIsRefused) {
+TEST_F(MarkingTest, ASecondCellNotNextToTheFirstIsRefused) {
   frame::ProgramState& s = frame::state();
   s.cursor_row = RowOf(0);
   s.cursor_col = ColOf(0);
@@ -121,7 +121,7 @@ TEST_F(SelectionTest, ASecondCellNotNextToTheFirstIsRefused) {
   EXPECT_TRUE(Cells(0, 2, 0, 1, "B", kGreen, kBlack));
 }
 
-TEST_F(SelectionTest, TwelveLettersAtMost) {
+TEST_F(MarkingTest, TwelveLettersAtMost) {
   std::string rows[21];
   for (int r = 0; r < 21; ++r) {
     for (int c = 0; c < 21; ++c) rows[r] += static_cast<char>('a' + (r + c) % 26);
@@ -143,14 +143,14 @@ TEST_F(SelectionTest, TwelveLettersAtMost) {
   EXPECT_TRUE(Cells(0, 0, 0, 1, "ABCDEFGHIJKLMN", kGreen, kBlack));
 }
 
-TEST_F(SelectionTest, EnterWithoutASelectionOnlySoundsTheMiss) {
+TEST_F(MarkingTest, EnterWithoutASelectionOnlySoundsTheMiss) {
   Play("R\r");
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
   EXPECT_EQ(backend.tones, kMiss);
   EXPECT_TRUE(Cells(0, 0, 0, 1, "TABQCZ", kGreen, kBlack));
 }
 
-TEST_F(SelectionTest, ASelectionLeftByAnEarlierPuzzleDoesNotShapeTheNext) {
+TEST_F(MarkingTest, ASelectionLeftByAnEarlierPuzzleDoesNotShapeTheNext) {
   // The last puzzle was left while marking: its last cell and step are still set.
   frame::ProgramState& s = frame::state();
   s.sel_last_row = RowOf(0);
