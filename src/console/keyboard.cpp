@@ -285,6 +285,17 @@ void Beep() { kb().backend->Beep(); }
 
 void Sleep(int seconds) { WaitUntil(kb().backend->Now() + seconds, true); }
 
+void Pause(int ms) {
+  KeyboardState& s = kb();
+  ServeEvents();
+  if (!s.keys.empty()) return;
+  PresentIfDue();
+  int raw = s.backend->ReadKey(UntilNextEvent(ms), true);
+  if (raw != kNoKey) Accept(raw);
+  Drain();
+  ServeEvents();
+}
+
 float Clock() {
   double now = kb().backend->Now();
   return static_cast<float>(std::floor(now * kTicksPerSecond) / kTicksPerSecond);

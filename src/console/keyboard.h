@@ -77,6 +77,9 @@ void Tone(int hz, int ticks);
 void Beep();
 // Waits seconds or until a key is pressed; the key stays pending.
 void Sleep(int seconds);
+// A short pause between the frames of an animation: waits ms milliseconds or until
+// a key is pressed (the key stays pending), presenting at most about once a frame.
+void Pause(int ms);
 // Seconds since midnight, advancing in ticks of 1/18.2 s.
 float Clock();
 

@@ -1,10 +1,106 @@
-// Saving word files. Until it is built, key 5 does nothing and ESC leaves unasked.
+// The save dialog over the options screen's lower rows, and the question asked when
+// a changed list is left.
 #include "files/save_file.h"
 
+#include <cctype>
+
+#include "console/disk.h"
+#include "console/keyboard.h"
+#include "console/screen.h"
+#include "files/listing.h"
+#include "files/word_file.h"
+#include "frame/state.h"
+#include "frame/widgets.h"
+
 namespace files {
+namespace {
 
-void SaveFileDialog() {}
+constexpr int kBlinkingWhite = 31;
+constexpr int kNameRow = 23;
+constexpr int kNameCol = 48;
+constexpr int kNameLen = 8;
 
-void SaveChangesPrompt() {}
+// Asks before an existing word file is replaced; true for Y or y.
+bool OverwriteAnswered() {
+  using namespace console;
+  frame::ProgramState& s = frame::state();
+  SetColours(kGrey, kGrey);
+  WriteAt(kNameRow, 1, s.blank_line);
+  SetColours(kWhite, kRed);
+  WriteAt(kNameRow, 14, " THIS FILE NAME ALREADY EXITS !!!!    Overwrite (Y/N). ");
+  for (;;) {
+    std::string key = WaitKey();
+    if (key == "Y" || key == "y") return true;
+    if (key == "N" || key == "n" || key == std::string(1, kEsc)) return false;
+  }
+}
+
+// Throws the unsaved list away; the file on disk stays as it was.
+void DropList() {
+  frame::ProgramState& s = frame::state();
+  s.selected_count = 0;
+  s.word_count = 0;
+  s.selected_letters = 0;
+  s.word_letters = 0;
+  s.file_name.clear();
+  for (int i = 1; i < frame::kListSize; ++i) {
+    s.word_list[i].clear();
+    s.puzzle_words[i].clear();
+  }
+}
+
+}  // namespace
+
+void SaveFileDialog() {
+  using namespace console;
+  frame::ProgramState& s = frame::state();
+  s.file_saved = 0;
+  SetColours(kGrey, kGrey);
+  WriteAt(20, 1, s.blank_line);
+  WriteAt(21, 1, s.blank_line);
+  SetColours(kBlinkingWhite, kWhite);
+  WriteAt(21, 35, "SAVE FILE ?");
+  SetColours(kGrey, kGrey);
+  WriteAt(22, 1, s.blank_line);
+  SetColours(kBlack, kGrey);
+  WriteAt(kNameRow, 1, s.blank_line);
+  WriteAt(kNameRow, 20, " Please enter the filename. ");
+  do {
+    SetColours(kYellow, kBlack);
+    WriteAt(kNameRow, kNameCol, std::string(kNameLen, ' '));
+    frame::EditField(kNameRow, kNameCol, s.entry_text, kNameLen, s.abort_flag);
+  } while (s.entry_status == 2);
+  if (s.abort_flag == 1) return;
+  s.sought_name = s.entry_text;
+  ListWordFiles();
+  if (s.name_listed == 1 && !OverwriteAnswered()) return;
+  s.file_name = s.entry_text;
+  WriteFileAtomically(WordFilePath(s.file_name), WordFileBytes(s.word_list, s.word_count));
+  s.list_changed = 0;
+  ListWordFiles();
+  s.file_saved = 1;
+}
+
+void SaveChangesPrompt() {
+  using namespace console;
+  frame::ProgramState& s = frame::state();
+  Tone(450, 1);
+  s.file_saved = 0;
+  for (;;) {
+    frame::DrawBox(20, 12, 22, 68, kYellow, kBlack);
+    WriteAt(21, 18, "Current file has changed ! - Save now (Y/N)");
+    s.answer.clear();
+    while (s.answer != "Y" && s.answer != "N") {
+      s.answer = WaitKey();
+      s.answer[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(s.answer[0])));
+    }
+    if (s.answer == "N") {
+      DropList();
+      return;
+    }
+    SaveFileDialog();
+    if (s.file_saved == 1) return;
+  }
+}
 
 }  // namespace files

@@ -1,8 +1,163 @@
-// Word files. Until they are built, nothing is loaded.
+// Reading and writing the word file format, and loading a list.
 #include "files/word_file.h"
 
-namespace files {
+#include <algorithm>
 
-void LoadWordFile() {}
+#include "console/disk.h"
+#include "options/size_limits.h"
+
+namespace files {
+namespace {
+
+constexpr char kEndOfFile = 26;
+constexpr char kQuote = '"';
+constexpr char kCr = 13;
+constexpr char kLf = 10;
+constexpr int kMinWordLen = 3;
+constexpr int kMaxWordLen = 12;
+
+// A cursor over the bytes of a file that stops at byte 26 and steps over NULs.
+struct Bytes {
+  std::string_view text;
+  size_t pos = 0;
+
+  void SkipNuls() {
+    while (pos < text.size() && text[pos] == '\0') ++pos;
+  }
+  bool AtEnd() {
+    SkipNuls();
+    return pos >= text.size();
+  }
+  // The next byte, which must not be at the end.
+  char Peek() {
+    SkipNuls();
+    return text[pos];
+  }
+  char Take() {
+    char c = Peek();
+    ++pos;
+    return c;
+  }
+};
+
+// Consumes the comma or carriage return that ends an item, and the line feed that
+// follows a carriage return.
+void TakeDelimiter(Bytes& in) {
+  if (in.AtEnd()) return;
+  char c = in.Peek();
+  if (c != ',' && c != kCr) return;
+  in.Take();
+  if (c == kCr && !in.AtEnd() && in.Peek() == kLf) in.Take();
+}
+
+// Reads a quoted item from just after its opening quote.
+std::string QuotedItem(Bytes& in) {
+  std::string item;
+  while (!in.AtEnd()) {
+    char c = in.Take();
+    if (c == kQuote) break;
+    item += c;
+  }
+  while (!in.AtEnd() && (in.Peek() == ' ' || in.Peek() == '\t')) in.Take();
+  TakeDelimiter(in);
+  return item;
+}
+
+// Reads an unquoted item up to its comma or carriage return.
+std::string PlainItem(Bytes& in) {
+  std::string item;
+  while (!in.AtEnd()) {
+    char c = in.Peek();
+    if (c == ',' || c == kCr) break;
+    in.Take();
+    if (c != kLf) item += c;
+  }
+  TakeDelimiter(in);
+  while (!item.empty() && item.back() == ' ') item.pop_back();
+  return item;
+}
+
+// The item upper-cased when it is a word of 3 to 12 letters once trimmed; "" when
+// it is not.
+std::string CleanWord(std::string_view item) {
+  constexpr std::string_view kBlanks = " \t\r\n";
+  size_t first = item.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return "";
+  item = item.substr(first, item.find_last_not_of(kBlanks) - first + 1);
+  if (item.size() < kMinWordLen || item.size() > kMaxWordLen) return "";
+  std::string word;
+  for (char c : item) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (c < 'A' || c > 'Z') return "";
+    word += c;
+  }
+  return word;
+}
+
+}  // namespace
+
+std::vector<std::string> ReadItems(std::string_view bytes) {
+  Bytes in{bytes.substr(0, bytes.find(kEndOfFile))};
+  std::vector<std::string> items;
+  for (;;) {
+    while (!in.AtEnd() && (in.Peek() == ' ' || in.Peek() == '\t' || in.Peek() == kLf)) in.Take();
+    if (in.AtEnd()) break;
+    if (in.Peek() == kQuote) {
+      in.Take();
+      items.push_back(QuotedItem(in));
+    } else {
+      items.push_back(PlainItem(in));
+    }
+  }
+  return items;
+}
+
+std::vector<std::string> ReadWords(std::string_view bytes) {
+  std::vector<std::string> words;
+  for (const std::string& item : ReadItems(bytes)) {
+    std::string word = CleanWord(item);
+    if (word.empty() || std::find(words.begin(), words.end(), word) != words.end()) continue;
+    words.push_back(word);
+    if (static_cast<int>(words.size()) == frame::kMaxWords) break;
+  }
+  return words;
+}
+
+std::string WordFileBytes(const frame::TextList& list, int count) {
+  std::string bytes;
+  for (int i = 1; i <= count; ++i) bytes += "\"" + list[i] + "\"\r\n";
+  return bytes;
+}
+
+std::string WordFilePath(std::string_view name) {
+  size_t end = name.find_last_not_of(' ');
+  return std::string(name.substr(0, end == std::string_view::npos ? 0 : end + 1)) + "." +
+         std::string(kWordFileExt);
+}
+
+void LoadWordFile() {
+  frame::ProgramState& s = frame::state();
+  if (s.abort_flag == 1) return;
+  s.file_name = s.entry_text;
+  s.word_list.fill("");
+  s.puzzle_words.fill("");
+  s.word_count = 0;
+  s.word_letters = 0;
+  s.selected_count = 0;
+  s.selected_letters = 0;
+  s.max_word_len = 0;
+  for (const std::string& word : ReadWords(console::ReadFileBytes(WordFilePath(s.file_name)))) {
+    ++s.word_count;
+    s.word_list[s.word_count] = word;
+    s.puzzle_words[s.word_count] = word;
+    s.max_word_len = std::max(s.max_word_len, static_cast<int>(word.size()));
+    s.selected_letters += static_cast<int>(word.size());
+  }
+  s.selected_count = s.word_count;
+  s.selection_active = 0;
+  s.word_letters = s.selected_letters;
+  s.list_changed = 0;
+  options::ComputeSizes();
+}
 
 }  // namespace files

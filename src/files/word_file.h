@@ -1,7 +1,36 @@
-// The word file format: reading items and loading a list.
+// The word file format: the item reader, the cleaning of items into words, the
+// bytes a list is stored as, and loading a list into the program state.
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frame/state.h"
+
 namespace files {
+
+// The extension of word files, without its dot.
+constexpr std::string_view kWordFileExt = "Q_R";
+
+// The items of a word file as the reader sees them: byte 26 ends the file, NUL
+// bytes are ignored, blanks before an item are skipped, a quoted item runs to its
+// closing quote (commas and line ends included), any other item runs to a comma
+// or a carriage return and loses its trailing spaces; a lone line feed inside an
+// unquoted item is dropped.
+std::vector<std::string> ReadItems(std::string_view bytes);
+
+// The words of a word file: each item trimmed and upper-cased, kept when it is 3
+// to 12 letters A to Z and not a repeat of an earlier word; reading stops at the
+// 60th word.
+std::vector<std::string> ReadWords(std::string_view bytes);
+
+// The bytes of a word file holding entries 1..count of list: one record of quote,
+// word, quote, CR, LF per word and nothing else.
+std::string WordFileBytes(const frame::TextList& list, int count);
+
+// The file name of a word file: name without its trailing spaces, then ".Q_R".
+std::string WordFilePath(std::string_view name);
 
 // Loads the word file named by entry_text unless abort_flag is 1.
 void LoadWordFile();

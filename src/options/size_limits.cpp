@@ -1,13 +1,22 @@
-// The size computation and the letter limit.
+// The size computation, the letter limit and the resize dialog (menu key 3).
 #include "options/size_limits.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "console/keyboard.h"
 #include "console/numbers.h"
+#include "console/screen.h"
 #include "frame/state.h"
+#include "frame/widgets.h"
 
 namespace options {
+namespace {
+
+constexpr int kLargestSide = 21;
+constexpr int kRefusedHz = 600;
+
+}  // namespace
 
 void ComputeSizes() {
   frame::ProgramState& s = frame::state();
@@ -27,12 +36,12 @@ void ComputeSizes() {
   s.average_len = average;
   int a = console::RoundEven(average) + 1;
   s.grid_span = console::RoundEven(std::sqrt(static_cast<float>(a * a + s.selected_letters))) - 1;
-  s.grid_span = std::min(std::max(s.grid_span, s.max_word_len), 20);
+  s.grid_span = std::min(std::max(s.grid_span, s.max_word_len), kLargestSide - 1);
   int side = console::RoundEven(std::sqrt(static_cast<float>(s.selected_letters)));
   if (a >= 10) side += 2;
   if (a >= 8 && side * side < s.selected_letters + 10) side += 1;
   side = std::max({side, s.max_word_len, 3});
-  s.min_side = std::min(side, 21);
+  s.min_side = std::min(side, kLargestSide);
 }
 
 void SetLetterLimit() {
@@ -49,6 +58,46 @@ void SetLetterLimit() {
   } else {
     s.letter_limit = 363;
   }
+}
+
+int EntryNumber(std::string_view text) {
+  if (text.empty() || text.size() > 2) return -1;
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return -1;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+void ResizeDialog() {
+  using namespace console;
+  frame::ProgramState& s = frame::state();
+  SetColours(kBlack, kGrey);
+  WriteAt(19, 1, s.blank_line);
+  if (s.min_side == kLargestSide) {
+    Tone(350, 1);
+    WriteAt(19, 12, " Too too many words to resize puzzle, Please press any key ");
+    WaitKey();
+    return;
+  }
+  WriteAt(19, 7, "Enter a number between");
+  WriteInteger(s.min_side);
+  Write("and 21 to RESIZE the puzzle. <ESC> to ABORT");
+  int value = 0;
+  for (;;) {
+    SetColours(kWhite, kRed);
+    WriteAt(22, 32, "3 Adjust Size");
+    SetColours(kWhite, kBlack);
+    WriteAt(23, 37, "  ");
+    frame::EditField(23, 37, s.entry_text, 2, s.abort_flag);
+    if (s.abort_flag == 1) return;
+    value = EntryNumber(s.entry_text);
+    if (value >= s.min_side && value >= s.max_word_len && value <= kLargestSide) break;
+    Tone(kRefusedHz, 1);
+  }
+  s.grid_span = value - 1;
+  s.grid_side = value;
 }
 
 }  // namespace options

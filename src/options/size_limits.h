@@ -1,6 +1,8 @@
 // The size figures of a puzzle, the letter limit and the resize dialog.
 #pragma once
 
+#include <string_view>
+
 namespace options {
 
 // From puzzle_words: max_word_len, selected_letters, average_len, grid_span and
@@ -8,7 +10,12 @@ namespace options {
 void ComputeSizes();
 // letter_limit from average_len.
 void SetLetterLimit();
-// The resize dialog of the options menu.
+// The resize dialog of the options menu: a side from min_side to 21 into grid_span
+// and grid_side.
 void ResizeDialog();
+
+// The value of a one- or two-digit entry ("07" is 7); -1 when it holds anything but
+// digits, which the two-character field also lets through ("/" and ":").
+int EntryNumber(std::string_view text);
 
 }  // namespace options

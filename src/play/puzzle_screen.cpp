@@ -1,10 +1,239 @@
-// The puzzle screen. Until it is built, a finished run goes back to the options menu.
+// The puzzle screen: its fixed rows, the list of words to find, the play loop that
+// moves the cursor and feeds every key to the selection, and the quit prompt.
 #include "play/puzzle_screen.h"
 
+#include <cctype>
+#include <string>
+#include <string_view>
+
+#include "console/keyboard.h"
+#include "console/numbers.h"
+#include "console/screen.h"
+#include "frame/state.h"
+#include "frame/widgets.h"
+#include "play/completion.h"
+#include "play/selection.h"
+
 namespace play {
+namespace {
 
-void RunPuzzleScreen() {}
+using namespace console;
 
-void DrawKeyLegend() {}
+struct LegendLabel {
+  int col;
+  int bg;
+  std::string_view text;
+};
+
+constexpr LegendLabel kLegend[] = {
+    {6, kRed, "<F1> HELP"},     {20, kBlue, "<F4> PRINT"}, {36, kCyan, "<F5> SAVE"},
+    {51, kGreen, "<F8> CHEAT"}, {66, kRed, "<ESC> QUIT"},
+};
+
+constexpr int kTrapKeys[] = {1, 4, 5, 8};
+constexpr int kListColumns[] = {43, 56, 69};
+constexpr int kListTop = 2;
+constexpr int kListBottom = 21;
+constexpr int kListWidth = 38;
+
+// The first row of the list: the words of a short list are centred in rows 2..21.
+int FirstListRow() {
+  int n = frame::state().selected_count;
+  if (n >= 20) return kListTop;
+  return kListTop + RoundEven((20 - n) / 2.0f);
+}
+
+// Installs the puzzle screen's handlers and switches the four traps on. The help
+// page, printing and saving as text have no handler here: their presses are taken
+// and do nothing.
+void ArmPuzzleTraps() {
+  SetKeyTrap(1, nullptr);
+  SetKeyTrap(4, nullptr);
+  SetKeyTrap(5, nullptr);
+  SetKeyTrap(8, ShowCheat);
+  for (int k : kTrapKeys) KeyTrapOn(k);
+}
+
+// Asks whether to leave the puzzle; true on Y. On N the legend comes back.
+bool QuitPrompt() {
+  frame::ProgramState& s = frame::state();
+  DisarmPuzzleTraps();
+  ShowCursor(false);
+  SetColours(kBlack, kBlack);
+  WriteAt(23, 1, s.blank_line);
+  SetColours(kWhite, kRed);
+  WriteAt(23, 22, " OK TO QUIT BACK TO MENU   (Y/N) ");
+  for (;;) {
+    KeyCode key = PollKey();
+    if (key.size() != 1) continue;
+    char c = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+    if (c == 'Y') {
+      s.quit_requested = 1;
+      return true;
+    }
+    if (c == 'N') {
+      DrawKeyLegend();
+      return false;
+    }
+  }
+}
+
+// The play loop's poll: shows the cursor and waits for a key, with the quit prompt
+// on ESC. Returns "" once the user has confirmed the quit.
+KeyCode PlayKey() {
+  frame::ProgramState& s = frame::state();
+  for (;;) {
+    Locate(s.cursor_row, s.cursor_col);
+    ShowCursor(true);
+    KeyCode key = PollKey();
+    SetKeyboardToggles(kCapsOnly);
+    if (key == KeyCode(1, kEsc) && QuitPrompt()) return {};
+    SelectPage(0);
+    ArmPuzzleTraps();
+    if (!key.empty()) return key;
+  }
+}
+
+// Moves the cursor and marks and evaluates words until every word is found or the
+// user quits.
+void PlayLoop() {
+  frame::ProgramState& s = frame::state();
+  DrawSummaryLine();
+  s.words_found = 0;
+  s.sel_count = 0;
+  // A selection left behind by an earlier puzzle must not shape the first one here.
+  s.sel_last_row = s.sel_last_col = 0;
+  s.sel_step_row = s.sel_step_col = 0;
+  SetCursorShape(0, 7);
+  ShowCursor(true);
+  s.cursor_row = s.grid_top;
+  s.cursor_col = 2 * s.grid_left - 1;
+  s.sel_letters.clear();
+  s.sel_reversed.clear();
+  s.marking = 0;
+  do {
+    KeyCode key = PlayKey();
+    if (s.quit_requested) break;
+    char c = key.size() == 2 ? key[1] : key[0];
+    MoveCursor(c);
+    if (c == kSpace) s.marking = 1;
+    if (s.marking) ExtendSelection();
+    if (c == kEnter) {
+      s.marking = 0;
+      EvaluateSelection();
+    }
+  } while (s.words_found != s.selected_count);
+  ShowCursor(false);
+}
+
+}  // namespace
+
+void DisarmPuzzleTraps() {
+  for (int k : kTrapKeys) KeyTrapOff(k);
+}
+
+void RunPuzzleScreen() {
+  frame::state().quit_requested = 0;
+  DrawKeyLegend();
+  SetUpFindList();
+  PlayLoop();
+  frame::ProgramState& s = frame::state();
+  if (s.words_found == s.selected_count) ShowWellDone();
+}
+
+void DrawKeyLegend() {
+  ArmPuzzleTraps();
+  SetColours(kBlack, kBlack);
+  WriteAt(23, 1, frame::state().blank_line);
+  for (const LegendLabel& label : kLegend) {
+    SetColours(kWhite, label.bg);
+    WriteAt(23, label.col, label.text);
+  }
+}
+
+void DrawSummaryLine() {
+  frame::ProgramState& s = frame::state();
+  SetColours(kYellow, kRed);
+  WriteAt(1, 12, "PUZZLE : ");
+  Write(s.file_name);
+  WriteAt(1, 43, "TOTAL WORDS :");
+  WriteInteger(s.selected_count);
+  SetColours(kWhite, kRed);
+  WriteAt(1, 63, "WORDS FOUND :");
+  WriteInteger(s.words_found);
+}
+
+ListSlot ListSlotOf(int k) {
+  int first = FirstListRow();
+  int per_column = kListBottom - first + 1;
+  return {first + (k - 1) % per_column, kListColumns[(k - 1) / per_column]};
+}
+
+int ListSlotCount() { return 3 * (kListBottom - FirstListRow() + 1); }
+
+void SetUpFindList() {
+  frame::ProgramState& s = frame::state();
+  SetColours(kBlack, kBlack);
+  for (int k = 1; k < frame::kListSize; ++k) s.words_to_find[k].clear();
+  s.words_found = 0;
+  frame::SortWords(s.puzzle_words, s.selected_count);
+  for (int k = 1; k <= s.selected_count; ++k) s.words_to_find[k] = s.puzzle_words[k];
+  for (int row = kListTop; row <= kListBottom; ++row) {
+    WriteAt(row, kListColumns[0], std::string(kListWidth, ' '));
+  }
+  ShowCursor(false);
+  SetColours(kLightCyan, kBlack);
+  for (int k = 1; k <= ListSlotCount(); ++k) {
+    ListSlot slot = ListSlotOf(k);
+    WriteAt(slot.row, slot.col, s.words_to_find[k]);
+  }
+}
+
+void MoveCursor(char c) {
+  frame::ProgramState& s = frame::state();
+  bool up = s.cursor_row > s.grid_top;
+  bool down = s.cursor_row < s.grid_bottom;
+  bool left = s.cursor_col > 2 * s.grid_left - 1;
+  bool right = s.cursor_col < 2 * s.grid_right - 1;
+  int dr = 0;
+  int dc = 0;
+  switch (c) {
+    case kScanDown:
+      dr = down;
+      break;
+    case kScanUp:
+      dr = -up;
+      break;
+    case kScanRight:
+      dc = right;
+      break;
+    case kScanLeft:
+      dc = -left;
+      break;
+    case kScanHome:
+      if (up && left) dr = dc = -1;
+      break;
+    case kScanPgUp:
+      if (up && right) {
+        dr = -1;
+        dc = 1;
+      }
+      break;
+    case kScanEnd:
+      if (down && left) {
+        dr = 1;
+        dc = -1;
+      }
+      break;
+    case kScanPgDn:
+      if (down && right) dr = dc = 1;
+      break;
+    default:
+      return;
+  }
+  s.cursor_row += dr;
+  s.cursor_col += 2 * dc;
+  Locate(s.cursor_row, s.cursor_col);
+}
 
 }  // namespace play

@@ -71,6 +71,11 @@ class Session {
   int CursorRow();
   int CursorCol();
   bool CursorVisible();
+  // Whether the cursor has the underline shape (else a block).
+  bool CursorUnderline();
+
+  // Gives the terminal a new size, as a user resizing the window does.
+  void Resize(int rows, int cols);
 
   // Bytes the program wrote to the terminal so far.
   long BytesReceived() const { return bytes_received_; }

@@ -1,0 +1,109 @@
+// The disguise dialog and the selection of the next puzzle's words.
+#include "options/selection.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "console/keyboard.h"
+#include "console/random.h"
+#include "console/screen.h"
+#include "frame/state.h"
+#include "frame/widgets.h"
+#include "options/size_limits.h"
+
+namespace options {
+namespace {
+
+// Empties the puzzle_words entries above selected_count.
+void ClearUnselected() {
+  frame::ProgramState& s = frame::state();
+  for (int i = s.selected_count + 1; i < frame::kListSize; ++i) s.puzzle_words[i].clear();
+}
+
+// Every word selected, in list order, with the 400 Hz tone.
+void SelectAll() {
+  frame::ProgramState& s = frame::state();
+  console::Tone(400, 1);
+  s.selected_count = s.word_count;
+  for (int i = 1; i <= s.word_count; ++i) s.puzzle_words[i] = s.word_list[i];
+  ClearUnselected();
+  s.panel_refresh = 1;
+  s.selection_active = 1;
+  ComputeSizes();
+}
+
+}  // namespace
+
+void DisguiseDialog() {
+  using namespace console;
+  frame::ProgramState& s = frame::state();
+  SetColours(kBlack, kGrey);
+  WriteAt(19, 3, "Enter Y to disguise or N to display the words whilst calculating. <ESC> ABORT");
+  SetColours(kWhite, kRed);
+  WriteAt(22, 47, "Enter  Y/N");
+  char key = 0;
+  while (key != 'Y' && key != 'N' && key != kEsc) {
+    key = static_cast<char>(std::toupper(static_cast<unsigned char>(WaitKey()[0])));
+  }
+  s.disguise_on = key == 'Y' ? 1 : 0;
+  s.disguise_label = key == 'Y' ? "  ON " : " OFF ";
+  SetColours(kWhite, kRed);
+  WriteAt(23, 50, s.disguise_label);
+}
+
+void DrawRandomSelection(int count) {
+  frame::ProgramState& s = frame::state();
+  std::array<int, frame::kListSize + 1> pool{};
+  std::array<int, frame::kListSize + 1> chosen{};
+  s.selected_count = count;
+  s.selected_letters = 0;
+  s.max_word_len = 0;
+  for (int k = 1; k <= s.word_count; ++k) pool[k] = k;
+  int remaining = s.word_count;
+  for (int i = 1; i <= count; ++i) {
+    double u = console::Random();
+    int j = std::min(static_cast<int>(std::floor(u * remaining)) + 1, remaining);
+    chosen[i] = pool[j];
+    std::swap(pool[j], pool[remaining]);
+    --remaining;
+  }
+  for (int i = 1; i <= count; ++i) {
+    const std::string& word = s.word_list[chosen[i]];
+    s.puzzle_words[i] = word;
+    s.max_word_len = std::max(s.max_word_len, static_cast<int>(word.size()));
+    s.selected_letters += static_cast<int>(word.size());
+  }
+  ClearUnselected();
+  s.selection_active = 1;
+  ComputeSizes();
+}
+
+void SelectWords() {
+  using namespace console;
+  frame::ProgramState& s = frame::state();
+  SetColours(kBlack, kGrey);
+  WriteAt(19, 4, "Enter the number of words you wish the computer to select. <ESC> to ABORT");
+  int number = 0;
+  for (;;) {
+    SetColours(kWhite, kRed);
+    WriteAt(22, 69, "ENTER No.");
+    SetColours(kWhite, kBlack);
+    WriteAt(23, 72, "  ");
+    frame::EditField(23, 72, s.entry_text, 2, s.abort_flag);
+    if (s.abort_flag == 1) break;
+    number = EntryNumber(s.entry_text);
+    if (number >= 1 && number <= s.word_count) break;
+    Tone(600, 1);
+  }
+  if (s.abort_flag == 1 || number == s.word_count) {
+    SelectAll();
+  } else {
+    DrawRandomSelection(number);
+  }
+}
+
+}  // namespace options

@@ -1,0 +1,105 @@
+// The status panel of the options screen. Word slot j (1..60) lies at row
+// 6 + (j - 1) / 5, column 7 + 14 * ((j - 1) % 5); a slot is 12 cells of black.
+#include "options/status_panel.h"
+
+#include <string>
+
+#include "console/numbers.h"
+#include "console/screen.h"
+#include "frame/state.h"
+#include "frame/widgets.h"
+#include "options/size_limits.h"
+
+namespace options {
+namespace {
+
+constexpr int kSlotWidth = 12;
+
+struct Heading {
+  int row;
+  int col;
+  const char* text;
+};
+
+constexpr Heading kHeadings[] = {
+    {2, 10, "QUILLORAMA PUZZLE :- "},
+    {2, 43, " TOTAL No. OF WORDS :- "},
+    {4, 13, " Words Selected :- "},
+    {4, 39, " Characters Selected :- "},
+};
+
+// Writes n in the number format in white on blue and blanks, in the panel's grey,
+// what is left of width cells, so a shorter value never shows digits of a longer one.
+void WriteValue(int row, int col, int n, int width) {
+  using namespace console;
+  std::string text = NumberText(n);
+  SetColours(kWhite, kBlue);
+  WriteAt(row, col, text);
+  if (static_cast<int>(text.size()) < width) {
+    SetColours(kBlack, kGrey);
+    Write(std::string(width - text.size(), ' '));
+  }
+}
+
+// Whether word is among puzzle_words 1..selected_count.
+bool IsSelected(const std::string& word) {
+  frame::ProgramState& s = frame::state();
+  for (int i = 1; i <= s.selected_count; ++i) {
+    if (s.puzzle_words[i] == word) return true;
+  }
+  return false;
+}
+
+// The 60 slots: every word light cyan, or, while a selection is active, grey with
+// the selected words light cyan over it.
+void DrawWordSlots() {
+  using namespace console;
+  frame::ProgramState& s = frame::state();
+  const std::string blank(kSlotWidth, ' ');
+  for (int j = 1; j <= frame::kMaxWords; ++j) {
+    int row = 6 + (j - 1) / 5;
+    int col = 7 + 14 * ((j - 1) % 5);
+    const std::string& word = j <= s.word_count ? s.word_list[j] : std::string();
+    SetColours(kBlack, kBlack);
+    WriteAt(row, col, blank);
+    if (s.selection_active == 1) {
+      SetColours(kGrey, kBlack);
+      WriteAt(row, col, word);
+      if (!IsSelected(word)) continue;
+    }
+    SetColours(kLightCyan, kBlack);
+    WriteAt(row, col, word);
+  }
+}
+
+}  // namespace
+
+void RefreshPanel() {
+  using namespace console;
+  frame::ProgramState& s = frame::state();
+  SetLetterLimit();
+  bool full = s.word_count == frame::kMaxWords || s.word_letters >= s.letter_limit ||
+              s.selected_letters >= s.letter_limit;
+  SetColours(full ? kGrey : kWhite, kBlue);
+  WriteAt(22, 3, " 1 Add Word ");
+  WriteValue(2, 67, s.word_count, 4);
+  WriteValue(4, 33, s.selected_count, 4);
+  WriteValue(4, 64, s.selected_letters, 5);
+  frame::SortWords(s.word_list, s.word_count);
+  frame::SortWords(s.puzzle_words, s.selected_count);
+  DrawWordSlots();
+}
+
+void DrawFullPanel() {
+  using namespace console;
+  frame::ProgramState& s = frame::state();
+  SetColours(kBlack, kGrey);
+  Clear();
+  RefreshPanel();
+  SetColours(kYellow, kBlue);
+  for (const Heading& h : kHeadings) WriteAt(h.row, h.col, h.text);
+  SetColours(kWhite, kBlue);
+  WriteAt(2, 32, s.file_name);
+}
+
+}  // namespace options

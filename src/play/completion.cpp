@@ -1,0 +1,105 @@
+// The cheat and completion displays: the asterisks over the filler letters, and the
+// fanfare with the letter rain that ends a solved puzzle.
+#include "play/completion.h"
+
+#include <string>
+
+#include "console/keyboard.h"
+#include "console/numbers.h"
+#include "console/random.h"
+#include "console/screen.h"
+#include "frame/state.h"
+#include "play/puzzle_screen.h"
+
+namespace play {
+namespace {
+
+using namespace console;
+
+constexpr int kFillerMark = 46;
+constexpr int kRainWordsEvery = 150;
+constexpr int kRainPauseMs = 2;
+
+// One run of the fanfare: tones from start in steps while not above top, one tick
+// each, raised by a random fraction when jitter is set.
+void FanfareRun(int start, int step, int top, bool jitter) {
+  for (int hz = start; hz <= top; hz += step) {
+    Tone(jitter ? RoundEven(hz + Random()) : hz, 1);
+  }
+}
+
+// Waits for one key, extended keys included, and throws it away.
+void DiscardKey() {
+  while (PollKey().empty()) {
+  }
+}
+
+// Writes text over every filler cell of the grid, or its letter when text is empty.
+void PaintFillerCells(const std::string& text) {
+  frame::ProgramState& s = frame::state();
+  for (int r = s.grid_top; r <= s.grid_bottom; ++r) {
+    for (int c = s.grid_left; c <= s.grid_right; ++c) {
+      if (s.filler_mark[r][c] != kFillerMark) continue;
+      WriteAt(r, 2 * c - 1, text.empty() ? std::string(1, static_cast<char>(s.grid[r][c])) : text);
+    }
+  }
+}
+
+// Random letters in bright colours over the grid until a key; the two texts of
+// praise come back in a new colour every 150 letters.
+void LetterRain() {
+  frame::ProgramState& s = frame::state();
+  int count = 0;
+  for (;;) {
+    if (++count == kRainWordsEvery) count = 0;
+    char letter = static_cast<char>(65 + static_cast<int>(26 * Random()));
+    int colour = 9 + static_cast<int>(6 * Random());
+    SetColours(colour, kBlack);
+    int row = s.grid_top + RoundEven(s.grid_span * Random());
+    int col = s.grid_left + RoundEven(s.grid_span * Random());
+    WriteAt(row, 2 * col - 1, std::string(1, letter));
+    if (count == 0) {
+      WriteAt(9, 50, " WELL DONE ");
+      WriteAt(12, 46, "Please press any key");
+    }
+    Pause(kRainPauseMs);
+    if (!PollKeyNow().empty()) return;
+  }
+}
+
+}  // namespace
+
+void ShowCheat() {
+  frame::ProgramState& s = frame::state();
+  Tone(RoundEven(100 + 400 * Random()), 1);
+  DisarmPuzzleTraps();
+  ShowCursor(false);
+  SetColours(kBlack, kGrey);
+  PaintFillerCells("*");
+  SetColours(kBlack, kBlack);
+  WriteAt(23, 1, s.blank_line);
+  SetColours(kYellow, kRed);
+  WriteAt(23, 30, "PRESS ANY KEY TO CONTINUE");
+  DiscardKey();
+  SetColours(kBlack, kBlack);
+  WriteAt(23, 1, s.blank_line);
+  SetColours(kGreen, kBlack);
+  PaintFillerCells("");
+  DrawKeyLegend();
+}
+
+void ShowWellDone() {
+  DisarmPuzzleTraps();
+  FanfareRun(200, 75, 550, false);
+  FanfareRun(100, 85, 400, true);
+  FanfareRun(200, 60, 650, false);
+  FanfareRun(300, 70, 950, true);
+  SetColours(kBlue, kBlack);
+  ShowCursor(false);
+  for (int row = 2; row <= 21; ++row) WriteAt(row, 43, std::string(38, ' '));
+  WriteAt(23, 1, std::string(80, ' '));
+  WriteAt(1, 1, std::string(80, ' '));
+  LetterRain();
+}
+
+}  // namespace play

@@ -1,0 +1,131 @@
+// The selection: cells join it one by one along a straight line of neighbours, up
+// to twelve; ENTER reads the letters forwards, then backwards, against the list.
+#include "play/selection.h"
+
+#include <string>
+
+#include "console/keyboard.h"
+#include "console/screen.h"
+#include "frame/state.h"
+#include "play/puzzle_screen.h"
+
+namespace play {
+namespace {
+
+using namespace console;
+
+constexpr int kMaxSelection = 12;
+
+// The letter of the grid cell at a screen position.
+char GridLetter(int row, int col) {
+  return static_cast<char>(frame::state().grid[row][(col + 1) / 2]);
+}
+
+// Counts entry i as found: the summary line, the entry greyed in the list and
+// emptied, so it can never match again.
+void RecordMatch(int i) {
+  frame::ProgramState& s = frame::state();
+  s.matched_word = s.words_to_find[i];
+  ++s.words_found;
+  DrawSummaryLine();
+  ShowCursor(false);
+  for (int k = 1; k <= ListSlotCount(); ++k) {
+    if (s.words_to_find[k] != s.matched_word) continue;
+    ListSlot slot = ListSlotOf(k);
+    SetColours(kGrey, kBlack);
+    WriteAt(slot.row, slot.col, s.words_to_find[k]);
+    s.words_to_find[k].clear();
+    break;
+  }
+  s.word_matched = 1;
+}
+
+// The first entry 1..selected_count equal to letters, 0 when none is.
+int FindEntry(const std::string& letters) {
+  frame::ProgramState& s = frame::state();
+  if (letters.empty()) return 0;
+  for (int i = 1; i <= s.selected_count; ++i) {
+    if (s.words_to_find[i] == letters) return i;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void ExtendSelection() {
+  frame::ProgramState& s = frame::state();
+  if (s.sel_count == kMaxSelection) return;
+  if (s.sel_count == 0) {
+    s.sel_first_row = s.cursor_row;
+    s.sel_first_col = s.cursor_col;
+  }
+  if (s.cursor_row == s.sel_last_row && s.cursor_col == s.sel_last_col) {
+    Tone(300, 1);
+    return;
+  }
+  if (s.sel_count == 1) {
+    s.sel_step_row = s.cursor_row - s.sel_first_row;
+    s.sel_step_col = s.cursor_col - s.sel_first_col;
+  }
+  if (s.sel_step_row > 1 || (s.sel_count == 1 && s.sel_step_row < -1) || s.sel_step_col > 2 ||
+      (s.sel_count == 1 && s.sel_step_col < -2)) {
+    Tone(250, 1);
+    return;
+  }
+  if (s.sel_count > 1) {
+    int row = s.sel_rows[s.sel_count] + s.sel_step_row;
+    int col = s.sel_cols[s.sel_count] + s.sel_step_col;
+    if (row != s.cursor_row || col != s.cursor_col) {
+      Tone(350, 1);
+      return;
+    }
+  }
+  int k = ++s.sel_count;
+  s.sel_attrs[k] = ReadAttribute(s.cursor_row, s.cursor_col);
+  char letter = GridLetter(s.cursor_row, s.cursor_col);
+  SetColours(kWhite, kBlack);
+  WriteAt(s.cursor_row, s.cursor_col, std::string(1, letter));
+  s.sel_letters += letter;
+  s.sel_reversed.insert(s.sel_reversed.begin(), letter);
+  s.sel_last_row = s.sel_rows[k] = s.cursor_row;
+  s.sel_last_col = s.sel_cols[k] = s.cursor_col;
+}
+
+void EvaluateSelection() {
+  frame::ProgramState& s = frame::state();
+  s.sel_last_row = s.sel_last_col = 0;
+  s.sel_step_row = s.sel_step_col = 0;
+  s.word_matched = 0;
+  int i = FindEntry(s.sel_letters);
+  if (i == 0) i = FindEntry(s.sel_reversed);
+  if (i != 0) RecordMatch(i);
+  RestoreSelectionCells();
+  s.sel_letters.clear();
+  s.sel_reversed.clear();
+  s.sel_count = 0;
+}
+
+void RestoreSelectionCells() {
+  frame::ProgramState& s = frame::state();
+  if (s.word_matched) {
+    Tone(850, 2);
+    Tone(80, 2);
+    Tone(460, 2);
+  } else {
+    Tone(90, 3);
+    Tone(40, 1);
+  }
+  int colour = s.word_matched ? s.found_fg : s.plain_fg;
+  for (int k = 1; k <= s.sel_count; ++k) {
+    if (s.sel_attrs[k] == colour) {
+      SetColours(colour, kBlack);
+    } else {
+      SetColours(kBlack, kGrey);
+    }
+    WriteAt(s.sel_rows[k], s.sel_cols[k], s.sel_letters.substr(k - 1, 1));
+  }
+  Locate(s.cursor_row, s.cursor_col);
+  ShowCursor(true);
+}
+
+}  // namespace play

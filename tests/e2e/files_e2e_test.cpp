@@ -1,0 +1,125 @@
+// A user's journey with word files in a real terminal: load a sample list from the
+// load menu, add a word, save the list under a new name, and find the file on disk
+// byte for byte as the program stores lists.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "e2e/harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using e2e::NamedKey;
+
+std::string FileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The len cells of a row from col, as UTF-8.
+std::string CellsAt(e2e::Session& session, int row, int col, int len) {
+  std::string text;
+  for (int c = col; c < col + len; ++c) text += session.CellAt(row, c).ch;
+  return text;
+}
+
+// Waits up to timeout_ms for a file to exist.
+bool WaitForFile(const fs::path& path, int timeout_ms = 5000) {
+  for (int waited = 0; waited < timeout_ms; waited += 20) {
+    if (fs::exists(path)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return fs::exists(path);
+}
+
+TEST(FilesJourney, LoadAddWordSaveUnderANewName) {
+  std::string dir = e2e::MakeTempDir();
+  const fs::path words = fs::path(QUILLORAMA_SOURCE_DIR) / "words";
+  for (const char* name : {"ANIMALS.Q_R", "FRUIT.Q_R", "KITCHEN.Q_R", "SPACE.Q_R"}) {
+    fs::copy_file(words / name, fs::path(dir) / name);
+  }
+  const std::string kitchen = FileBytes(words / "KITCHEN.Q_R");
+  // The words of the list, sorted with MUG among them.
+  std::vector<std::string> list;
+  for (size_t at = 0; (at = kitchen.find('"', at)) != std::string::npos;) {
+    size_t end = kitchen.find('"', at + 1);
+    list.push_back(kitchen.substr(at + 1, end - at - 1));
+    at = end + 1;
+  }
+  ASSERT_EQ(list.size(), 16u);
+  list.push_back("MUG");
+  std::sort(list.begin(), list.end());
+  std::string expected;
+  for (const std::string& word : list) expected += "\"" + word + "\"\r\n";
+  {
+    e2e::Session session(dir);
+    // Any key ends the title; the main menu then waits for 1 or 2.
+    session.SendKey(NamedKey::kEnter);
+    ASSERT_TRUE(session.WaitForTextAt(14, 26, "(1) ..... LOAD a File from disk."));
+    session.Type("1");
+
+    // The load menu opens on the first name; Down and Up move the red bar.
+    ASSERT_TRUE(session.WaitForTextAt(16, 36, "ANIMALS "));
+    session.Settle();
+    EXPECT_EQ(CellsAt(session, 15, 36, 8), "        ");
+    EXPECT_EQ(CellsAt(session, 17, 36, 8), "FRUIT   ");
+    e2e::CellInfo bar = session.CellAt(16, 36);
+    EXPECT_EQ(bar.fg, 15);
+    EXPECT_EQ(bar.bg, 4);
+    EXPECT_EQ(session.CellAt(17, 36).bg, 3);
+    for (int i = 0; i < 5; ++i) session.SendKey(NamedKey::kDown);  // stops at the last
+    ASSERT_TRUE(session.WaitForTextAt(16, 36, "SPACE   "));
+    session.Settle();
+    EXPECT_EQ(CellsAt(session, 17, 36, 8), "        ");
+    session.SendKey(NamedKey::kUp);
+    ASSERT_TRUE(session.WaitForTextAt(16, 36, "KITCHEN "));
+    session.SendKey(NamedKey::kEnter);
+
+    // The options menu shows the loaded list.
+    ASSERT_TRUE(session.WaitForTextAt(2, 10, "QUILLORAMA PUZZLE :- "));
+    ASSERT_TRUE(session.WaitForTextAt(2, 32, "KITCHEN "));
+    EXPECT_TRUE(session.WaitForTextAt(2, 67, " 16 "));
+
+    // Add MUG.
+    session.Type("1");
+    ASSERT_TRUE(session.WaitForText("Type the word you wish to ADD."));
+    session.Type("mug");
+    session.SendKey(NamedKey::kEnter);
+    ASSERT_TRUE(session.WaitForTextAt(2, 67, " 17 "));
+    EXPECT_TRUE(session.WaitForTextAt(7, 49, "MUG "));  // the ninth slot, sorted
+
+    // Save it as MYKIT.
+    session.Type("5");
+    ASSERT_TRUE(session.WaitForTextAt(21, 35, "SAVE FILE ?"));
+    ASSERT_TRUE(session.WaitForTextAt(23, 20, " Please enter the filename. "));
+    session.Type("mykit");
+    session.SendKey(NamedKey::kEnter);
+    ASSERT_TRUE(WaitForFile(fs::path(dir) / "MYKIT.Q_R"));
+    ASSERT_TRUE(session.WaitForTextAt(2, 32, "MYKIT"));
+    // The new file holds the sorted list with MUG, one quoted record and CR LF each;
+    // the loaded file is untouched.
+    EXPECT_EQ(FileBytes(fs::path(dir) / "MYKIT.Q_R"), expected);
+    EXPECT_EQ(FileBytes(fs::path(dir) / "KITCHEN.Q_R"), kitchen);
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir)) ++entries;
+    EXPECT_EQ(entries, 5);  // no scratch or temporary file left behind
+
+    // Leave: the list is saved, so ESC goes straight back to the main menu.
+    session.SendKey(NamedKey::kEsc);
+    ASSERT_TRUE(session.WaitForTextAt(14, 26, "(1) ..... LOAD a File from disk."));
+    session.SendKey(NamedKey::kEsc);
+    ASSERT_TRUE(session.WaitForText("Do you really want to quit Quillorama Y/N"));
+    session.Type("y");
+    EXPECT_EQ(session.WaitExit(), 0);
+  }
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
+
+}  // namespace

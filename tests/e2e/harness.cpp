@@ -1,0 +1,458 @@
+// The end-to-end harness: forkpty starts the program on an 80x25 pseudo-terminal,
+// its output is fed to libvterm, and the questions about the screen are answered
+// from libvterm's cells and the terminal modes it saw. Keys go in as xterm sends
+// them in the modes the program set. Every wait blocks in poll().
+#include "e2e/harness.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vterm.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+
+#include "console/palette.h"
+
+extern char** environ;
+
+namespace e2e {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kRows = 25;
+constexpr int kCols = 80;
+// A key sent this soon after ESC would join it into an escape sequence; the harness
+// keeps the gap a typing user leaves.
+constexpr auto kEscGap = std::chrono::milliseconds(80);
+
+// Temporary directories made for the tests; removed when the test program ends.
+std::vector<std::string>& TempDirs() {
+  static std::vector<std::string> dirs;
+  return dirs;
+}
+
+void RemoveTempDirs() {
+  std::error_code ignored;
+  for (const std::string& dir : TempDirs()) std::filesystem::remove_all(dir, ignored);
+}
+
+int MillisLeft(Clock::time_point deadline) {
+  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+  return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
+void AppendUtf8(std::string& out, uint32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// The characters of a UTF-8 text, one string each.
+std::vector<std::string> SplitUtf8(std::string_view text) {
+  std::vector<std::string> chars;
+  for (size_t i = 0; i < text.size();) {
+    size_t len = 1;
+    auto lead = static_cast<unsigned char>(text[i]);
+    if (lead >= 0xF0) {
+      len = 4;
+    } else if (lead >= 0xE0) {
+      len = 3;
+    } else if (lead >= 0xC0) {
+      len = 2;
+    }
+    chars.emplace_back(text.substr(i, len));
+    i += len;
+  }
+  return chars;
+}
+
+// The program's colour number of a libvterm colour; -1 for the terminal's default.
+int ColourNumber(VTermColor colour, bool foreground, bool bold) {
+  if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&colour) : VTERM_COLOR_IS_DEFAULT_BG(&colour)) {
+    return -1;
+  }
+  if (VTERM_COLOR_IS_INDEXED(&colour)) {
+    return console::ColourOfPaletteEntry(colour.indexed.idx, foreground && bold);
+  }
+  return console::ColourOfRgb({colour.rgb.red, colour.rgb.green, colour.rgb.blue});
+}
+
+std::vector<char*> Environment(std::vector<std::string>& storage,
+                               const std::vector<std::string>& extra) {
+  auto dropped = [](std::string_view entry) {
+    for (std::string_view name : {"TERM=", "LANG=", "LC_", "LINES=", "COLUMNS=", "TERMINFO"}) {
+      if (entry.starts_with(name)) return true;
+    }
+    return false;
+  };
+  for (char** e = environ; *e; ++e) {
+    if (!dropped(*e)) storage.emplace_back(*e);
+  }
+  storage.emplace_back("TERM=xterm-256color");
+  storage.emplace_back("LANG=C.UTF-8");
+  for (const std::string& entry : extra) {
+    std::string name = entry.substr(0, entry.find('=') + 1);
+    std::erase_if(storage, [&](const std::string& e) { return e.starts_with(name); });
+    storage.push_back(entry);
+  }
+  std::vector<char*> envp;
+  for (std::string& entry : storage) envp.push_back(entry.data());
+  envp.push_back(nullptr);
+  return envp;
+}
+
+}  // namespace
+
+struct Session::Impl {
+  int fd = -1;
+  VTerm* vt = nullptr;
+  VTermScreen* screen = nullptr;
+  std::string to_send;  // what libvterm answers or encodes for a key
+  bool eof = false;
+  bool exited = false;
+  int status = -1;
+  bool altscreen_seen = false;
+  bool altscreen = false;
+  bool cursor_visible = true;
+  int cursor_shape = VTERM_PROP_CURSORSHAPE_BLOCK;
+  bool owns_dir = false;
+  int rows = kRows;
+  int cols = kCols;
+  Clock::time_point last_esc{};
+
+  static void Output(const char* bytes, size_t len, void* user) {
+    static_cast<Impl*>(user)->to_send.append(bytes, len);
+  }
+
+  static int TermProp(VTermProp prop, VTermValue* value, void* user) {
+    Impl& impl = *static_cast<Impl*>(user);
+    switch (prop) {
+      case VTERM_PROP_ALTSCREEN:
+        impl.altscreen = value->boolean;
+        if (value->boolean) impl.altscreen_seen = true;
+        break;
+      case VTERM_PROP_CURSORVISIBLE:
+        impl.cursor_visible = value->boolean;
+        break;
+      case VTERM_PROP_CURSORSHAPE:
+        impl.cursor_shape = value->number;
+        break;
+      default:
+        break;
+    }
+    return 1;
+  }
+
+  // Writes what is waiting to go to the program.
+  void Flush() {
+    size_t done = 0;
+    while (done < to_send.size() && fd >= 0) {
+      ssize_t n = write(fd, to_send.data() + done, to_send.size() - done);
+      if (n > 0) {
+        done += static_cast<size_t>(n);
+      } else if (n < 0 && errno == EAGAIN) {
+        pollfd p{fd, POLLOUT, 0};
+        poll(&p, 1, 100);
+      } else if (n < 0 && errno != EINTR) {
+        break;
+      }
+    }
+    to_send.clear();
+  }
+
+  // Blocks up to timeout_ms for output and feeds all that is there to libvterm;
+  // false when nothing came.
+  bool Pump(int timeout_ms, long& bytes_received) {
+    if (eof) return false;
+    pollfd p{fd, POLLIN, 0};
+    int ready = poll(&p, 1, timeout_ms);
+    if (ready <= 0) return false;
+    bool got = false;
+    char buffer[8192];
+    for (;;) {
+      ssize_t n = read(fd, buffer, sizeof buffer);
+      if (n > 0) {
+        vterm_input_write(vt, buffer, static_cast<size_t>(n));
+        bytes_received += n;
+        got = true;
+        continue;
+      }
+      if (n < 0 && errno == EINTR) continue;
+      if (n == 0 || errno != EAGAIN) eof = true;
+      break;
+    }
+    Flush();
+    return got;
+  }
+
+  void PumpUntil(Clock::time_point deadline, long& bytes_received) {
+    while (!eof && Clock::now() < deadline) Pump(MillisLeft(deadline), bytes_received);
+  }
+
+  VTermScreenCell Cell(int row, int col) const {
+    VTermScreenCell cell{};
+    if (row < 1 || row > rows || col < 1 || col > cols) return cell;
+    vterm_screen_get_cell(screen, VTermPos{row - 1, col - 1}, &cell);
+    return cell;
+  }
+
+  std::string CellText(int row, int col) const {
+    VTermScreenCell cell = Cell(row, col);
+    if (cell.chars[0] == 0 || cell.chars[0] == static_cast<uint32_t>(-1)) return " ";
+    std::string text;
+    for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i]; ++i) {
+      AppendUtf8(text, cell.chars[i]);
+    }
+    return text;
+  }
+};
+
+std::string MakeTempDir() {
+  const char* base = std::getenv("TMPDIR");
+  std::string pattern = std::string(base && *base ? base : "/tmp") + "/quillorama-e2e-XXXXXX";
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+  if (TempDirs().empty()) std::atexit(RemoveTempDirs);
+  TempDirs().push_back(pattern);
+  return pattern;
+}
+
+Session::Session(std::string dir, std::vector<std::string> extra_env)
+    : impl_(new Impl), dir_(std::move(dir)) {
+  if (dir_.empty()) dir_ = MakeTempDir();
+  Impl& impl = *impl_;
+  impl.vt = vterm_new(kRows, kCols);
+  vterm_set_utf8(impl.vt, 1);
+  vterm_output_set_callback(impl.vt, &Impl::Output, impl_);
+  impl.screen = vterm_obtain_screen(impl.vt);
+  static const VTermScreenCallbacks kCallbacks = {nullptr, nullptr, nullptr, &Impl::TermProp,
+                                                  nullptr, nullptr, nullptr, nullptr};
+  vterm_screen_set_callbacks(impl.screen, &kCallbacks, impl_);
+  vterm_screen_enable_altscreen(impl.screen, 1);
+  vterm_screen_reset(impl.screen, 1);
+
+  std::vector<std::string> storage;
+  std::vector<char*> envp = Environment(storage, extra_env);
+  std::string binary = QUILLORAMA_BINARY;
+  char* argv[] = {binary.data(), nullptr};
+  winsize size{};
+  size.ws_row = kRows;
+  size.ws_col = kCols;
+  pid_ = forkpty(&impl.fd, nullptr, nullptr, &size);
+  if (pid_ < 0) throw std::runtime_error("forkpty failed");
+  if (pid_ == 0) {
+    if (chdir(dir_.c_str()) != 0) _exit(127);
+    execve(argv[0], argv, envp.data());
+    _exit(127);
+  }
+  fcntl(impl.fd, F_SETFL, fcntl(impl.fd, F_GETFL) | O_NONBLOCK);
+  fcntl(impl.fd, F_SETFD, FD_CLOEXEC);
+}
+
+Session::~Session() {
+  if (!impl_->exited && pid_ > 0) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  if (impl_->fd >= 0) close(impl_->fd);
+  vterm_free(impl_->vt);
+  delete impl_;
+}
+
+void Session::Send(std::string_view bytes) {
+  Impl& impl = *impl_;
+  auto gap_end = impl.last_esc + kEscGap;
+  if (Clock::now() < gap_end) impl.PumpUntil(gap_end, bytes_received_);
+  impl.to_send.append(bytes);
+  impl.Flush();
+  if (!bytes.empty() && bytes.back() == '\x1b') impl.last_esc = Clock::now();
+}
+
+void Session::SendKey(NamedKey key) {
+  VTermKey vterm_key = VTERM_KEY_NONE;
+  switch (key) {
+    case NamedKey::kEnter:
+      return Send("\r");
+    case NamedKey::kEsc:
+      return Send("\x1b");
+    case NamedKey::kBackspace:
+      return Send("\x7f");
+    case NamedKey::kSpace:
+      return Send(" ");
+    case NamedKey::kUp:
+      vterm_key = VTERM_KEY_UP;
+      break;
+    case NamedKey::kDown:
+      vterm_key = VTERM_KEY_DOWN;
+      break;
+    case NamedKey::kLeft:
+      vterm_key = VTERM_KEY_LEFT;
+      break;
+    case NamedKey::kRight:
+      vterm_key = VTERM_KEY_RIGHT;
+      break;
+    case NamedKey::kHome:
+      vterm_key = VTERM_KEY_HOME;
+      break;
+    case NamedKey::kEnd:
+      vterm_key = VTERM_KEY_END;
+      break;
+    case NamedKey::kPgUp:
+      vterm_key = VTERM_KEY_PAGEUP;
+      break;
+    case NamedKey::kPgDn:
+      vterm_key = VTERM_KEY_PAGEDOWN;
+      break;
+    case NamedKey::kF1:
+      vterm_key = static_cast<VTermKey>(VTERM_KEY_FUNCTION(1));
+      break;
+    case NamedKey::kF4:
+      vterm_key = static_cast<VTermKey>(VTERM_KEY_FUNCTION(4));
+      break;
+    case NamedKey::kF5:
+      vterm_key = static_cast<VTermKey>(VTERM_KEY_FUNCTION(5));
+      break;
+    case NamedKey::kF8:
+      vterm_key = static_cast<VTermKey>(VTERM_KEY_FUNCTION(8));
+      break;
+  }
+  // libvterm encodes the key for the cursor and keypad modes the program set.
+  std::string pending = std::move(impl_->to_send);
+  impl_->to_send.clear();
+  vterm_keyboard_key(impl_->vt, vterm_key, VTERM_MOD_NONE);
+  std::string encoded = std::move(impl_->to_send);
+  impl_->to_send = std::move(pending);
+  Send(encoded);
+}
+
+void Session::Type(std::string_view text) { Send(text); }
+
+bool Session::WaitForText(std::string_view text, int timeout_ms) {
+  auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+  for (;;) {
+    if (Screen().find(text) != std::string::npos) return true;
+    if (impl_->eof || Clock::now() >= deadline) return false;
+    impl_->Pump(MillisLeft(deadline), bytes_received_);
+  }
+}
+
+bool Session::WaitForTextAt(int row, int col, std::string_view text, int timeout_ms) {
+  auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+  std::vector<std::string> wanted = SplitUtf8(text);
+  auto shows = [&] {
+    for (size_t i = 0; i < wanted.size(); ++i) {
+      if (impl_->CellText(row, col + static_cast<int>(i)) != wanted[i]) return false;
+    }
+    return true;
+  };
+  for (;;) {
+    if (shows()) return true;
+    if (impl_->eof || Clock::now() >= deadline) return false;
+    impl_->Pump(MillisLeft(deadline), bytes_received_);
+  }
+}
+
+void Session::Settle(int ms) {
+  impl_->PumpUntil(Clock::now() + std::chrono::milliseconds(ms), bytes_received_);
+}
+
+std::string Session::Row(int row) {
+  std::string text;
+  for (int col = 1; col <= impl_->cols; ++col) text += impl_->CellText(row, col);
+  return text;
+}
+
+std::string Session::Screen() {
+  std::string text;
+  for (int row = 1; row <= impl_->rows; ++row) {
+    if (row > 1) text += '\n';
+    text += Row(row);
+  }
+  return text;
+}
+
+CellInfo Session::CellAt(int row, int col) {
+  VTermScreenCell cell = impl_->Cell(row, col);
+  CellInfo info;
+  info.ch = impl_->CellText(row, col);
+  VTermColor fg = cell.attrs.reverse ? cell.bg : cell.fg;
+  VTermColor bg = cell.attrs.reverse ? cell.fg : cell.bg;
+  info.fg = ColourNumber(fg, true, cell.attrs.bold);
+  info.bg = ColourNumber(bg, false, false);
+  info.blink = cell.attrs.blink;
+  return info;
+}
+
+int Session::CursorRow() {
+  VTermPos pos;
+  vterm_state_get_cursorpos(vterm_obtain_state(impl_->vt), &pos);
+  return pos.row + 1;
+}
+
+int Session::CursorCol() {
+  VTermPos pos;
+  vterm_state_get_cursorpos(vterm_obtain_state(impl_->vt), &pos);
+  return pos.col + 1;
+}
+
+bool Session::CursorVisible() { return impl_->cursor_visible; }
+
+bool Session::CursorUnderline() { return impl_->cursor_shape == VTERM_PROP_CURSORSHAPE_UNDERLINE; }
+
+void Session::Resize(int rows, int cols) {
+  Impl& impl = *impl_;
+  impl.rows = rows;
+  impl.cols = cols;
+  vterm_set_size(impl.vt, rows, cols);
+  winsize size{};
+  size.ws_row = static_cast<unsigned short>(rows);
+  size.ws_col = static_cast<unsigned short>(cols);
+  ioctl(impl.fd, TIOCSWINSZ, &size);
+}
+
+void Session::Signal(int sig) { kill(pid_, sig); }
+
+int Session::WaitExit(int timeout_ms) {
+  Impl& impl = *impl_;
+  if (impl.exited) return impl.status;
+  auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+  impl.PumpUntil(deadline, bytes_received_);
+  for (;;) {
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+      impl.exited = true;
+      impl.status = WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+      return impl.status;
+    }
+    if (Clock::now() >= deadline) return -1;
+    // The terminal has closed; the program is on its way out.
+    poll(nullptr, 0, std::min(10, MillisLeft(deadline)));
+  }
+}
+
+bool Session::TerminalRestored() {
+  return impl_->altscreen_seen && !impl_->altscreen && impl_->cursor_visible;
+}
+
+}  // namespace e2e

@@ -1,0 +1,170 @@
+// A journey through the options screen in a real terminal: CREATE, three words
+// added, a short word refused, a resize, a delete, disguise on and off.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "e2e/harness.h"
+
+namespace {
+
+using e2e::NamedKey;
+using e2e::Session;
+
+// An 80-cell row holding each text at its column, spaces elsewhere.
+std::string Line(const std::vector<std::pair<int, std::string>>& parts) {
+  std::string row(80, ' ');
+  for (const auto& [col, text] : parts) row.replace(col - 1, text.size(), text);
+  return row;
+}
+
+// Checks that the len cells from (row, col) show fg on bg, blinking or not.
+::testing::AssertionResult Colours(Session& s, int row, int col, int len, int fg, int bg,
+                                   bool blink = false) {
+  for (int c = col; c < col + len; ++c) {
+    e2e::CellInfo cell = s.CellAt(row, c);
+    if (cell.fg != fg || cell.bg != bg || cell.blink != blink) {
+      return ::testing::AssertionFailure()
+             << "(" << row << ", " << c << ") is " << cell.fg << " on " << cell.bg
+             << (cell.blink ? " blinking" : "") << ", wanted " << fg << " on " << bg;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Waits for the main menu, ending the title with a key if one is shown first.
+bool ReachMainMenu(Session& s) {
+  for (int waited = 0; waited < 5000; waited += 100) {
+    std::string screen = s.Screen();
+    if (screen.find("(2) ..... CREATE a new puzzle.") != std::string::npos) return true;
+    if (screen.find("Press <SPACEBAR>") != std::string::npos) s.Type("x");
+    s.Settle(100);
+  }
+  return false;
+}
+
+// Adds a word through key 1 and waits until the panel shows the new count.
+void AddWord(Session& s, const std::string& word, int count) {
+  s.Type("1");
+  ASSERT_TRUE(s.WaitForText("Type the word you wish to ADD."));
+  s.Type(word);
+  s.SendKey(NamedKey::kEnter);
+  ASSERT_TRUE(s.WaitForTextAt(2, 67, " " + std::to_string(count) + " ")) << s.Screen();
+}
+
+TEST(OptionsE2eTest, CreateAddRefuseResizeDeleteAndDisguise) {
+  Session s;
+  ASSERT_TRUE(ReachMainMenu(s)) << s.Screen();
+  s.Type("2");
+  ASSERT_TRUE(s.WaitForTextAt(23, 75, " 0<")) << s.Screen();
+  s.Settle();
+  EXPECT_EQ(s.Row(22), Line({{3, " 1 Add Word "},
+                             {17, "2 Delete Word"},
+                             {32, "3 Adjust Size"},
+                             {47, "4 Disguise"},
+                             {59, " 5 Save "},
+                             {69, " 6 SELECT"}}));
+  EXPECT_TRUE(Colours(s, 22, 17, 13, 7, 1));  // nothing to delete yet
+
+  AddWord(s, "cat", 1);
+  AddWord(s, "dog", 2);
+  AddWord(s, "horse", 3);
+  s.Settle();
+
+  EXPECT_EQ(s.Row(2), Line({{10, "QUILLORAMA PUZZLE :- "},
+                            {32, "NEW FILE"},
+                            {43, " TOTAL No. OF WORDS :- "},
+                            {67, " 3 "}}));
+  EXPECT_EQ(s.Row(4), Line({{13, " Words Selected :- "},
+                            {33, " 3 "},
+                            {39, " Characters Selected :- "},
+                            {64, " 11 "}}));
+  EXPECT_EQ(s.Row(6), Line({{7, "CAT"}, {21, "DOG"}, {35, "HORSE"}}));
+  EXPECT_EQ(s.Row(19), Line({{7, " <ESC> - QUIT "},
+                             {24, " <F1> - HELP "},
+                             {41, " 1 to 6 Options "},
+                             {60, " <ENTER> - RUN "}}));
+  EXPECT_EQ(s.Row(23), Line({{32, "> 5 "},
+                             {37, " 6"},
+                             {41, "21 <"},
+                             {50, " OFF "},
+                             {69, ">1"},
+                             {72, " 3"},
+                             {75, " 3<"}}));
+  EXPECT_TRUE(Colours(s, 2, 10, 21, 14, 1));
+  EXPECT_TRUE(Colours(s, 2, 32, 8, 15, 1));
+  EXPECT_TRUE(Colours(s, 2, 31, 1, 0, 7));
+  EXPECT_TRUE(Colours(s, 4, 64, 4, 15, 1));
+  EXPECT_TRUE(Colours(s, 6, 7, 3, 11, 0));
+  EXPECT_TRUE(Colours(s, 6, 10, 9, 0, 0));
+  EXPECT_TRUE(Colours(s, 17, 63, 12, 0, 0));
+  EXPECT_TRUE(Colours(s, 19, 7, 14, 15, 4));
+  EXPECT_TRUE(Colours(s, 22, 3, 12, 15, 1));
+  EXPECT_TRUE(Colours(s, 22, 17, 13, 15, 1));
+  EXPECT_TRUE(Colours(s, 23, 32, 4, 1, 7));
+  EXPECT_TRUE(Colours(s, 23, 37, 2, 15, 4));
+  EXPECT_TRUE(Colours(s, 23, 41, 4, 1, 7));
+  EXPECT_TRUE(Colours(s, 23, 50, 5, 15, 4));
+  EXPECT_TRUE(Colours(s, 23, 69, 2, 1, 7));
+  EXPECT_TRUE(Colours(s, 23, 72, 2, 15, 4));
+  EXPECT_TRUE(Colours(s, 23, 75, 3, 1, 7));
+  EXPECT_FALSE(s.CursorVisible());
+
+  // A two-letter word: a blinking refusal for a second, then the prompt again.
+  s.Type("1");
+  ASSERT_TRUE(s.WaitForText("Type the word you wish to ADD."));
+  s.Type("ox");
+  s.SendKey(NamedKey::kEnter);
+  ASSERT_TRUE(s.WaitForTextAt(23, 3, " Min 3 chars ")) << s.Screen();
+  EXPECT_TRUE(Colours(s, 23, 3, 13, 1, 7, true));
+  ASSERT_TRUE(s.WaitForTextAt(23, 3, "            ", 3000)) << s.Screen();
+  s.Settle();
+  EXPECT_TRUE(Colours(s, 23, 3, 12, 15, 0));  // the entry field is open again
+  EXPECT_EQ(s.CursorRow(), 23);
+  EXPECT_EQ(s.CursorCol(), 3);
+  s.SendKey(NamedKey::kEsc);
+  ASSERT_TRUE(s.WaitForTextAt(19, 7, " <ESC> - QUIT ")) << s.Screen();
+  EXPECT_EQ(s.Row(6), Line({{7, "CAT"}, {21, "DOG"}, {35, "HORSE"}}));
+
+  // Resize: 22 is refused, 9 taken.
+  s.Type("3");
+  ASSERT_TRUE(s.WaitForTextAt(
+      19, 7, "Enter a number between 5 and 21 to RESIZE the puzzle. <ESC> to ABORT"))
+      << s.Screen();
+  EXPECT_TRUE(Colours(s, 22, 32, 13, 15, 4));
+  s.Type("22");
+  s.SendKey(NamedKey::kEnter);
+  s.Settle(300);
+  s.Type("9");
+  s.SendKey(NamedKey::kEnter);
+  ASSERT_TRUE(s.WaitForTextAt(23, 37, " 9")) << s.Screen();
+  ASSERT_TRUE(s.WaitForTextAt(19, 7, " <ESC> - QUIT ")) << s.Screen();
+
+  // Delete DOG: HORSE moves into its place, then the panel sorts again.
+  s.Type("2");
+  ASSERT_TRUE(s.WaitForText("Type the word you wish to DELETE.")) << s.Screen();
+  EXPECT_TRUE(Colours(s, 22, 17, 12, 15, 4));
+  s.Type("dog");
+  s.SendKey(NamedKey::kEnter);
+  ASSERT_TRUE(s.WaitForTextAt(2, 67, " 2 ")) << s.Screen();
+  s.Settle();
+  EXPECT_EQ(s.Row(6), Line({{7, "CAT"}, {21, "HORSE"}}));
+  EXPECT_EQ(s.Row(23).substr(31, 10), "> 5   6  2");  // the default size is back
+  EXPECT_TRUE(Colours(s, 22, 59, 8, 15, 1));          // the list has changed
+
+  // Disguise on, then off again with ESC.
+  s.Type("4");
+  ASSERT_TRUE(s.WaitForTextAt(22, 47, "Enter  Y/N")) << s.Screen();
+  s.Type("y");
+  ASSERT_TRUE(s.WaitForTextAt(23, 50, "  ON ")) << s.Screen();
+  ASSERT_TRUE(s.WaitForTextAt(22, 47, "4 Disguise")) << s.Screen();
+  s.Type("4");
+  ASSERT_TRUE(s.WaitForTextAt(22, 47, "Enter  Y/N")) << s.Screen();
+  s.SendKey(NamedKey::kEsc);
+  ASSERT_TRUE(s.WaitForTextAt(23, 50, " OFF ")) << s.Screen();
+  EXPECT_TRUE(Colours(s, 23, 50, 5, 15, 4));
+}
+
+}  // namespace

@@ -1,0 +1,265 @@
+// The save dialog, the overwrite question and the save-changes question.
+#include "files/save_file.h"
+
+#include "console/disk.h"
+#include "console/errors.h"
+#include "console/screen.h"
+#include "files/disk_test.h"
+#include "files/word_file.h"
+#include "frame/state.h"
+
+namespace {
+
+using namespace console;
+using testing_support::DiskTest;
+
+constexpr const char* kOverwrite = " THIS FILE NAME ALREADY EXITS !!!!    Overwrite (Y/N). ";
+constexpr const char* kQuestion = "Current file has changed ! - Save now (Y/N)";
+
+class SaveTest : public DiskTest {
+ protected:
+  frame::ProgramState& s = frame::state();
+  // A changed list of the words given, as the options menu holds it.
+  void SetList(const std::vector<std::string>& words) {
+    s.word_count = s.selected_count = 0;
+    for (const std::string& w : words) {
+      ++s.word_count;
+      s.word_list[s.word_count] = s.puzzle_words[s.word_count] = w;
+    }
+    s.selected_count = s.word_count;
+    s.word_letters = s.selected_letters = 4 * s.word_count;
+    s.file_name = "OLDNAME";
+    s.list_changed = 1;
+  }
+  bool RunDialog() {
+    return RunScript([] { files::SaveFileDialog(); });
+  }
+};
+
+TEST_F(SaveTest, DialogLayout) {
+  EXPECT_TRUE(RunDialog());
+  EXPECT_TEXT(20, 1, std::string(80, ' '), kGrey, kGrey);
+  EXPECT_TEXT(21, 1, std::string(34, ' '), kGrey, kGrey);
+  EXPECT_TEXT(21, 35, "SAVE FILE ?", 31, kGrey);
+  EXPECT_TEXT(22, 1, std::string(80, ' '), kGrey, kGrey);
+  EXPECT_TEXT(23, 1, std::string(19, ' '), kBlack, kGrey);
+  EXPECT_TEXT(23, 20, " Please enter the filename. ", kBlack, kGrey);
+  EXPECT_TEXT(23, 48, std::string(8, ' '), kYellow, kBlack);
+  EXPECT_TEXT(23, 56, std::string(25, ' '), kBlack, kGrey);
+  EXPECT_TRUE(Cursor().shown);
+  EXPECT_EQ(Cursor().col, 48);
+}
+
+TEST_F(SaveTest, NewNameWritesTheFileAndRoundTrips) {
+  SetList({"ZEBRA", "APE", "MONGOOSE"});
+  Type("zoo1");
+  Key(kEnter);
+  EXPECT_FALSE(RunDialog());
+  EXPECT_EQ(Get("ZOO1.Q_R"), "\"ZEBRA\"\r\n\"APE\"\r\n\"MONGOOSE\"\r\n");
+  EXPECT_EQ(s.file_saved, 1);
+  EXPECT_EQ(s.file_name, "ZOO1");
+  EXPECT_EQ(s.list_changed, 0);
+  EXPECT_EQ(s.file_names, (std::vector<std::string>{"ZOO1    "}));
+  EXPECT_EQ(s.file_count, 1);
+  frame::TextList saved = s.word_list;
+  s.entry_text = s.file_names[0];
+  s.abort_flag = 0;
+  s.selection_active = 1;
+  files::LoadWordFile();
+  EXPECT_EQ(s.word_list, saved);
+  EXPECT_EQ(s.word_count, 3);
+  EXPECT_EQ(s.list_changed, 0);
+  EXPECT_EQ(s.selection_active, 0);
+}
+
+TEST_F(SaveTest, EmptyListWritesAnEmptyFile) {
+  SetList({});
+  Type("NONE");
+  Key(kEnter);
+  EXPECT_FALSE(RunDialog());
+  EXPECT_TRUE(Exists("NONE.Q_R"));
+  EXPECT_EQ(Get("NONE.Q_R"), "");
+}
+
+TEST_F(SaveTest, EnterOnAnEmptyNameAsksAgain) {
+  SetList({"OWL"});
+  Type("AB");
+  for (int i = 0; i < 2; ++i) Key(kBackspace);
+  Key(kEnter);
+  Key(kEnter);
+  EXPECT_TRUE(RunDialog());
+  EXPECT_EQ(EntryCount(), 0);
+  EXPECT_TRUE(Cursor().shown);
+  EXPECT_TEXT(23, 20, " Please enter the filename. ", kBlack, kGrey);
+  Key(kEnter);
+  Type("BIRDS");
+  Key(kEnter);
+  EXPECT_FALSE(RunDialog());
+  EXPECT_EQ(Get("BIRDS.Q_R"), "\"OWL\"\r\n");
+}
+
+TEST_F(SaveTest, EscLeavesWithoutWriting) {
+  SetList({"OWL"});
+  Type("BIRDS");
+  Key(kEsc);
+  EXPECT_FALSE(RunDialog());
+  EXPECT_EQ(EntryCount(), 0);
+  EXPECT_EQ(s.file_saved, 0);
+  EXPECT_EQ(s.file_name, "OLDNAME");
+  EXPECT_EQ(s.list_changed, 1);
+}
+
+TEST_F(SaveTest, OverwriteQuestionAnswers) {
+  struct Case {
+    char key;
+    bool writes;
+  } cases[] = {{'Y', true}, {'y', true}, {'N', false}, {'n', false}, {kEsc, false}};
+  for (const Case& c : cases) {
+    SetList({"NEW"});
+    Put("CAT.Q_R", "old");
+    Type("CAT");
+    Key(kEnter);
+    Key(c.key);
+    EXPECT_FALSE(RunDialog()) << c.key;
+    EXPECT_EQ(Get("CAT.Q_R"), c.writes ? "\"NEW\"\r\n" : "old") << c.key;
+    EXPECT_EQ(s.file_saved, c.writes ? 1 : 0) << c.key;
+    EXPECT_EQ(s.list_changed, c.writes ? 0 : 1) << c.key;
+    EXPECT_EQ(s.file_name, c.writes ? "CAT" : "OLDNAME") << c.key;
+  }
+}
+
+TEST_F(SaveTest, OverwriteQuestionIgnoresOtherKeys) {
+  SetList({"NEW"});
+  Put("CAT.Q_R", "old");
+  Type("CAT");
+  Key(kEnter);
+  Key(kEnter);
+  Key(kSpace);
+  Type("xq1");
+  Extended(kScanDown);
+  EXPECT_TRUE(RunDialog());
+  EXPECT_TEXT(23, 1, std::string(13, ' '), kGrey, kGrey);
+  EXPECT_TEXT(23, 14, kOverwrite, kWhite, kRed);
+  EXPECT_EQ(Get("CAT.Q_R"), "old");
+}
+
+TEST_F(SaveTest, NamesNotListedAsWordFilesAreNew) {
+  SetList({"NEW"});
+  Put("CAT.Q_R", "old");
+  Put("CA.TXT", "text");
+  for (const char* name : {"CA", "CATS"}) {
+    Type(name);
+    Key(kEnter);
+    EXPECT_FALSE(RunDialog()) << name;
+    EXPECT_EQ(Get(std::string(name) + ".Q_R"), "\"NEW\"\r\n");
+  }
+  EXPECT_EQ(Get("CAT.Q_R"), "old");
+  EXPECT_EQ(Get("CA.TXT"), "text");
+}
+
+TEST_F(SaveTest, AfterRefusingSavingUnderANewNameWrites) {
+  SetList({"NEW"});
+  Put("CAT.Q_R", "old");
+  Type("CAT");
+  Key(kEnter);
+  Type("N");
+  EXPECT_FALSE(RunDialog());
+  Type("DOG");
+  Key(kEnter);
+  EXPECT_FALSE(RunDialog());
+  EXPECT_EQ(Get("DOG.Q_R"), "\"NEW\"\r\n");
+  EXPECT_EQ(s.file_saved, 1);
+}
+
+TEST_F(SaveTest, OverwritesAFileNamedInAnotherCase) {
+  SetList({"NEW"});
+  Put("cat.q_r", "old");
+  Type("CAT");
+  Key(kEnter);
+  Type("Y");
+  EXPECT_FALSE(RunDialog());
+  EXPECT_EQ(Get("cat.q_r"), "\"NEW\"\r\n");
+  EXPECT_EQ(EntryCount(), 1);
+}
+
+// A failed write is not reported as a save: the old file stays whole and the list
+// stays changed.
+TEST_F(SaveTest, FailedWriteSavesNothing) {
+  SetList({"NEW"});
+  Put("CAT.Q_R", "old");
+  Type("CAT");
+  Key(kEnter);
+  Type("Y");
+  InjectDiskFault(kErrDiskFull);
+  EXPECT_THROW(RunDialog(), FatalError);
+  EXPECT_EQ(Get("CAT.Q_R"), "old");
+  EXPECT_EQ(s.file_saved, 0);
+  EXPECT_EQ(s.list_changed, 1);
+  EXPECT_EQ(EntryCount(), 1);
+}
+
+class SaveChangesTest : public SaveTest {
+ protected:
+  bool RunPrompt() {
+    return RunScript([] { files::SaveChangesPrompt(); });
+  }
+};
+
+TEST_F(SaveChangesTest, AsksAndIgnoresOtherKeys) {
+  SetList({"OWL"});
+  Key(kEsc);
+  Key(kEnter);
+  Type("x");
+  Extended(kScanUp);
+  EXPECT_TRUE(RunPrompt());
+  EXPECT_EQ(backend.tones, (std::vector<ToneRecord>{{450, 1}}));
+  EXPECT_TEXT(20, 12, "\xC9", kYellow, kBlack);
+  EXPECT_TEXT(22, 68, "\xBC", kYellow, kBlack);
+  EXPECT_TEXT(21, 18, kQuestion, kYellow, kBlack);
+  EXPECT_EQ(s.word_count, 1);
+  EXPECT_EQ(s.file_name, "OLDNAME");
+}
+
+TEST_F(SaveChangesTest, NoThrowsTheListAway) {
+  for (char key : {'N', 'n'}) {
+    SetList({"OWL", "BAT"});
+    s.word_list[61] = s.puzzle_words[61] = "STRAY";
+    Key(key);
+    EXPECT_FALSE(RunPrompt()) << key;
+    for (int i = 1; i < frame::kListSize; ++i) {
+      EXPECT_EQ(s.word_list[i], "") << i;
+      EXPECT_EQ(s.puzzle_words[i], "") << i;
+    }
+    EXPECT_EQ(s.word_count + s.selected_count + s.word_letters + s.selected_letters, 0);
+    EXPECT_EQ(s.file_name, "");
+    EXPECT_EQ(s.list_changed, 1);
+    EXPECT_EQ(EntryCount(), 0);
+  }
+}
+
+TEST_F(SaveChangesTest, EscInTheDialogAsksAgain) {
+  SetList({"OWL"});
+  Type("Y");
+  Key(kEsc);
+  EXPECT_TRUE(RunPrompt());
+  EXPECT_TEXT(21, 18, kQuestion, kYellow, kBlack);
+  EXPECT_EQ(backend.tones.size(), 1u);  // the tone only sounds the first time
+  EXPECT_EQ(EntryCount(), 0);
+}
+
+TEST_F(SaveChangesTest, RefusedOverwriteAsksAgainThenSaves) {
+  SetList({"OWL"});
+  Put("CAT.Q_R", "old");
+  Type("yCAT");
+  Key(kEnter);
+  Type("nYBIRD");
+  Key(kEnter);
+  EXPECT_FALSE(RunPrompt());
+  EXPECT_EQ(Get("CAT.Q_R"), "old");
+  EXPECT_EQ(Get("BIRD.Q_R"), "\"OWL\"\r\n");
+  EXPECT_EQ(s.file_saved, 1);
+  EXPECT_EQ(s.list_changed, 0);
+  EXPECT_EQ(s.word_count, 1);
+}
+
+}  // namespace

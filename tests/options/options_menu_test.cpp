@@ -1,0 +1,239 @@
+// The options menu and its status panel: texts and colours at their places, the
+// greying of the items, the warnings and what each key leads to.
+#include "options/options_menu.h"
+
+#include "console/screen.h"
+#include "frame/state.h"
+#include "options/status_panel.h"
+#include "options/word_lists.h"
+
+namespace {
+
+using namespace console;
+using options_test::MakeWord;
+using options_test::OptionsTest;
+using options_test::SetWords;
+using options_test::WordsOf;
+
+class OptionsMenuTest : public OptionsTest {
+ protected:
+  void SetUp() override {
+    OptionsTest::SetUp();
+    frame::CreateReset();
+  }
+  // Runs the menu over the queued keys; true when it was left waiting.
+  bool RunMenu() {
+    return RunScript([] { options::RunOptionsMenu(); });
+  }
+  // Checks the colours of the five items of row 22 drawn by the menu pass.
+  void ExpectItems(int add, int del, int size, int save, int select) {
+    EXPECT_TEXT(22, 3, " 1 Add Word ", add, kBlue);
+    EXPECT_TEXT(22, 17, "2 Delete Word", del, kBlue);
+    EXPECT_TEXT(22, 32, "3 Adjust Size", size, kBlue);
+    EXPECT_TEXT(22, 47, "4 Disguise", kWhite, kBlue);
+    EXPECT_TEXT(22, 59, " 5 Save ", save, kBlue);
+    EXPECT_TEXT(22, 69, " 6 SELECT", select, kBlue);
+  }
+};
+
+TEST_F(OptionsMenuTest, AnEmptyListDrawsThePanelWithItsItemsGrey) {
+  EXPECT_TRUE(RunMenu());
+  EXPECT_TEXT(2, 10, "QUILLORAMA PUZZLE :- ", kYellow, kBlue);
+  EXPECT_TEXT(2, 32, "NEW FILE", kWhite, kBlue);
+  EXPECT_TEXT(2, 43, " TOTAL No. OF WORDS :- ", kYellow, kBlue);
+  EXPECT_TEXT(2, 67, " 0 ", kWhite, kBlue);
+  EXPECT_TEXT(4, 13, " Words Selected :- ", kYellow, kBlue);
+  EXPECT_TEXT(4, 33, " 0 ", kWhite, kBlue);
+  EXPECT_TEXT(4, 39, " Characters Selected :- ", kYellow, kBlue);
+  EXPECT_TEXT(4, 64, " 0 ", kWhite, kBlue);
+  EXPECT_TEXT(1, 1, std::string(80, ' '), kBlack, kGrey);
+  for (int row = 6; row <= 17; ++row) {
+    for (int col : {7, 21, 35, 49, 63}) EXPECT_TEXT(row, col, std::string(12, ' '), kBlack, kBlack);
+    EXPECT_TEXT(row, 19, "  ", kBlack, kGrey);
+  }
+  EXPECT_TEXT(19, 1, "      ", kBlack, kGrey);
+  EXPECT_TEXT(19, 7, " <ESC> - QUIT ", kWhite, kRed);
+  EXPECT_TEXT(19, 24, " <F1> - HELP ", kWhite, kRed);
+  EXPECT_TEXT(19, 41, " 1 to 6 Options ", kWhite, kRed);
+  EXPECT_TEXT(19, 60, " <ENTER> - RUN ", kWhite, kRed);
+  EXPECT_TEXT(19, 75, "      ", kBlack, kGrey);
+  ExpectItems(kWhite, kGrey, kGrey, kGrey, kGrey);
+  EXPECT_TEXT(23, 32, "> 0 ", kBlue, kGrey);
+  EXPECT_TEXT(23, 37, " 0", kWhite, kRed);
+  EXPECT_TEXT(23, 41, "21 <", kBlue, kGrey);
+  EXPECT_TEXT(23, 50, " OFF ", kWhite, kRed);
+  EXPECT_TEXT(23, 69, ">1", kBlue, kGrey);
+  EXPECT_TEXT(23, 72, " 0", kWhite, kRed);
+  EXPECT_TEXT(23, 75, " 0<", kBlue, kGrey);
+  EXPECT_EQ(frame::state().letter_limit, 445);
+  EXPECT_EQ(KeyboardToggles(), kCapsAndNum);
+}
+
+TEST_F(OptionsMenuTest, ThreeWordsAddedShowInTheSlotsAndOnRow23) {
+  Type("1horse\r1cat\r1dog\r");
+  EXPECT_TRUE(RunMenu());
+  EXPECT_TEXT(6, 7, "CAT", kLightCyan, kBlack);
+  EXPECT_TEXT(6, 10, std::string(9, ' '), kBlack, kBlack);
+  EXPECT_TEXT(6, 21, "DOG", kLightCyan, kBlack);
+  EXPECT_TEXT(6, 35, "HORSE", kLightCyan, kBlack);
+  EXPECT_TEXT(2, 67, " 3 ", kWhite, kBlue);
+  EXPECT_TEXT(4, 33, " 3 ", kWhite, kBlue);
+  EXPECT_TEXT(4, 64, " 11 ", kWhite, kBlue);
+  EXPECT_TEXT(23, 32, "> 5 ", kBlue, kGrey);
+  EXPECT_TEXT(23, 37, " 6", kWhite, kRed);
+  EXPECT_TEXT(23, 72, " 3", kWhite, kRed);
+  EXPECT_TEXT(23, 75, " 3<", kBlue, kGrey);
+  EXPECT_TEXT(23, 3, std::string(12, ' '), kBlack, kGrey);
+  ExpectItems(kWhite, kWhite, kWhite, kWhite, kWhite);
+  EXPECT_EQ(frame::state().abort_flag, 0);
+}
+
+TEST_F(OptionsMenuTest, SlotsRunFiveToARowInSortedOrder) {
+  std::vector<std::string> words = WordsOf(60, 3);
+  std::reverse(words.begin(), words.end());
+  SetWords(words);
+  EXPECT_TRUE(RunMenu());
+  for (int j = 1; j <= 60; ++j) {
+    int row = 6 + (j - 1) / 5, col = 7 + 14 * ((j - 1) % 5);
+    EXPECT_TEXT(row, col, MakeWord(j - 1, 3), kLightCyan, kBlack);
+  }
+  EXPECT_EQ(frame::state().word_list[1], MakeWord(0, 3));
+  EXPECT_EQ(frame::state().puzzle_words[1], MakeWord(0, 3));
+  EXPECT_TEXT(22, 3, " 1 Add Word ", kGrey, kBlue);  // 60 words
+}
+
+TEST_F(OptionsMenuTest, AnActiveSelectionShowsUnselectedWordsGrey) {
+  SetWords({"CAT", "DOG", "EEL"});
+  frame::ProgramState& s = frame::state();
+  Type("62\r");
+  EXPECT_TRUE(RunMenu());
+  int cyan = 0;
+  for (int col : {7, 21, 35}) {
+    int attr = ReadAttribute(6, col);
+    EXPECT_TRUE(attr == Attribute(kGrey, kBlack) || attr == Attribute(kLightCyan, kBlack));
+    if (attr == Attribute(kLightCyan, kBlack)) {
+      ++cyan;
+      std::string word = testing_support::TextAt(6, col, 3);
+      EXPECT_TRUE(word == s.puzzle_words[1] || word == s.puzzle_words[2]) << word;
+    }
+  }
+  EXPECT_EQ(cyan, 2);
+  EXPECT_TEXT(4, 33, " 2 ", kWhite, kBlue);
+  EXPECT_TEXT(4, 64, " 6 ", kWhite, kBlue);
+  EXPECT_TEXT(23, 72, " 2", kWhite, kRed);
+  EXPECT_TEXT(23, 75, " 3<", kBlue, kGrey);
+  EXPECT_LE(s.puzzle_words[1], s.puzzle_words[2]);  // sorted by the panel
+}
+
+TEST_F(OptionsMenuTest, AShorterValueLeavesNoDigitsOfALongerOne) {
+  SetWords(WordsOf(30, 4));  // 120 letters
+  frame::ProgramState& s = frame::state();
+  options::DrawFullPanel();
+  s.selected_count = 1;
+  s.selected_letters = 4;
+  options::RefreshPanel();
+  EXPECT_TEXT(4, 64, " 4 ", kWhite, kBlue);
+  EXPECT_TEXT(4, 67, "  ", kBlack, kGrey);
+  EXPECT_TEXT(4, 33, " 1 ", kWhite, kBlue);
+  EXPECT_TEXT(4, 36, " ", kBlack, kGrey);
+}
+
+TEST_F(OptionsMenuTest, WarningsBlinkRedOnRow19UntilAKey) {
+  struct Case {
+    const char* keys;
+    const char* warning;
+  } cases[] = {
+      {"2", "              NO WORDS IN FILE  PLEASE PRESS ANY KEY TO CONTINUE         "},
+      {"3", "              NO WORDS IN FILE  PLEASE PRESS ANY KEY TO CONTINUE         "},
+      {"\r", "             NO WORDS SELECTED - PLEASE PRESS ANY KEY TO CONTINUE        "},
+      {"6", "             NO WORDS TO SELECT - PLEASE PRESS ANY KEY TO CONTINUE       "},
+  };
+  for (const Case& c : cases) {
+    frame::SetStartValues();
+    frame::CreateReset();
+    Type(c.keys);
+    EXPECT_TRUE(RunMenu());
+    EXPECT_TEXT(19, 2, c.warning, kRed + 16, kGrey);
+    // Any key brings the key hints back on the next pass.
+    Type("x");
+    EXPECT_TRUE(RunMenu());
+    EXPECT_TEXT(19, 7, " <ESC> - QUIT ", kWhite, kRed);
+  }
+  EXPECT_TRUE(rec.tones.empty());
+}
+
+TEST_F(OptionsMenuTest, DeletingTheLastWordWarnsAtOnce) {
+  SetWords({"CAT"});
+  Type("2cat\r");
+  EXPECT_TRUE(RunMenu());
+  EXPECT_EQ(frame::state().word_count, 0);
+  EXPECT_TEXT(19, 2, "              NO WORDS IN FILE", kRed + 16, kGrey);
+  EXPECT_TEXT(6, 7, "   ", kBlack, kBlack);  // the panel was refreshed first
+  EXPECT_TEXT(2, 67, " 0 ", kWhite, kBlue);
+}
+
+TEST_F(OptionsMenuTest, SaveOnAnUnchangedListOnlyTellsSo) {
+  SetWords({"CAT"});
+  Type("5");
+  EXPECT_TRUE(RunMenu());
+  EXPECT_EQ(rec.tones, (std::vector<ToneRecord>{{350, 1}}));
+  EXPECT_TEXT(19, 2,
+              " This file has not changed since it was last saved. Press any key to continue ",
+              kBlack, kGrey);
+}
+
+TEST_F(OptionsMenuTest, ItemsGreyByTheirRules) {
+  frame::ProgramState& s = frame::state();
+  SetWords(WordsOf(31, 12));  // min_side 21, average 12: limit 363, 372 letters
+  s.list_changed = 1;
+  EXPECT_TRUE(RunMenu());
+  ExpectItems(kGrey, kWhite, kGrey, kWhite, kWhite);
+  EXPECT_EQ(s.letter_limit, 363);
+}
+
+TEST_F(OptionsMenuTest, TheSizeShownIsNeverBelowMinSide) {
+  SetWords(WordsOf(10, 6));
+  frame::ProgramState& s = frame::state();
+  s.grid_span = 5;  // side 6 below min_side 8
+  EXPECT_TRUE(RunMenu());
+  EXPECT_TEXT(23, 37, " 8", kWhite, kRed);
+  Type("3");
+  Type("15\r");
+  EXPECT_TRUE(RunMenu());
+  EXPECT_TEXT(23, 37, "15", kWhite, kRed);
+  EXPECT_TEXT(22, 32, "3 Adjust Size", kWhite, kBlue);
+}
+
+TEST_F(OptionsMenuTest, EscReturnsWithAbortFlagAndOtherKeysClearIt) {
+  frame::ProgramState& s = frame::state();
+  Type("1\x1b");  // an abandoned add leaves abort_flag 1 from the field
+  EXPECT_TRUE(RunMenu());
+  EXPECT_EQ(s.abort_flag, 0);
+  Key(kEsc);
+  EXPECT_FALSE(RunMenu());
+  EXPECT_EQ(s.abort_flag, 1);
+}
+
+TEST_F(OptionsMenuTest, OtherKeysAndF1AreIgnored) {
+  SetWords({"CAT"});
+  Type("7a0 ");
+  Extended(kScanF1);
+  Extended(kScanUp);
+  EXPECT_TRUE(RunMenu());
+  EXPECT_TRUE(rec.tones.empty());
+  EXPECT_EQ(frame::state().word_count, 1);
+  EXPECT_TEXT(19, 7, " <ESC> - QUIT ", kWhite, kRed);
+  EXPECT_EQ(ActivePage(), 0);
+}
+
+TEST_F(OptionsMenuTest, DisguiseShowsOnRow23) {
+  Type("4y");
+  EXPECT_TRUE(RunMenu());
+  EXPECT_TEXT(23, 50, "  ON ", kWhite, kRed);
+  EXPECT_TEXT(22, 47, "4 Disguise", kWhite, kBlue);
+  Type("4\x1b");
+  EXPECT_TRUE(RunMenu());
+  EXPECT_TEXT(23, 50, " OFF ", kWhite, kRed);
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+// The hand-built puzzle of the play screen tests.
+#include "play/puzzle_fixture.h"
+
+#include <cctype>
+
+#include "console/numbers.h"
+#include "console/screen.h"
+#include "frame/state.h"
+
+namespace testing_support {
+
+const std::vector<std::string> kAnimalRows = {"TABqCz", "mnpEAR", "DOGkTw",
+                                              "hijklm", "nopqrs", "tuvwxy"};
+const std::vector<std::string> kAnimalWords = {"TAB", "DOG", "CAT", "EAR", "BAT"};
+
+void PuzzleTest::SetUpPuzzle(const std::vector<std::string>& rows,
+                             const std::vector<std::string>& words) {
+  frame::ProgramState& s = frame::state();
+  int n = static_cast<int>(rows.size());
+  s.grid_span = n - 1;
+  s.grid_side = n;
+  int t = console::RoundEven((20 - s.grid_span) / 2.0f + 1);
+  s.grid_left = t;
+  s.grid_top = t <= 1 ? 2 : t;
+  s.grid_bottom = s.grid_top + s.grid_span;
+  s.grid_right = s.grid_left + s.grid_span;
+  s.file_name = "ANIMALS";
+  console::SetColours(console::kGreen, console::kBlack);
+  for (int r = 0; r < n; ++r) {
+    for (int c = 0; c < n; ++c) {
+      char ch = rows[r][c];
+      char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      s.grid[s.grid_top + r][s.grid_left + c] = letter;
+      s.filler_mark[s.grid_top + r][s.grid_left + c] = std::islower(ch) ? 46 : 0;
+      console::WriteAt(RowOf(r), ColOf(c), std::string(1, letter));
+    }
+  }
+  s.selected_count = static_cast<int>(words.size());
+  for (int i = 0; i < s.selected_count; ++i) s.puzzle_words[i + 1] = words[i];
+}
+
+int PuzzleTest::RowOf(int r) const { return frame::state().grid_top + r; }
+
+int PuzzleTest::ColOf(int c) const { return 2 * (frame::state().grid_left + c) - 1; }
+
+::testing::AssertionResult PuzzleTest::Cells(int r, int c, int dr, int dc, std::string_view letters,
+                                             int fg, int bg) const {
+  for (size_t i = 0; i < letters.size(); ++i) {
+    int row = RowOf(r + dr * static_cast<int>(i));
+    int col = ColOf(c + dc * static_cast<int>(i));
+    ::testing::AssertionResult one = HasText(0, row, col, letters.substr(i, 1), fg, bg);
+    if (!one) return one;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+void PuzzleTest::Play(std::string_view keys) {
+  using namespace console;
+  for (char k : keys) {
+    switch (k) {
+      case '\r':
+        Key(kEnter);
+        break;
+      case 'e':
+        Key(kEsc);
+        break;
+      case 'U':
+        Extended(kScanUp);
+        break;
+      case 'D':
+        Extended(kScanDown);
+        break;
+      case 'L':
+        Extended(kScanLeft);
+        break;
+      case 'R':
+        Extended(kScanRight);
+        break;
+      case '7':
+        Extended(kScanHome);
+        break;
+      case '9':
+        Extended(kScanPgUp);
+        break;
+      case '1':
+        Extended(kScanEnd);
+        break;
+      case '3':
+        Extended(kScanPgDn);
+        break;
+      default:
+        Key(k);
+    }
+  }
+}
+
+}  // namespace testing_support
