@@ -1,0 +1,87 @@
+// A puzzle generated in a real terminal: ENTER on a list of three words shows the
+// progress panel with its figures, the finished grid and the announcement, and then
+// the puzzle screen with the grid where it was built.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/harness.h"
+
+namespace {
+
+using e2e::NamedKey;
+using e2e::Session;
+
+// The letters of the six-by-six grid of a three-word list: rows 8..13, a cell every
+// second column from column 15.
+std::vector<std::string> GridAtItsPlace(Session& session) {
+  std::vector<std::string> rows;
+  for (int row = 8; row <= 13; ++row) {
+    std::string letters;
+    for (int col = 15; col <= 25; col += 2) letters += session.CellAt(row, col).ch;
+    rows.push_back(letters);
+  }
+  return rows;
+}
+
+// The characters of len cells from (row, col).
+std::string CellsAt(Session& session, int row, int col, int len) {
+  std::string text;
+  for (int c = col; c < col + len; ++c) text += session.CellAt(row, c).ch;
+  return text;
+}
+
+TEST(GenerationJourney, ProgressPanelThenTheFinishedGrid) {
+  Session session;
+  for (int waited = 0; session.Screen().find("CREATE a new puzzle.") == std::string::npos;
+       waited += 100) {
+    ASSERT_LT(waited, 10000) << session.Screen();
+    if (session.Screen().find("Press <SPACEBAR>") != std::string::npos) {
+      session.SendKey(NamedKey::kEnter);
+    }
+    session.Settle(100);
+  }
+  session.Type("2");
+  ASSERT_TRUE(session.WaitForText("QUILLORAMA PUZZLE :-"));
+  for (const char* word : {"CAT", "DOG", "HORSE"}) {
+    session.Type("1");
+    ASSERT_TRUE(session.WaitForText("Type the word you wish to ADD."));
+    session.Type(word);
+    session.SendKey(NamedKey::kEnter);
+    session.Settle(200);
+  }
+  session.SendKey(NamedKey::kEnter);
+
+  ASSERT_TRUE(session.WaitForTextAt(23, 28, " Quillorama puzzle sorted ok. ", 10000))
+      << session.Screen();
+  EXPECT_EQ(CellsAt(session, 3, 51, 23), "QUILLORAMA <|> NEW FILE");
+  EXPECT_EQ(CellsAt(session, 7, 46, 28), "Puzzle Size :  6 x 6  =  36 ");
+  EXPECT_EQ(CellsAt(session, 9, 46, 30), "Total No. of Words to Find  3 ");
+  EXPECT_EQ(CellsAt(session, 11, 45, 33), "Total Characters to be Found  11 ");
+  EXPECT_EQ(CellsAt(session, 16, 54, 17), "DOG            3 ");
+  EXPECT_EQ(CellsAt(session, 21, 52, 18), " < ESC > TO ABORT ");
+  e2e::CellInfo abort_cell = session.CellAt(21, 53);
+  EXPECT_EQ(abort_cell.fg, 14);
+  EXPECT_EQ(abort_cell.bg, 4);
+  e2e::CellInfo checking = session.CellAt(14, 58);
+  EXPECT_EQ(checking.ch, "C");
+  EXPECT_EQ(checking.fg, 11);
+
+  std::vector<std::string> built = GridAtItsPlace(session);
+  for (int row = 8; row <= 13; ++row) {
+    for (int col = 15; col <= 25; col += 2) {
+      e2e::CellInfo cell = session.CellAt(row, col);
+      EXPECT_TRUE(cell.ch.size() == 1 && cell.ch[0] >= 'A' && cell.ch[0] <= 'Z')
+          << row << "," << col << ": " << session.Screen();
+      EXPECT_EQ(cell.fg, 2);
+      EXPECT_EQ(session.CellAt(row, col + 1).ch, " ");
+    }
+  }
+
+  ASSERT_TRUE(session.WaitForText("<F8> CHEAT", 10000)) << session.Screen();
+  session.Settle();
+  EXPECT_EQ(GridAtItsPlace(session), built) << session.Screen();
+}
+
+}  // namespace
