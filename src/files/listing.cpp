@@ -113,9 +113,7 @@ void LoadFileMenu() {
     KeyCode key;
     while (key.empty()) {
       SetKeyboardToggles(kCapsOnly);
-      SetKeyTrap(1, nullptr);
-      SelectPage(0);
-      KeyTrapOn(1);
+      frame::ArmHelpKey(nullptr);
       key = PollKey();
     }
     if (key == std::string(1, kEnter)) {

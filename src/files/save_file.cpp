@@ -37,16 +37,8 @@ bool OverwriteAnswered() {
 
 // Throws the unsaved list away; the file on disk stays as it was.
 void DropList() {
-  frame::ProgramState& s = frame::state();
-  s.selected_count = 0;
-  s.word_count = 0;
-  s.selected_letters = 0;
-  s.word_letters = 0;
-  s.file_name.clear();
-  for (int i = 1; i < frame::kListSize; ++i) {
-    s.word_list[i].clear();
-    s.puzzle_words[i].clear();
-  }
+  frame::EmptyWordLists();
+  frame::state().file_name.clear();
 }
 
 }  // namespace

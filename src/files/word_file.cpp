@@ -139,12 +139,7 @@ void LoadWordFile() {
   frame::ProgramState& s = frame::state();
   if (s.abort_flag == 1) return;
   s.file_name = s.entry_text;
-  s.word_list.fill("");
-  s.puzzle_words.fill("");
-  s.word_count = 0;
-  s.word_letters = 0;
-  s.selected_count = 0;
-  s.selected_letters = 0;
+  frame::EmptyWordLists();
   s.max_word_len = 0;
   for (const std::string& word : ReadWords(console::ReadFileBytes(WordFilePath(s.file_name)))) {
     ++s.word_count;

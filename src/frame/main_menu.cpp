@@ -25,9 +25,7 @@ char MainMenuKey() {
   for (;;) {
     SetKeyboardToggles(kCapsAndNum);
     KeyCode key = PollKey();
-    SetKeyTrap(1, nullptr);
-    SelectPage(0);
-    KeyTrapOn(1);
+    ArmHelpKey(nullptr);
     if (key == std::string(1, kEsc)) QuitConfirmation();
     if (key == "1" || key == "2") return key[0];
   }

@@ -23,16 +23,21 @@ void SetStartValues() {
   s.disguise_label = " OFF ";
 }
 
-void CreateReset() {
+void EmptyWordLists() {
   ProgramState& s = state();
-  s.file_name = "NEW FILE";
   s.word_list.fill("");
   s.puzzle_words.fill("");
-  s.selected_count = 0;
   s.word_count = 0;
-  s.max_word_len = 0;
   s.word_letters = 0;
+  s.selected_count = 0;
   s.selected_letters = 0;
+}
+
+void CreateReset() {
+  ProgramState& s = state();
+  EmptyWordLists();
+  s.file_name = "NEW FILE";
+  s.max_word_len = 0;
   s.grid_span = 0;
   s.min_side = 0;
   s.selection_active = 0;

@@ -123,6 +123,9 @@ ProgramState& state();
 // Every field at its start value (also used by tests between cases).
 void SetStartValues();
 
+// Empties both word lists, their counts and their letter totals.
+void EmptyWordLists();
+
 // The reset of CREATE: a new, empty list called "NEW FILE".
 void CreateReset();
 

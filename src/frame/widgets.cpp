@@ -111,4 +111,10 @@ void HeaderPanel() {
   WriteAt(4, 72, "HELP");
 }
 
+void ArmHelpKey(console::Handler help) {
+  console::SetKeyTrap(1, help);
+  console::SelectPage(0);
+  console::KeyTrapOn(1);
+}
+
 }  // namespace frame

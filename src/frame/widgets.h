@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "console/keyboard.h"
 #include "frame/state.h"
 
 namespace frame {
@@ -23,5 +24,9 @@ void SortWords(TextList& list, int n);
 
 // The title strip: the program's name and the QUIT and HELP boxes.
 void HeaderPanel();
+
+// What a key loop does on every pass so that F1 works: shows page 0 again (a help
+// page draws on page 1) and arms the F1 trap with the screen's help page.
+void ArmHelpKey(console::Handler help);
 
 }  // namespace frame

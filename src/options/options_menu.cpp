@@ -9,6 +9,7 @@
 #include "console/screen.h"
 #include "files/save_file.h"
 #include "frame/state.h"
+#include "frame/widgets.h"
 #include "generate/generation_run.h"
 #include "options/selection.h"
 #include "options/size_limits.h"
@@ -92,9 +93,7 @@ console::KeyCode MenuKey() {
   for (;;) {
     SetKeyboardToggles(kCapsAndNum);
     KeyCode key = PollKey();
-    SetKeyTrap(1, nullptr);
-    SelectPage(0);
-    KeyTrapOn(1);
+    frame::ArmHelpKey(nullptr);
     if (key.size() != 1) continue;
     char c = key[0];
     if ((c >= '1' && c <= '6') || c == kEsc || c == kEnter) return key;
