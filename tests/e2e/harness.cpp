@@ -238,7 +238,7 @@ std::string MakeTempDir() {
   return pattern;
 }
 
-Session::Session(std::string dir, std::vector<std::string> extra_env)
+Session::Session(std::string dir, std::vector<std::string> extra_env, std::string binary)
     : impl_(new Impl), dir_(std::move(dir)) {
   if (dir_.empty()) dir_ = MakeTempDir();
   Impl& impl = *impl_;
@@ -254,7 +254,7 @@ Session::Session(std::string dir, std::vector<std::string> extra_env)
 
   std::vector<std::string> storage;
   std::vector<char*> envp = Environment(storage, extra_env);
-  std::string binary = QUILLORAMA_BINARY;
+  if (binary.empty()) binary = QUILLORAMA_BINARY;
   char* argv[] = {binary.data(), nullptr};
   winsize size{};
   size.ws_row = kRows;

@@ -43,8 +43,10 @@ std::string MakeTempDir();
 class Session {
  public:
   // Starts the program in dir (a fresh temporary directory when empty), with extra
-  // environment entries "NAME=value".
-  explicit Session(std::string dir = "", std::vector<std::string> extra_env = {});
+  // environment entries "NAME=value"; binary, when given, starts another program
+  // (such as the key probe) in the same terminal instead.
+  explicit Session(std::string dir = "", std::vector<std::string> extra_env = {},
+                   std::string binary = "");
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
