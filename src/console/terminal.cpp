@@ -56,6 +56,7 @@ struct TerminalState {
   bool utf8 = false;
   std::array<wchar_t, 256> wide{};
   std::array<NarrowGlyph, 256> narrow{};
+  std::array<bool, 256> block_as_reverse{};  // a full block the terminal cannot draw
   Palette palette = Palette::kNone;
   const char* cursor_style = nullptr;  // the terminal's cursor-shape sequence, if any
   int sent_style = -1;                 // the shape last sent, -1 none
@@ -191,9 +192,38 @@ void DrawCell(int r, int c, const Cell& cell) {
     mvadd_wch(r, c, &cc);
     return;
   }
+  if (t.block_as_reverse[cell.ch]) {
+    mvaddch(r, c, ' ' | a | A_REVERSE | COLOR_PAIR(pair));
+    return;
+  }
   const NarrowGlyph& g = t.narrow[cell.ch];
   chtype ch = g.line_drawing ? NCURSES_ACS(g.ch) : static_cast<chtype>(g.ch);
   mvaddch(r, c, ch | a | COLOR_PAIR(pair));
+}
+
+// Marks the blocks a terminal without the block in its line-drawing set gets as a
+// reversed blank, which looks the same, rather than the usual '#'.
+void FindMissingBlocks() {
+  TerminalState& t = term();
+  char* acsc = tigetstr(const_cast<char*>("acsc"));
+  bool has_block = acsc && acsc != reinterpret_cast<char*>(-1) && std::strchr(acsc, '0');
+  for (int b = 0; b < 256; ++b) {
+    t.block_as_reverse[b] = !has_block && t.narrow[b].line_drawing && t.narrow[b].ch == '0';
+  }
+}
+
+// After ESC: a lone ESC key, or the start of a sequence this terminal type does not
+// name (or Alt with a key), which is read to its end and dropped.
+bool LoneEscape() {
+  wint_t ch = 0;
+  int status = get_wch(&ch);
+  if (status == ERR) return true;
+  if (status == OK && (ch == '[' || ch == 'O')) {
+    // Parameters and intermediates run until a final byte from '@' to '~'.
+    for (int n = 0; n < 32 && get_wch(&ch) == OK && !(ch >= '@' && ch <= '~'); ++n) {
+    }
+  }
+  return false;
 }
 
 // Sends a cursor shape (1 blinking block, 3 blinking underline, as a PC cursor
@@ -352,6 +382,7 @@ TerminalBackend::TerminalBackend() {
   curs_set(0);
   SetUpColours();
   LearnKeypadKeys();
+  if (!t.utf8) FindMissingBlocks();
   char* style = tigetstr(const_cast<char*>("Ss"));
   char* reset = tigetstr(const_cast<char*>("Se"));
   if (style && style != reinterpret_cast<char*>(-1) && reset &&
@@ -409,6 +440,7 @@ int TerminalBackend::ReadKey(int timeout_ms, bool) {
         Redraw();
         continue;
       }
+      if (status == OK && ch == 27 && !LoneEscape()) return kNoKey;
       // Keys typed while the screen cannot be seen would act blindly.
       return t.too_small ? kNoKey : MapKey(status == KEY_CODE_YES, static_cast<int>(ch));
     }

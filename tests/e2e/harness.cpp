@@ -238,7 +238,8 @@ std::string MakeTempDir() {
   return pattern;
 }
 
-Session::Session(std::string dir, std::vector<std::string> extra_env, std::string binary)
+Session::Session(std::string dir, std::vector<std::string> extra_env, std::string binary,
+                 std::vector<std::string> args)
     : impl_(new Impl), dir_(std::move(dir)) {
   if (dir_.empty()) dir_ = MakeTempDir();
   Impl& impl = *impl_;
@@ -255,7 +256,9 @@ Session::Session(std::string dir, std::vector<std::string> extra_env, std::strin
   std::vector<std::string> storage;
   std::vector<char*> envp = Environment(storage, extra_env);
   if (binary.empty()) binary = QUILLORAMA_BINARY;
-  char* argv[] = {binary.data(), nullptr};
+  std::vector<char*> argv = {binary.data()};
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
   winsize size{};
   size.ws_row = kRows;
   size.ws_col = kCols;
@@ -263,7 +266,7 @@ Session::Session(std::string dir, std::vector<std::string> extra_env, std::strin
   if (pid_ < 0) throw std::runtime_error("forkpty failed");
   if (pid_ == 0) {
     if (chdir(dir_.c_str()) != 0) _exit(127);
-    execve(argv[0], argv, envp.data());
+    execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
   fcntl(impl.fd, F_SETFL, fcntl(impl.fd, F_GETFL) | O_NONBLOCK);

@@ -44,9 +44,9 @@ class Session {
  public:
   // Starts the program in dir (a fresh temporary directory when empty), with extra
   // environment entries "NAME=value"; binary, when given, starts another program
-  // (such as the key probe) in the same terminal instead.
+  // (such as the key probe or a shell) in the same terminal instead, with args.
   explicit Session(std::string dir = "", std::vector<std::string> extra_env = {},
-                   std::string binary = "");
+                   std::string binary = "", std::vector<std::string> args = {});
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
