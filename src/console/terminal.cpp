@@ -16,6 +16,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <csignal>
@@ -49,6 +50,13 @@ bool g_have_termios = false;
 char g_restore_bytes[256];
 size_t g_restore_len = 0;
 
+// A key loop is idle once its screen has not changed for kIdleAfter; its waits
+// then last up to kIdleWait.
+constexpr auto kIdleAfter = std::chrono::seconds(1);
+constexpr auto kIdleWait = std::chrono::milliseconds(250);
+
+std::chrono::steady_clock::time_point SteadyNow() { return std::chrono::steady_clock::now(); }
+
 enum class Palette { k256, k16, k8, kNone };
 
 struct TerminalState {
@@ -64,6 +72,8 @@ struct TerminalState {
   bool shown_valid = false;
   CursorState cursor{};
   bool too_small = false;
+  bool input_pending = true;  // curses may hold or see input: ask it before waiting
+  std::chrono::steady_clock::time_point last_change{};  // last key or change on screen
   double start_seconds = 0;
   std::chrono::steady_clock::time_point start{};
 };
@@ -315,13 +325,15 @@ void Suspend() {
   Resize();
 }
 
+// Empties the pipe the signal handlers wake the key wait through.
+void DrainWake() {
+  char drain[64];
+  while (read(g_wake[0], drain, sizeof drain) > 0) {
+  }
+}
+
 // Serves what the signal handlers noted.
 void ServeSignals() {
-  if (g_wake[0] >= 0) {
-    char drain[64];
-    while (read(g_wake[0], drain, sizeof drain) > 0) {
-    }
-  }
   if (int sig = g_end_signal) {
     EndCurses();
     Catch(sig, SIG_DFL);
@@ -418,6 +430,7 @@ void TerminalBackend::Present(const Page& page, const CursorState& cursor) {
       }
     }
   }
+  if (!t.shown_valid || page != t.shown || cursor != t.cursor) t.last_change = SteadyNow();
   t.shown = page;
   t.shown_valid = true;
   t.cursor = cursor;
@@ -426,32 +439,44 @@ void TerminalBackend::Present(const Page& page, const CursorState& cursor) {
   refresh();
 }
 
-int TerminalBackend::ReadKey(int timeout_ms, bool) {
+int TerminalBackend::ReadKey(int timeout_ms, bool waiting_for_key) {
   TerminalState& t = term();
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  auto now = SteadyNow();
+  auto deadline = now + std::chrono::milliseconds(timeout_ms);
+  // A key loop whose screen has stood still for a while is idle: its passes need
+  // not come every frame, so the wait stretches and the program sleeps.
+  if (waiting_for_key && now - t.last_change >= kIdleAfter) {
+    deadline = std::max(deadline, now + kIdleWait);
+  }
   int empty_reads = 0;  // input said ready, yet no key: the terminal has gone
   for (;;) {
     ServeSignals();
     if (!t.active) return kNoKey;
-    wint_t ch = 0;
-    int status = get_wch(&ch);
-    if (status != ERR) {
-      if (status == KEY_CODE_YES && ch == KEY_RESIZE) {
+    if (t.input_pending) {
+      wint_t ch = 0;
+      int status = get_wch(&ch);
+      if (status == ERR) {
+        t.input_pending = false;
+      } else if (status == KEY_CODE_YES && ch == KEY_RESIZE) {
         Redraw();
         continue;
+      } else {
+        if (status == OK && ch == 27 && !LoneEscape()) return kNoKey;
+        t.last_change = SteadyNow();
+        // Keys typed while the screen cannot be seen would act blindly.
+        return t.too_small ? kNoKey : MapKey(status == KEY_CODE_YES, static_cast<int>(ch));
       }
-      if (status == OK && ch == 27 && !LoneEscape()) return kNoKey;
-      // Keys typed while the screen cannot be seen would act blindly.
-      return t.too_small ? kNoKey : MapKey(status == KEY_CODE_YES, static_cast<int>(ch));
     }
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) return kNoKey;
+    // Only the poll waits; an idle pass costs this one call.
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyNow());
     pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {g_wake[0], POLLIN, 0}};
-    poll(fds, g_wake[0] >= 0 ? 2 : 1, static_cast<int>(left.count()));
-    // A terminal that has gone away ends the program as a hang-up does.
-    if ((fds[0].revents & POLLNVAL) || (fds[0].revents && ++empty_reads > 3)) {
-      g_end_signal = SIGHUP;
+    int ready = poll(fds, g_wake[0] >= 0 ? 2 : 1, std::max(0, static_cast<int>(left.count())));
+    if (ready <= 0) return kNoKey;
+    if (fds[1].revents) DrainWake();
+    if (fds[0].revents) {
+      // A terminal that has gone away ends the program as a hang-up does.
+      if ((fds[0].revents & POLLNVAL) || ++empty_reads > 3) g_end_signal = SIGHUP;
+      t.input_pending = true;
     }
   }
 }
