@@ -9,6 +9,7 @@
 // WINCH redraws. Crash signals restore the terminal from precomputed bytes.
 #include "console/terminal.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
@@ -236,12 +237,22 @@ bool LoneEscape() {
   return false;
 }
 
-// Sends a cursor shape (1 blinking block, 3 blinking underline, as a PC cursor
-// blinks) when it differs from the one last sent.
+// Writes a control sequence straight to the terminal, beside curses's own output.
+void WriteRaw(const char* text) {
+  if (!text || text == reinterpret_cast<char*>(-1)) return;
+  for (size_t done = 0, len = std::strlen(text); done < len;) {
+    ssize_t n = write(STDOUT_FILENO, text + done, len - done);
+    if (n <= 0 && errno != EINTR) return;
+    if (n > 0) done += static_cast<size_t>(n);
+  }
+}
+
+// Sends a cursor shape (2 block, 4 underline; whether it blinks is left to the
+// terminal's normal-cursor sequence) when it differs from the one last sent.
 void SendCursorStyle(int style) {
   TerminalState& t = term();
   if (!t.cursor_style || style == t.sent_style) return;
-  putp(tiparm(t.cursor_style, style));
+  WriteRaw(tiparm(t.cursor_style, style));
   t.sent_style = style;
 }
 
@@ -253,7 +264,7 @@ void ApplyCursor(const CursorState& cursor) {
   }
   bool underline = cursor.top >= 6;
   if (t.cursor_style) {
-    SendCursorStyle(underline ? 3 : 1);
+    SendCursorStyle(underline ? 4 : 2);
     curs_set(1);
   } else {
     curs_set(underline ? 1 : 2);
@@ -305,7 +316,7 @@ void Resize() {
 void EndCurses() {
   TerminalState& t = term();
   if (!t.active) return;
-  if (t.sent_style >= 0) putp(tigetstr(const_cast<char*>("Se")));
+  if (t.sent_style >= 0) WriteRaw(tigetstr(const_cast<char*>("Se")));
   t.sent_style = -1;
   curs_set(1);
   endwin();

@@ -117,6 +117,25 @@ TEST(TerminalSize, LargerTerminalKeepsTheScreenAtTheTopLeft) {
   EXPECT_EQ(session.CellAt(12, 15).ch, "╔");
 }
 
+TEST(TerminalCursor, UnderlineOrBlockByScanLines) {
+  Session probe("", {}, QUILLORAMA_KEY_PROBE);
+  ASSERT_TRUE(probe.WaitForTextAt(1, 1, "ready"));
+  probe.Settle();
+  EXPECT_TRUE(probe.CursorVisible());
+  EXPECT_TRUE(probe.CursorUnderline());
+  EXPECT_EQ(probe.CursorRow(), 2);
+  EXPECT_EQ(probe.CursorCol(), 1);
+  probe.Type("a");
+  ASSERT_TRUE(probe.WaitForTextAt(1, 1, "1: 97"));
+  probe.Settle();
+  EXPECT_TRUE(probe.CursorVisible());
+  EXPECT_FALSE(probe.CursorUnderline());
+  probe.Type("b");
+  ASSERT_TRUE(probe.WaitForTextAt(1, 1, "2: 98"));
+  probe.Settle();
+  EXPECT_TRUE(probe.CursorUnderline());
+}
+
 class EndingSignal : public ::testing::TestWithParam<int> {};
 
 TEST_P(EndingSignal, RestoresTheTerminalAndEndsBySignal) {
