@@ -204,4 +204,20 @@ TEST(TerminalLocale, WithoutUtf8BoxesUseLineDrawing) {
   EXPECT_EQ(session.CellAt(14, 26).bg, 3);
 }
 
+// On an 8-colour terminal the bright colours are their dark forms drawn bold.
+TEST(TerminalColours, EightColoursShowBrightAsBold) {
+  Session session("", {"TERM=xterm"});
+  ASSERT_TRUE(session.WaitForTextAt(16, 26, kChoice2));
+  session.Settle();
+  struct Want {
+    int row, col, fg, bg;
+  };
+  for (Want w : {Want{14, 26, 15, 3}, Want{13, 66, 8, 1}, Want{4, 30, 0, 7}, Want{1, 1, 15, 7},
+                 Want{3, 3, 15, 4}}) {
+    e2e::CellInfo cell = session.CellAt(w.row, w.col);
+    EXPECT_EQ(cell.fg, w.fg) << w.row << "," << w.col;
+    EXPECT_EQ(cell.bg, w.bg) << w.row << "," << w.col;
+  }
+}
+
 }  // namespace
