@@ -436,6 +436,12 @@ void Session::Resize(int rows, int cols) {
 
 void Session::Signal(int sig) { kill(pid_, sig); }
 
+void Session::CloseTerminal() {
+  if (impl_->fd >= 0) close(impl_->fd);
+  impl_->fd = -1;
+  impl_->eof = true;
+}
+
 int Session::WaitExit(int timeout_ms) {
   Impl& impl = *impl_;
   if (impl.exited) return impl.status;

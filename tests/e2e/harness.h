@@ -83,6 +83,8 @@ class Session {
   long BytesReceived() const { return bytes_received_; }
 
   void Signal(int sig);
+  // Closes the terminal under the program, as when its window is closed.
+  void CloseTerminal();
   // Waits for the program to end: its exit status, 128 + n after signal n, -1 when
   // it is still running after the timeout.
   int WaitExit(int timeout_ms = 5000);

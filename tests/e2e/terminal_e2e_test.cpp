@@ -146,7 +146,17 @@ TEST_P(EndingSignal, RestoresTheTerminalAndEndsBySignal) {
   EXPECT_TRUE(session.TerminalRestored());
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal, ::testing::Values(SIGINT, SIGHUP, SIGTERM));
+INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal, ::testing::Values(SIGINT, SIGHUP, SIGTERM),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(sigabbrev_np(info.param));
+                         });
+
+TEST(TerminalSignals, ClosedTerminalEndsTheProgram) {
+  Session session;
+  ASSERT_TRUE(session.WaitForTextAt(16, 26, kChoice2));
+  session.CloseTerminal();
+  EXPECT_EQ(session.WaitExit(), 128 + SIGHUP);
+}
 
 TEST(TerminalSignals, CtrlCEndsLikeSigint) {
   Session session;
