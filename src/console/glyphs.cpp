@@ -4,6 +4,7 @@
 
 #include <iconv.h>
 
+#include <string_view>
 #include <utility>
 
 namespace console {
@@ -38,6 +39,10 @@ constexpr std::pair<unsigned char, char> kAscii[] = {
     {224, 'a'}, {225, 'B'}, {226, 'G'}, {228, 'S'}, {229, 's'}, {230, 'u'}, {231, 't'}, {232, 'F'},
     {233, 'O'}, {234, 'W'}, {235, 'd'}, {236, '8'}, {237, 'f'}, {238, 'e'}, {239, 'n'}, {240, '='},
     {244, '('}, {245, ')'}, {246, '/'}, {247, '~'}, {251, 'v'}, {252, 'n'}, {253, '2'}};
+
+// Plain ASCII for codes 128 to 175 (accented letters, currency, fractions, quotes)
+// where the locale's character set has none of them.
+constexpr std::string_view kAsciiHigh = "CueaaaaceeeiiiAAEaAooouuyOUcLYPfaiounNao?+-%%!<>";
 
 const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
 
@@ -87,7 +92,7 @@ std::array<NarrowGlyph, 256> NarrowGlyphs(const std::string& codeset) {
                static_cast<unsigned char>(out[0]) >= 32 && out[0] != 127 && out[0] != '?') {
       g.ch = static_cast<unsigned char>(out[0]);
     } else {
-      g.ch = '?';
+      g.ch = b >= 128 && b < 176 ? kAsciiHigh[b - 128] : '?';
       for (auto [code, ascii] : kAscii) {
         if (code == b) g.ch = static_cast<unsigned char>(ascii);
       }

@@ -21,6 +21,7 @@
 #include <chrono>
 #include <clocale>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <exception>
@@ -129,8 +130,8 @@ void Catch(int sig, void (*handler)(int)) {
 }
 
 void AddRestoreBytes(const char* capability) {
-  char* text = tigetstr(const_cast<char*>(capability));
-  if (text == nullptr || text == reinterpret_cast<char*>(-1)) return;
+  const char* text = Capability(capability);
+  if (!text) return;
   size_t len = std::strlen(text);
   if (g_restore_len + len >= sizeof g_restore_bytes) return;
   std::memcpy(g_restore_bytes + g_restore_len, text, len);
@@ -216,8 +217,8 @@ void DrawCell(int r, int c, const Cell& cell) {
 // reversed blank, which looks the same, rather than the usual '#'.
 void FindMissingBlocks() {
   TerminalState& t = term();
-  char* acsc = tigetstr(const_cast<char*>("acsc"));
-  bool has_block = acsc && acsc != reinterpret_cast<char*>(-1) && std::strchr(acsc, '0');
+  const char* acsc = Capability("acsc");
+  bool has_block = acsc && std::strchr(acsc, '0');
   for (int b = 0; b < 256; ++b) {
     t.block_as_reverse[b] = !has_block && t.narrow[b].line_drawing && t.narrow[b].ch == '0';
   }
@@ -239,7 +240,7 @@ bool LoneEscape() {
 
 // Writes a control sequence straight to the terminal, beside curses's own output.
 void WriteRaw(const char* text) {
-  if (!text || text == reinterpret_cast<char*>(-1)) return;
+  if (!text) return;
   for (size_t done = 0, len = std::strlen(text); done < len;) {
     ssize_t n = write(STDOUT_FILENO, text + done, len - done);
     if (n <= 0 && errno != EINTR) return;
@@ -316,7 +317,7 @@ void Resize() {
 void EndCurses() {
   TerminalState& t = term();
   if (!t.active) return;
-  if (t.sent_style >= 0) WriteRaw(tigetstr(const_cast<char*>("Se")));
+  if (t.sent_style >= 0) WriteRaw(Capability("Se"));
   t.sent_style = -1;
   curs_set(1);
   endwin();
@@ -392,7 +393,8 @@ TerminalBackend::TerminalBackend() {
   Catch(SIGTSTP, OnStop);
   Catch(SIGWINCH, OnResize);
   if (!newterm(nullptr, stdout, stdin)) {
-    throw std::runtime_error("cannot drive this terminal type (TERM)");
+    const char* type = std::getenv("TERM");
+    throw std::runtime_error(std::string("unknown terminal type \"") + (type ? type : "") + "\"");
   }
   cbreak();
   noecho();
@@ -406,12 +408,7 @@ TerminalBackend::TerminalBackend() {
   SetUpColours();
   LearnKeypadKeys();
   if (!t.utf8) FindMissingBlocks();
-  char* style = tigetstr(const_cast<char*>("Ss"));
-  char* reset = tigetstr(const_cast<char*>("Se"));
-  if (style && style != reinterpret_cast<char*>(-1) && reset &&
-      reset != reinterpret_cast<char*>(-1)) {
-    t.cursor_style = style;
-  }
+  if (Capability("Se")) t.cursor_style = Capability("Ss");
   for (const char* cap : {"sgr0", "cnorm", "rmkx", "rmcup"}) AddRestoreBytes(cap);
   if (t.cursor_style) AddRestoreBytes("Se");
   t.active = true;

@@ -48,11 +48,15 @@ char KeypadChar(int code) {
 
 }  // namespace
 
+const char* Capability(const char* name) {
+  const char* text = tigetstr(const_cast<char*>(name));
+  return text == reinterpret_cast<const char*>(-1) ? nullptr : text;
+}
+
 void LearnKeypadKeys() {
   for (size_t i = 0; i < g_named_codes.size(); ++i) {
-    char* sequence = tigetstr(const_cast<char*>(kNamedKeypadKeys[i].first));
-    bool found = sequence && sequence != reinterpret_cast<char*>(-1);
-    g_named_codes[i] = found ? key_defined(sequence) : 0;
+    const char* sequence = Capability(kNamedKeypadKeys[i].first);
+    g_named_codes[i] = sequence ? key_defined(sequence) : 0;
   }
 }
 

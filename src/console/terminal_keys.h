@@ -4,6 +4,9 @@
 
 namespace console {
 
+// A string capability of the terminal's terminfo entry; nullptr when it has none.
+const char* Capability(const char* name);
+
 // Looks up the codes curses gives the keypad keys that have no fixed curses name
 // (the middle row and column, 0, the point and the operators); after keypad mode
 // is on.
