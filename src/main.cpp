@@ -1,5 +1,6 @@
 // The program: starts the terminal backend, runs the main menu, and gives the
-// terminal back on every way out.
+// terminal back on every way out (the backend's destructor runs before any
+// message goes to stderr, so the message lands on the restored terminal).
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -34,24 +35,26 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", kUsage);
     return 2;
   }
-  console::TerminalBackend terminal;
-  console::InstallBackend(&terminal);
   try {
-    frame::SetStartValues();
-    frame::state().saved_keyboard_flags = console::KeyboardToggles();
-    console::SelectPage(0);
-    console::ShowCursor(false);
-    frame::RunMainMenu();
-  } catch (const frame::QuitProgram&) {
-    terminal.Restore();
-    return 0;
+    console::TerminalBackend terminal;
+    console::InstallBackend(&terminal);
+    try {
+      frame::SetStartValues();
+      frame::state().saved_keyboard_flags = console::KeyboardToggles();
+      console::SelectPage(0);
+      console::ShowCursor(false);
+      frame::RunMainMenu();
+    } catch (const frame::QuitProgram&) {
+      return 0;
+    }
   } catch (const console::FatalError& error) {
-    terminal.Restore();
     std::fprintf(stderr, "quillorama: %s\n", error.what());
     return 1;
   } catch (const std::exception& error) {
-    terminal.Restore();
     std::fprintf(stderr, "quillorama: %s\n", error.what());
+    return 1;
+  } catch (...) {
+    std::fprintf(stderr, "quillorama: unexpected failure\n");
     return 1;
   }
 }

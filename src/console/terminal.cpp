@@ -1,19 +1,36 @@
-// The terminal backend on ncursesw: code page 437 through iconv, the CGA palette on
-// whatever colours the terminal has, keys mapped to the console's raw codes, a
-// request to enlarge a terminal smaller than 80x25, and the terminal restored on
-// every way out, signals included.
+// The terminal backend on ncursesw: our page copied into curses (which sends only
+// what changed), code page 437 glyphs, the text colours on whatever palette the
+// terminal has, keys mapped to the console's raw codes, a request to enlarge a
+// terminal smaller than 80x25, and the terminal given back on every way out.
+//
+// Signal handlers only note the signal and wake the key wait through a pipe; the
+// backend serves them at its next call: INT, TERM and HUP give the terminal back
+// and end the program by the same signal, TSTP suspends and redraws on resume,
+// WINCH redraws. Crash signals restore the terminal from precomputed bytes.
 #include "console/terminal.h"
 
-#include <iconv.h>
+#include <errno.h>
+#include <fcntl.h>
 #include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
 
-#include <array>
+#include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <cwchar>
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+#include "console/glyphs.h"
+#include "console/palette.h"
+#include "console/terminal_keys.h"
 
 #ifndef NCURSES_WIDECHAR
 #define NCURSES_WIDECHAR 1
@@ -23,20 +40,42 @@
 namespace console {
 namespace {
 
-volatile std::sig_atomic_t g_signal = 0;
+volatile std::sig_atomic_t g_end_signal = 0;
+volatile std::sig_atomic_t g_stop = 0;
+volatile std::sig_atomic_t g_resized = 0;
+volatile std::sig_atomic_t g_restored = 1;
+int g_wake[2] = {-1, -1};
+termios g_saved_termios{};
+bool g_have_termios = false;
+// What gives the terminal back when there is no time for curses: attributes off,
+// cursor shown and reset, keypad off, main screen.
+char g_restore_bytes[256];
+size_t g_restore_len = 0;
 
-extern "C" void OnSignal(int sig) { g_signal = sig; }
+// A key loop is idle once its screen has not changed for kIdleAfter; its waits
+// then last up to kIdleWait.
+constexpr auto kIdleAfter = std::chrono::seconds(1);
+constexpr auto kIdleWait = std::chrono::milliseconds(250);
+
+std::chrono::steady_clock::time_point SteadyNow() { return std::chrono::steady_clock::now(); }
+
+enum class Palette { k256, k16, k8, kNone };
 
 struct TerminalState {
   bool active = false;
   bool utf8 = false;
-  std::array<wchar_t, 256> glyph{};
-  std::array<short, 16> colour{};
-  bool bold_for_bright = false;
+  std::array<wchar_t, 256> wide{};
+  std::array<NarrowGlyph, 256> narrow{};
+  std::array<bool, 256> block_as_reverse{};  // a full block the terminal cannot draw
+  Palette palette = Palette::kNone;
+  const char* cursor_style = nullptr;  // the terminal's cursor-shape sequence, if any
+  int sent_style = -1;                 // the shape last sent, -1 none
   Page shown{};
   bool shown_valid = false;
   CursorState cursor{};
   bool too_small = false;
+  bool input_pending = true;  // curses may hold or see input: ask it before waiting
+  std::chrono::steady_clock::time_point last_change{};  // last key or change on screen
   double start_seconds = 0;
   std::chrono::steady_clock::time_point start{};
 };
@@ -46,61 +85,111 @@ TerminalState& term() {
   return t;
 }
 
-// The Unicode character of every code page 437 byte; blank for control codes.
-void BuildGlyphs() {
-  TerminalState& t = term();
-  iconv_t cd = iconv_open("WCHAR_T", "CP437");
-  for (int b = 0; b < 256; ++b) {
-    wchar_t out = b < 32 ? L' ' : static_cast<wchar_t>(b < 128 ? b : '?');
-    if (b >= 128 && cd != reinterpret_cast<iconv_t>(-1)) {
-      char in = static_cast<char>(b);
-      char* inp = &in;
-      size_t inleft = 1;
-      wchar_t w = 0;
-      char* outp = reinterpret_cast<char*>(&w);
-      size_t outleft = sizeof w;
-      if (iconv(cd, &inp, &inleft, &outp, &outleft) != static_cast<size_t>(-1)) out = w;
-    }
-    t.glyph[b] = out;
+void Wake() {
+  if (g_wake[1] >= 0) {
+    char byte = 1;
+    [[maybe_unused]] ssize_t n = write(g_wake[1], &byte, 1);
   }
-  if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
 }
 
-// Curses colour numbers for the 16 CGA colours, by what the terminal offers.
+extern "C" void OnEndSignal(int sig) {
+  if (!g_end_signal) g_end_signal = sig;
+  Wake();
+}
+
+extern "C" void OnStop(int) {
+  g_stop = 1;
+  Wake();
+}
+
+extern "C" void OnResize(int) {
+  g_resized = 1;
+  Wake();
+}
+
+// Only async-signal-safe calls: used where curses cannot run any more.
+void EmergencyRestore() {
+  if (g_restored) return;
+  g_restored = 1;
+  [[maybe_unused]] ssize_t n = write(STDOUT_FILENO, g_restore_bytes, g_restore_len);
+  if (g_have_termios) tcsetattr(STDIN_FILENO, TCSANOW, &g_saved_termios);
+}
+
+extern "C" void OnCrash(int sig) {
+  EmergencyRestore();
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+void Catch(int sig, void (*handler)(int)) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;
+  sigaction(sig, &action, nullptr);
+}
+
+void AddRestoreBytes(const char* capability) {
+  const char* text = Capability(capability);
+  if (!text) return;
+  size_t len = std::strlen(text);
+  if (g_restore_len + len >= sizeof g_restore_bytes) return;
+  std::memcpy(g_restore_bytes + g_restore_len, text, len);
+  g_restore_len += len;
+}
+
+// Colour pairs for the 16 x 8 colour combinations, by what the terminal offers.
 void SetUpColours() {
   TerminalState& t = term();
-  start_color();
-  use_default_colors();
-  static constexpr std::array<short, 16> kAnsi = {0, 4,  2,  6,  1, 5,  3,  7,
-                                                  8, 12, 10, 14, 9, 13, 11, 15};
-  static constexpr std::array<short, 16> kCube = {16,  19, 34, 37, 124, 127, 130, 248,
-                                                  240, 63, 83, 87, 203, 207, 227, 231};
-  for (int c = 0; c < 16; ++c) {
-    if (COLORS >= 256) {
-      t.colour[c] = kCube[c];
-    } else if (COLORS >= 16) {
-      t.colour[c] = kAnsi[c];
-    } else {
-      t.colour[c] = kAnsi[c & 7];
-    }
+  if (!has_colors() || start_color() == ERR) return;
+  if (COLORS >= 256 && COLOR_PAIRS > 128) {
+    t.palette = Palette::k256;
+  } else if (COLORS >= 16 && COLOR_PAIRS > 128) {
+    t.palette = Palette::k16;
+  } else if (COLORS >= 8 && COLOR_PAIRS >= 64) {
+    t.palette = Palette::k8;
+  } else {
+    return;
   }
-  t.bold_for_bright = COLORS < 16;
+  if (t.palette == Palette::k8) {
+    // 64 pairs: pair 0 is black on black, the terminal's default made so.
+    assume_default_colors(Palette8(0), Palette8(0));
+    for (int bg = 0; bg < 8; ++bg) {
+      for (int fg = 0; fg < 8; ++fg) {
+        if (fg + bg > 0) init_pair(static_cast<short>(fg + 8 * bg), Palette8(fg), Palette8(bg));
+      }
+    }
+    return;
+  }
+  const std::array<int, 16>& entry = t.palette == Palette::k256 ? kPalette256 : kPaletteAnsi;
   for (int bg = 0; bg < 8; ++bg) {
     for (int fg = 0; fg < 16; ++fg) {
-      init_pair(static_cast<short>(1 + fg + 16 * bg), t.colour[fg], t.colour[bg]);
+      init_pair(static_cast<short>(1 + fg + 16 * bg), static_cast<short>(entry[fg]),
+                static_cast<short>(entry[bg]));
     }
   }
 }
 
-// The curses attributes of a PC attribute byte.
+// The curses attributes and colour pair of a PC attribute byte.
 attr_t CellAttributes(unsigned char attr, short& pair) {
-  TerminalState& t = term();
   int fg = attr & 15;
   int bg = (attr >> 4) & 7;
-  pair = static_cast<short>(1 + fg + 16 * bg);
-  attr_t a = A_NORMAL;
-  if (t.bold_for_bright && fg >= 8) a |= A_BOLD;
-  if (attr & 128) a |= A_BLINK;
+  attr_t a = (attr & 128) ? A_BLINK : A_NORMAL;
+  switch (term().palette) {
+    case Palette::k256:
+    case Palette::k16:
+      pair = static_cast<short>(1 + fg + 16 * bg);
+      break;
+    case Palette::k8:
+      pair = static_cast<short>((fg & 7) + 8 * bg);
+      if (fg >= 8) a |= A_BOLD;
+      break;
+    case Palette::kNone:
+      pair = 0;
+      if (bg != 0) a |= A_REVERSE;
+      if (fg >= 8) a |= A_BOLD;
+      break;
+  }
   return a;
 }
 
@@ -109,69 +198,96 @@ void DrawCell(int r, int c, const Cell& cell) {
   short pair = 0;
   attr_t a = CellAttributes(cell.attr, pair);
   if (t.utf8) {
-    wchar_t text[2] = {t.glyph[cell.ch], L'\0'};
+    wchar_t text[2] = {t.wide[cell.ch], L'\0'};
     cchar_t cc;
     setcchar(&cc, text, a, pair, nullptr);
     mvadd_wch(r, c, &cc);
-  } else {
-    wchar_t w = t.glyph[cell.ch];
-    chtype ch = w < 128 ? static_cast<chtype>(w) : '#';
-    switch (cell.ch) {
-      case 201:
-        ch = ACS_ULCORNER;
-        break;
-      case 187:
-        ch = ACS_URCORNER;
-        break;
-      case 200:
-        ch = ACS_LLCORNER;
-        break;
-      case 188:
-        ch = ACS_LRCORNER;
-        break;
-      case 205:
-        ch = ACS_HLINE;
-        break;
-      case 186:
-        ch = ACS_VLINE;
-        break;
-      case 219:
-        ch = ACS_BLOCK;
-        break;
-      case 176:
-      case 177:
-      case 178:
-        ch = ACS_CKBOARD;
-        break;
-      default:
-        break;
-    }
-    mvaddch(r, c, ch | a | COLOR_PAIR(pair));
+    return;
   }
+  if (t.block_as_reverse[cell.ch]) {
+    mvaddch(r, c, ' ' | a | A_REVERSE | COLOR_PAIR(pair));
+    return;
+  }
+  const NarrowGlyph& g = t.narrow[cell.ch];
+  chtype ch = g.line_drawing ? NCURSES_ACS(g.ch) : static_cast<chtype>(g.ch);
+  mvaddch(r, c, ch | a | COLOR_PAIR(pair));
+}
+
+// Marks the blocks a terminal without the block in its line-drawing set gets as a
+// reversed blank, which looks the same, rather than the usual '#'.
+void FindMissingBlocks() {
+  TerminalState& t = term();
+  const char* acsc = Capability("acsc");
+  bool has_block = acsc && std::strchr(acsc, '0');
+  for (int b = 0; b < 256; ++b) {
+    t.block_as_reverse[b] = !has_block && t.narrow[b].line_drawing && t.narrow[b].ch == '0';
+  }
+}
+
+// After ESC: a lone ESC key, or the start of a sequence this terminal type does not
+// name (or Alt with a key), which is read to its end and dropped.
+bool LoneEscape() {
+  wint_t ch = 0;
+  int status = get_wch(&ch);
+  if (status == ERR) return true;
+  if (status == OK && (ch == '[' || ch == 'O')) {
+    // Parameters and intermediates run until a final byte from '@' to '~'.
+    for (int n = 0; n < 32 && get_wch(&ch) == OK && !(ch >= '@' && ch <= '~'); ++n) {
+    }
+  }
+  return false;
+}
+
+// Writes a control sequence straight to the terminal, beside curses's own output.
+void WriteRaw(const char* text) {
+  if (!text) return;
+  for (size_t done = 0, len = std::strlen(text); done < len;) {
+    ssize_t n = write(STDOUT_FILENO, text + done, len - done);
+    if (n <= 0 && errno != EINTR) return;
+    if (n > 0) done += static_cast<size_t>(n);
+  }
+}
+
+// Sends a cursor shape (2 block, 4 underline; whether it blinks is left to the
+// terminal's normal-cursor sequence) when it differs from the one last sent.
+void SendCursorStyle(int style) {
+  TerminalState& t = term();
+  if (!t.cursor_style || style == t.sent_style) return;
+  WriteRaw(tiparm(t.cursor_style, style));
+  t.sent_style = style;
+}
+
+void ApplyCursor(const CursorState& cursor) {
+  TerminalState& t = term();
+  if (!cursor.shown || t.too_small) {
+    curs_set(0);
+    return;
+  }
+  bool underline = cursor.top >= 6;
+  if (t.cursor_style) {
+    SendCursorStyle(underline ? 4 : 2);
+    curs_set(1);
+  } else {
+    curs_set(underline ? 1 : 2);
+  }
+  move(cursor.row - 1, cursor.col - 1);
 }
 
 // Shows the request to enlarge a terminal that is smaller than the screen.
 void DrawTooSmall() {
   erase();
-  const char* text = "Please enlarge the terminal to 80x25";
-  int len = static_cast<int>(std::strlen(text));
-  int row = LINES / 2;
-  int col = COLS > len ? (COLS - len) / 2 : 0;
-  mvaddnstr(row, col, text, COLS);
+  std::string lines[2] = {"Please enlarge the terminal to 80 x 25.",
+                          "(It is " + std::to_string(COLS) + " x " + std::to_string(LINES) + ".)"};
+  int row = LINES / 2 - 1 < 0 ? 0 : LINES / 2 - 1;
+  for (const std::string& line : lines) {
+    int len = static_cast<int>(line.size());
+    mvaddnstr(row++, len < COLS ? (COLS - len) / 2 : 0, line.c_str(), COLS);
+  }
   curs_set(0);
   refresh();
 }
 
-void ApplyCursor(const CursorState& cursor) {
-  if (!cursor.shown) {
-    curs_set(0);
-    return;
-  }
-  curs_set(cursor.top < 6 ? 2 : 1);
-  move(cursor.row - 1, cursor.col - 1);
-}
-
-// Draws the last page again after a resize, or the request if still too small.
+// Draws the whole page afresh (after a resize or a resume), or the request.
 void Redraw() {
   TerminalState& t = term();
   t.too_small = LINES < kRows || COLS < kCols;
@@ -179,141 +295,198 @@ void Redraw() {
     DrawTooSmall();
     return;
   }
-  clearok(stdscr, TRUE);
-  for (int r = 0; r < kRows; ++r)
+  erase();
+  clearok(curscr, TRUE);
+  for (int r = 0; r < kRows; ++r) {
     for (int c = 0; c < kCols; ++c) DrawCell(r, c, t.shown[r][c]);
+  }
+  t.sent_style = -1;
   ApplyCursor(t.cursor);
   refresh();
 }
 
-// Ends the program for a caught signal: terminal back, then the signal again.
-void ServeSignal() {
-  int sig = g_signal;
-  if (!sig) return;
-  if (term().active) {
-    endwin();
-    term().active = false;
+// Takes the terminal's size from the kernel and lays the screen out again.
+void Resize() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    resize_term(size.ws_row, size.ws_col);
   }
-  std::signal(sig, SIG_DFL);
-  std::raise(sig);
+  Redraw();
 }
 
-int MapKey(int status, wint_t ch) {
-  if (status == KEY_CODE_YES) {
-    switch (ch) {
-      case KEY_F(1):
-        return kExtended + 59;
-      case KEY_F(4):
-        return kExtended + 62;
-      case KEY_F(5):
-        return kExtended + 63;
-      case KEY_F(8):
-        return kExtended + 66;
-      case KEY_UP:
-        return kExtended + 72;
-      case KEY_DOWN:
-        return kExtended + 80;
-      case KEY_LEFT:
-        return kExtended + 75;
-      case KEY_RIGHT:
-        return kExtended + 77;
-      case KEY_HOME:
-        return kExtended + 71;
-      case KEY_END:
-        return kExtended + 79;
-      case KEY_PPAGE:
-        return kExtended + 73;
-      case KEY_NPAGE:
-        return kExtended + 81;
-      case KEY_A1:
-        return kKeypad + '7';
-      case KEY_A3:
-        return kKeypad + '9';
-      case KEY_B2:
-        return kKeypad + '5';
-      case KEY_C1:
-        return kKeypad + '1';
-      case KEY_C3:
-        return kKeypad + '3';
-      case KEY_ENTER:
-        return 13;
-      case KEY_BACKSPACE:
-        return 8;
-      case KEY_RESIZE:
-        Redraw();
-        return kNoKey;
-      default:
-        return kNoKey;
-    }
+void EndCurses() {
+  TerminalState& t = term();
+  if (!t.active) return;
+  if (t.sent_style >= 0) WriteRaw(Capability("Se"));
+  t.sent_style = -1;
+  curs_set(1);
+  endwin();
+  t.active = false;
+  g_restored = 1;
+}
+
+// Suspends the program for Ctrl-Z and takes the screen back on resume.
+void Suspend() {
+  EndCurses();
+  Catch(SIGTSTP, SIG_DFL);
+  std::raise(SIGTSTP);
+  Catch(SIGTSTP, OnStop);
+  refresh();
+  term().active = true;
+  g_restored = 0;
+  Resize();
+}
+
+// Empties the pipe the signal handlers wake the key wait through.
+void DrainWake() {
+  char drain[64];
+  while (read(g_wake[0], drain, sizeof drain) > 0) {
   }
-  if (ch == '\n' || ch == '\r') return 13;
-  if (ch == 127) return 8;
-  if (ch < 256) return static_cast<int>(ch);
-  return kNoKey;
+}
+
+// Serves what the signal handlers noted.
+void ServeSignals() {
+  if (int sig = g_end_signal) {
+    EndCurses();
+    Catch(sig, SIG_DFL);
+    std::raise(sig);
+  }
+  if (g_stop) {
+    g_stop = 0;
+    Suspend();
+  }
+  if (g_resized) {
+    g_resized = 0;
+    Resize();
+  }
+}
+
+extern "C" void OnTerminate() {
+  EndCurses();
+  std::abort();
 }
 
 }  // namespace
 
 TerminalBackend::TerminalBackend() {
   TerminalState& t = term();
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    throw std::runtime_error("standard input and output must be a terminal");
+  }
   std::setlocale(LC_ALL, "");
-  t.utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  BuildGlyphs();
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) std::signal(sig, OnSignal);
-  initscr();
+  std::string codeset = nl_langinfo(CODESET);
+  t.utf8 = codeset == "UTF-8";
+  if (t.utf8) {
+    t.wide = UnicodeGlyphs();
+  } else {
+    t.narrow = NarrowGlyphs(codeset);
+  }
+  g_have_termios = tcgetattr(STDIN_FILENO, &g_saved_termios) == 0;
+  if (pipe(g_wake) == 0) {
+    for (int fd : g_wake) {
+      fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+      fcntl(fd, F_SETFD, FD_CLOEXEC);
+    }
+  }
+  // Our handlers go in before curses starts, so curses installs none of its own.
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) Catch(sig, OnEndSignal);
+  Catch(SIGTSTP, OnStop);
+  Catch(SIGWINCH, OnResize);
+  if (!newterm(nullptr, stdout, stdin)) {
+    const char* type = std::getenv("TERM");
+    throw std::runtime_error(std::string("unknown terminal type \"") + (type ? type : "") + "\"");
+  }
   cbreak();
   noecho();
   nonl();
+  intrflush(stdscr, FALSE);
+  typeahead(-1);  // every refresh completes, even with keys waiting
   keypad(stdscr, TRUE);
   set_escdelay(25);
+  nodelay(stdscr, TRUE);
   curs_set(0);
   SetUpColours();
+  LearnKeypadKeys();
+  if (!t.utf8) FindMissingBlocks();
+  if (Capability("Se")) t.cursor_style = Capability("Ss");
+  for (const char* cap : {"sgr0", "cnorm", "rmkx", "rmcup"}) AddRestoreBytes(cap);
+  if (t.cursor_style) AddRestoreBytes("Se");
   t.active = true;
+  g_restored = 0;
+  for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) Catch(sig, OnCrash);
+  std::set_terminate(OnTerminate);
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
   t.start_seconds = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
   t.start = std::chrono::steady_clock::now();
-  Redraw();
+  Resize();
 }
 
 TerminalBackend::~TerminalBackend() { Restore(); }
 
-void TerminalBackend::Restore() {
-  TerminalState& t = term();
-  if (!t.active) return;
-  endwin();
-  t.active = false;
-}
+void TerminalBackend::Restore() { EndCurses(); }
 
 void TerminalBackend::Present(const Page& page, const CursorState& cursor) {
   TerminalState& t = term();
-  ServeSignal();
-  if (t.too_small) {
-    t.shown = page;
-    t.cursor = cursor;
-    return;
-  }
-  for (int r = 0; r < kRows; ++r) {
-    for (int c = 0; c < kCols; ++c) {
-      if (!t.shown_valid || !(page[r][c] == t.shown[r][c])) DrawCell(r, c, page[r][c]);
+  ServeSignals();
+  if (!t.active) return;
+  if (!t.too_small) {
+    for (int r = 0; r < kRows; ++r) {
+      for (int c = 0; c < kCols; ++c) {
+        if (!t.shown_valid || !(page[r][c] == t.shown[r][c])) DrawCell(r, c, page[r][c]);
+      }
     }
   }
+  if (!t.shown_valid || page != t.shown || cursor != t.cursor) t.last_change = SteadyNow();
   t.shown = page;
   t.shown_valid = true;
   t.cursor = cursor;
+  if (t.too_small) return;
   ApplyCursor(cursor);
   refresh();
 }
 
-int TerminalBackend::ReadKey(int timeout_ms, bool) {
-  ServeSignal();
-  timeout(timeout_ms);
-  wint_t ch = 0;
-  int status = get_wch(&ch);
-  ServeSignal();
-  if (status == ERR) return kNoKey;
-  return MapKey(status, ch);
+int TerminalBackend::ReadKey(int timeout_ms, bool waiting_for_key) {
+  TerminalState& t = term();
+  auto now = SteadyNow();
+  auto deadline = now + std::chrono::milliseconds(timeout_ms);
+  // A key loop whose screen has stood still for a while is idle: its passes need
+  // not come every frame, so the wait stretches and the program sleeps.
+  if (waiting_for_key && now - t.last_change >= kIdleAfter) {
+    deadline = std::max(deadline, now + kIdleWait);
+  }
+  int empty_reads = 0;  // input said ready, yet no key: the terminal has gone
+  for (;;) {
+    ServeSignals();
+    if (!t.active) return kNoKey;
+    if (t.input_pending) {
+      wint_t ch = 0;
+      int status = get_wch(&ch);
+      if (status == ERR) {
+        t.input_pending = false;
+      } else if (status == KEY_CODE_YES && ch == KEY_RESIZE) {
+        Redraw();
+        continue;
+      } else {
+        if (status == OK && ch == 27 && !LoneEscape()) return kNoKey;
+        t.last_change = SteadyNow();
+        // Keys typed while the screen cannot be seen would act blindly.
+        return t.too_small ? kNoKey : MapKey(status == KEY_CODE_YES, static_cast<int>(ch));
+      }
+    }
+    // Only the poll waits; an idle pass costs this one call.
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyNow());
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {g_wake[0], POLLIN, 0}};
+    int ready = poll(fds, g_wake[0] >= 0 ? 2 : 1, std::max(0, static_cast<int>(left.count())));
+    if (ready <= 0) return kNoKey;
+    if (fds[1].revents) DrainWake();
+    if (fds[0].revents) {
+      // A terminal that has gone away ends the program as a hang-up does.
+      if ((fds[0].revents & POLLNVAL) || ++empty_reads > 3) g_end_signal = SIGHUP;
+      t.input_pending = true;
+    }
+  }
 }
 
 double TerminalBackend::Now() {

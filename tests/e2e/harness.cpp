@@ -238,7 +238,8 @@ std::string MakeTempDir() {
   return pattern;
 }
 
-Session::Session(std::string dir, std::vector<std::string> extra_env)
+Session::Session(std::string dir, std::vector<std::string> extra_env, std::string binary,
+                 std::vector<std::string> args)
     : impl_(new Impl), dir_(std::move(dir)) {
   if (dir_.empty()) dir_ = MakeTempDir();
   Impl& impl = *impl_;
@@ -254,8 +255,10 @@ Session::Session(std::string dir, std::vector<std::string> extra_env)
 
   std::vector<std::string> storage;
   std::vector<char*> envp = Environment(storage, extra_env);
-  std::string binary = QUILLORAMA_BINARY;
-  char* argv[] = {binary.data(), nullptr};
+  if (binary.empty()) binary = QUILLORAMA_BINARY;
+  std::vector<char*> argv = {binary.data()};
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
   winsize size{};
   size.ws_row = kRows;
   size.ws_col = kCols;
@@ -263,7 +266,7 @@ Session::Session(std::string dir, std::vector<std::string> extra_env)
   if (pid_ < 0) throw std::runtime_error("forkpty failed");
   if (pid_ == 0) {
     if (chdir(dir_.c_str()) != 0) _exit(127);
-    execve(argv[0], argv, envp.data());
+    execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
   fcntl(impl.fd, F_SETFL, fcntl(impl.fd, F_GETFL) | O_NONBLOCK);
@@ -432,6 +435,12 @@ void Session::Resize(int rows, int cols) {
 }
 
 void Session::Signal(int sig) { kill(pid_, sig); }
+
+void Session::CloseTerminal() {
+  if (impl_->fd >= 0) close(impl_->fd);
+  impl_->fd = -1;
+  impl_->eof = true;
+}
 
 int Session::WaitExit(int timeout_ms) {
   Impl& impl = *impl_;

@@ -43,8 +43,10 @@ std::string MakeTempDir();
 class Session {
  public:
   // Starts the program in dir (a fresh temporary directory when empty), with extra
-  // environment entries "NAME=value".
-  explicit Session(std::string dir = "", std::vector<std::string> extra_env = {});
+  // environment entries "NAME=value"; binary, when given, starts another program
+  // (such as the key probe or a shell) in the same terminal instead, with args.
+  explicit Session(std::string dir = "", std::vector<std::string> extra_env = {},
+                   std::string binary = "", std::vector<std::string> args = {});
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
@@ -81,6 +83,8 @@ class Session {
   long BytesReceived() const { return bytes_received_; }
 
   void Signal(int sig);
+  // Closes the terminal under the program, as when its window is closed.
+  void CloseTerminal();
   // Waits for the program to end: its exit status, 128 + n after signal n, -1 when
   // it is still running after the timeout.
   int WaitExit(int timeout_ms = 5000);

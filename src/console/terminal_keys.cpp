@@ -1,0 +1,81 @@
+// Curses key codes to the console's raw codes: extended keys by their PC scan
+// codes, keypad keys as kKeypad + the key's character (the console applies Num
+// Lock), Enter as 13 and every Backspace as 8.
+#include "console/terminal_keys.h"
+
+#include <array>
+#include <utility>
+
+#include "console/backend.h"
+
+#ifndef NCURSES_WIDECHAR
+#define NCURSES_WIDECHAR 1
+#endif
+#include <ncursesw/curses.h>
+
+namespace console {
+namespace {
+
+// Curses keys with a fixed code and the PC scan code they stand for.
+constexpr std::pair<int, int> kScanKeys[] = {
+    {KEY_UP, 72},     {KEY_DOWN, 80},   {KEY_LEFT, 75},  {KEY_RIGHT, 77}, {KEY_HOME, 71},
+    {KEY_END, 79},    {KEY_PPAGE, 73},  {KEY_NPAGE, 81}, {KEY_IC, 82},    {KEY_DC, 83},
+    {KEY_F(1), 59},   {KEY_F(2), 60},   {KEY_F(3), 61},  {KEY_F(4), 62},  {KEY_F(5), 63},
+    {KEY_F(6), 64},   {KEY_F(7), 65},   {KEY_F(8), 66},  {KEY_F(9), 67},  {KEY_F(10), 68},
+    {KEY_F(11), 133}, {KEY_F(12), 134}, {KEY_BTAB, 15}};
+
+// Keypad keys with a fixed curses code, by the character on the key.
+constexpr std::pair<int, char> kKeypadKeys[] = {{KEY_A1, '7'},  {KEY_A3, '9'}, {KEY_B2, '5'},
+                                                {KEY_BEG, '5'}, {KEY_C1, '1'}, {KEY_C3, '3'}};
+
+// Keypad keys known only by their terminfo names, and the character on each.
+constexpr std::pair<const char*, char> kNamedKeypadKeys[] = {
+    {"ka2", '8'},   {"kb1", '4'},   {"kb3", '6'},   {"kc2", '2'},   {"kpZRO", '0'}, {"kpDOT", '.'},
+    {"kpADD", '+'}, {"kpSUB", '-'}, {"kpMUL", '*'}, {"kpDIV", '/'}, {"kpCMA", ','}};
+
+std::array<int, std::size(kNamedKeypadKeys)> g_named_codes{};
+
+// The key's character when it is a keypad key; 0 otherwise.
+char KeypadChar(int code) {
+  for (auto [key, ch] : kKeypadKeys) {
+    if (key == code) return ch;
+  }
+  for (size_t i = 0; i < g_named_codes.size(); ++i) {
+    if (g_named_codes[i] > 0 && g_named_codes[i] == code) return kNamedKeypadKeys[i].second;
+  }
+  return 0;
+}
+
+}  // namespace
+
+const char* Capability(const char* name) {
+  const char* text = tigetstr(const_cast<char*>(name));
+  return text == reinterpret_cast<const char*>(-1) ? nullptr : text;
+}
+
+void LearnKeypadKeys() {
+  for (size_t i = 0; i < g_named_codes.size(); ++i) {
+    const char* sequence = Capability(kNamedKeypadKeys[i].first);
+    g_named_codes[i] = sequence ? key_defined(sequence) : 0;
+  }
+}
+
+int MapKey(bool is_code, int ch) {
+  if (!is_code) {
+    if (ch == '\r' || ch == '\n') return 13;
+    if (ch == 127 || ch == 8) return 8;
+    return ch >= 0 && ch < 128 ? ch : kNoKey;
+  }
+  if (ch == KEY_ENTER) return 13;
+  if (ch == KEY_BACKSPACE) return 8;
+  for (auto [key, scan] : kScanKeys) {
+    if (key == ch) return kExtended + scan;
+  }
+  if (char c = KeypadChar(ch)) {
+    bool digit = c >= '0' && c <= '9';
+    return digit || c == '.' ? kKeypad + c : c;
+  }
+  return kNoKey;
+}
+
+}  // namespace console
