@@ -68,8 +68,8 @@ std::string MatchName(const std::string& name) {
   std::error_code ec;
   if (fs::exists(name, ec)) return name;
   std::string wanted = Upper(name);
-  for (const auto& entry : fs::directory_iterator(".", ec)) {
-    std::string found = entry.path().filename().string();
+  for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
+    std::string found = it->path().filename().string();
     if (Upper(found) == wanted) return found;
   }
   return name;
@@ -137,15 +137,15 @@ std::vector<std::string> ListFiles(std::string_view ext) {
     names.clear();
     CheckFault("*" + wanted);
     std::error_code ec;
-    fs::directory_iterator it(".", ec);
-    if (ec) Fail(ec.value(), ".");
-    for (const auto& entry : it) {
+    for (fs::directory_iterator it(".", ec), end; it != end; it.increment(ec)) {
+      if (ec) break;
       std::error_code type_ec;
-      if (!entry.is_regular_file(type_ec)) continue;
-      fs::path path = entry.path().filename();
+      if (!it->is_regular_file(type_ec)) continue;
+      fs::path path = it->path().filename();
       if (Upper(path.extension().string()) != wanted) continue;
       names.push_back(path.stem().string());
     }
+    if (ec) Fail(ec.value(), ".");
   });
   return names;
 }

@@ -94,31 +94,38 @@ std::string CleanWord(std::string_view item) {
   return word;
 }
 
+// Reads the next item, or returns false at the end of the file.
+bool NextItem(Bytes& in, std::string& item) {
+  while (!in.AtEnd() && (in.Peek() == ' ' || in.Peek() == '\t' || in.Peek() == kLf)) in.Take();
+  if (in.AtEnd()) return false;
+  if (in.Peek() == kQuote) {
+    in.Take();
+    item = QuotedItem(in);
+  } else {
+    item = PlainItem(in);
+  }
+  return true;
+}
+
+// A cursor over the file's bytes up to its first byte 26.
+Bytes FileBytes(std::string_view bytes) { return Bytes{bytes.substr(0, bytes.find(kEndOfFile))}; }
+
 }  // namespace
 
 std::vector<std::string> ReadItems(std::string_view bytes) {
-  Bytes in{bytes.substr(0, bytes.find(kEndOfFile))};
+  Bytes in = FileBytes(bytes);
   std::vector<std::string> items;
-  for (;;) {
-    while (!in.AtEnd() && (in.Peek() == ' ' || in.Peek() == '\t' || in.Peek() == kLf)) in.Take();
-    if (in.AtEnd()) break;
-    if (in.Peek() == kQuote) {
-      in.Take();
-      items.push_back(QuotedItem(in));
-    } else {
-      items.push_back(PlainItem(in));
-    }
-  }
+  for (std::string item; NextItem(in, item);) items.push_back(item);
   return items;
 }
 
 std::vector<std::string> ReadWords(std::string_view bytes) {
+  Bytes in = FileBytes(bytes);
   std::vector<std::string> words;
-  for (const std::string& item : ReadItems(bytes)) {
+  for (std::string item; static_cast<int>(words.size()) < frame::kMaxWords && NextItem(in, item);) {
     std::string word = CleanWord(item);
     if (word.empty() || std::find(words.begin(), words.end(), word) != words.end()) continue;
     words.push_back(word);
-    if (static_cast<int>(words.size()) == frame::kMaxWords) break;
   }
   return words;
 }
