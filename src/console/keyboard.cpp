@@ -128,11 +128,14 @@ int UntilNextEvent(int limit) {
   return ms < limit ? static_cast<int>(std::ceil(ms)) : limit;
 }
 
-// Presents the screen, then blocks up to timeout_ms for input and queues it.
+// Presents the screen, then blocks up to timeout_ms for input and queues it. While
+// the second trap delivers ticks the program is not only waiting for the user, so the
+// backend may not stretch the wait past the next tick.
 void WaitForInput(int timeout_ms, bool waiting_for_key) {
   KeyboardState& s = kb();
   Present();
-  int raw = s.backend->ReadKey(UntilNextEvent(timeout_ms), waiting_for_key);
+  bool ticking = s.second == SecondMode::kOn && s.second_handler;
+  int raw = s.backend->ReadKey(UntilNextEvent(timeout_ms), waiting_for_key && !ticking);
   if (raw != kNoKey) Accept(raw);
   Drain();
 }
