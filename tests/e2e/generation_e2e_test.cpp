@@ -44,12 +44,15 @@ TEST(GenerationJourney, ProgressPanelThenTheFinishedGrid) {
   }
   session.Type("2");
   ASSERT_TRUE(session.WaitForText("QUILLORAMA PUZZLE :-"));
+  int count = 0;
   for (const char* word : {"CAT", "DOG", "HORSE"}) {
     session.Type("1");
     ASSERT_TRUE(session.WaitForText("Type the word you wish to ADD."));
     session.Type(word);
     session.SendKey(NamedKey::kEnter);
-    session.Settle(200);
+    // The panel's word count shows the word taken.
+    ASSERT_TRUE(session.WaitForTextAt(2, 67, " " + std::to_string(++count) + " "))
+        << session.Screen();
   }
   session.SendKey(NamedKey::kEnter);
 
@@ -80,8 +83,12 @@ TEST(GenerationJourney, ProgressPanelThenTheFinishedGrid) {
   }
 
   ASSERT_TRUE(session.WaitForText("<F8> CHEAT", 10000)) << session.Screen();
-  session.Settle();
-  EXPECT_EQ(GridAtItsPlace(session), built) << session.Screen();
+  for (int r = 0; r < 6; ++r) {
+    for (int c = 0; c < 6; ++c) {
+      EXPECT_TRUE(session.WaitForTextAt(8 + r, 15 + 2 * c, std::string(1, built[r][c])))
+          << r << "," << c << ": " << session.Screen();
+    }
+  }
 }
 
 }  // namespace

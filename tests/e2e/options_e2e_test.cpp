@@ -45,13 +45,16 @@ bool ReachMainMenu(Session& s) {
   return false;
 }
 
-// Adds a word through key 1 and waits until the panel shows the new count.
+// Adds a word through key 1 and waits until the panel and the last row of the menu
+// show the new count.
 void AddWord(Session& s, const std::string& word, int count) {
   s.Type("1");
   ASSERT_TRUE(s.WaitForText("Type the word you wish to ADD."));
   s.Type(word);
   s.SendKey(NamedKey::kEnter);
   ASSERT_TRUE(s.WaitForTextAt(2, 67, " " + std::to_string(count) + " ")) << s.Screen();
+  ASSERT_TRUE(s.WaitForTextAt(23, 75, (count < 10 ? " " : "") + std::to_string(count) + "<"))
+      << s.Screen();
 }
 
 TEST(OptionsE2eTest, CreateAddRefuseResizeDeleteAndDisguise) {
@@ -135,8 +138,10 @@ TEST(OptionsE2eTest, CreateAddRefuseResizeDeleteAndDisguise) {
       << s.Screen();
   EXPECT_TRUE(Colours(s, 22, 32, 13, 15, 4));
   s.Type("22");
+  ASSERT_TRUE(s.WaitForTextAt(23, 37, "22")) << s.Screen();
   s.SendKey(NamedKey::kEnter);
-  s.Settle(300);
+  ASSERT_TRUE(s.WaitForTextAt(23, 37, "  ")) << s.Screen();  // refused, asked again
+  EXPECT_TRUE(Colours(s, 22, 32, 13, 15, 4));
   s.Type("9");
   s.SendKey(NamedKey::kEnter);
   ASSERT_TRUE(s.WaitForTextAt(23, 37, " 9")) << s.Screen();
@@ -149,6 +154,7 @@ TEST(OptionsE2eTest, CreateAddRefuseResizeDeleteAndDisguise) {
   s.Type("dog");
   s.SendKey(NamedKey::kEnter);
   ASSERT_TRUE(s.WaitForTextAt(2, 67, " 2 ")) << s.Screen();
+  ASSERT_TRUE(s.WaitForTextAt(23, 75, " 2<")) << s.Screen();
   s.Settle();
   EXPECT_EQ(s.Row(6), Line({{7, "CAT"}, {21, "HORSE"}}));
   EXPECT_EQ(s.Row(23).substr(31, 10), "> 5   6  2");  // the default size is back

@@ -4,6 +4,7 @@
 
 #include "console/random.h"
 #include "console/screen.h"
+#include "generate/placement.h"
 #include "generate/progress_panel.h"
 #include "generate_fixture.h"
 
@@ -69,6 +70,26 @@ TEST_F(GenerationRunTest, PanelFiguresAndTheFinishedGrid) {
     EXPECT_TRUE(backend.tones[7 + i].hz == hz || backend.tones[7 + i].hz == hz + 1) << hz;
     EXPECT_EQ(backend.tones[7 + i].ticks, 1);
   }
+}
+
+TEST_F(GenerationRunTest, EveryPassStartsFromADottedGridAndTheFirstWord) {
+  // Letters of an earlier pass on the screen; ESC, typed ahead, is read at the first
+  // candidate, so the new pass writes nothing over its empty grid.
+  ThreeWords();
+  generate::PreparePlacement();
+  generate::DrawProgressPanel();
+  SetColours(kGreen, kBlack);
+  for (int y = s.grid_top; y <= s.grid_bottom; ++y) {
+    for (int k = s.grid_left; k <= s.grid_right; ++k) WriteAt(y, 2 * k - 1, "Q");
+  }
+  WriteAt(16, 54, "CAT            3 ");
+  Key(kEsc);
+  Tone(100, 1);
+  EXPECT_EQ(generate::PlaceWithPasses(true), generate::PassResult::kBreak);
+  for (int y = 8; y <= 13; ++y) {
+    for (int col = 15; col <= 25; col += 2) EXPECT_TEXT(y, col, ".", kWhite, kBlack);
+  }
+  EXPECT_TEXT(16, 54, "HORSE          1 ", kYellow, kBlack);
 }
 
 TEST_F(GenerationRunTest, EachRunSeedsFromTheClock) {

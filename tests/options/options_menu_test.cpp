@@ -154,9 +154,15 @@ TEST_F(OptionsMenuTest, WarningsBlinkRedOnRow19UntilAKey) {
     Type(c.keys);
     EXPECT_TRUE(RunMenu());
     EXPECT_TEXT(19, 2, c.warning, kRed + 16, kGrey);
-    // Any key brings the key hints back on the next pass.
-    Type("x");
+    // One key closes the warning and the next pass brings the key hints back.
+    frame::SetStartValues();
+    frame::CreateReset();
+    rec.frames.clear();
+    Type(c.keys);
+    Key('x', 0.5);
     EXPECT_TRUE(RunMenu());
+    EXPECT_TRUE(EverShown(19, 2, c.warning, kRed + 16, kGrey)) << c.keys;
+    EXPECT_TEXT(19, 2, "     ", kBlack, kGrey);
     EXPECT_TEXT(19, 7, " <ESC> - QUIT ", kWhite, kRed);
   }
   EXPECT_TRUE(rec.tones.empty());
@@ -170,6 +176,28 @@ TEST_F(OptionsMenuTest, DeletingTheLastWordWarnsAtOnce) {
   EXPECT_TEXT(19, 2, "              NO WORDS IN FILE", kRed + 16, kGrey);
   EXPECT_TEXT(6, 7, "   ", kBlack, kBlack);  // the panel was refreshed first
   EXPECT_TEXT(2, 67, " 0 ", kWhite, kBlue);
+}
+
+TEST_F(OptionsMenuTest, EnterRunsThePuzzleAndComesBackToTheFullPanel) {
+  SetWords({"CAT", "DOG", "HORSE"});
+  frame::ProgramState& s = frame::state();
+  s.file_name = "PETS";
+  Key(kEnter);
+  Key(kEsc, 30);  // on the puzzle screen, long after the run
+  Key('y', 0.5);
+  EXPECT_TRUE(RunMenu());
+  EXPECT_TRUE(EverShown(23, 22, " OK TO QUIT BACK TO MENU   (Y/N) ", kWhite, kRed));
+  EXPECT_TEXT(1, 1, std::string(80, ' '), kBlack, kGrey);
+  for (int row = 6; row <= 17; ++row) EXPECT_TEXT(row, 19, "  ", kBlack, kGrey);
+  EXPECT_TEXT(2, 10, "QUILLORAMA PUZZLE :- ", kYellow, kBlue);
+  EXPECT_TEXT(2, 32, "PETS", kWhite, kBlue);
+  EXPECT_TEXT(6, 7, "CAT", kLightCyan, kBlack);
+  EXPECT_TEXT(6, 35, "HORSE", kLightCyan, kBlack);
+  EXPECT_TEXT(19, 7, " <ESC> - QUIT ", kWhite, kRed);
+  EXPECT_TEXT(23, 37, " 6", kWhite, kRed);
+  EXPECT_EQ(s.word_count, 3);
+  EXPECT_EQ(s.selected_count, 3);
+  EXPECT_EQ(ActivePage(), 0);
 }
 
 TEST_F(OptionsMenuTest, SaveOnAnUnchangedListOnlyTellsSo) {

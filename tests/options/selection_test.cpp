@@ -106,7 +106,7 @@ TEST_F(SelectWordsTest, ZeroOrTooManyAsksAgainWith600Hz) {
   EXPECT_TEXT(23, 72, "  ", kWhite, kBlack);
 }
 
-TEST_F(SelectWordsTest, ARandomSubsetInDrawOrderWithItsFigures) {
+TEST_F(SelectWordsTest, ARandomSubsetWithItsFigures) {
   SetWords(WordsOfLengths({3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
   frame::ProgramState& s = frame::state();
   s.puzzle_words[9] = "STALE";

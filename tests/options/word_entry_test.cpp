@@ -130,7 +130,7 @@ TEST_F(AddWordTest, AShortWordIsRefusedForASecondAndThePromptReturns) {
 TEST_F(AddWordTest, AShortDuplicateGetsBothMessages) {
   SetWords({"CAT"});
   frame::ProgramState& s = frame::state();
-  s.word_list[2] = "OX";  // as a hand-edited word file could hold it
+  s.word_list[2] = "OX";  // put in directly: neither adding nor loading lets it in
   s.word_count = 2;
   Type("ox");
   Key(kEnter);
