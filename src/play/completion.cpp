@@ -55,8 +55,8 @@ void LetterRain() {
     char letter = static_cast<char>(65 + static_cast<int>(26 * Random()));
     int colour = 9 + static_cast<int>(6 * Random());
     SetColours(colour, kBlack);
-    int row = s.grid_top + RoundEven(s.grid_span * Random());
-    int col = s.grid_left + RoundEven(s.grid_span * Random());
+    int row = RoundEven(s.grid_top + s.grid_span * Random());
+    int col = RoundEven(s.grid_left + s.grid_span * Random());
     WriteAt(row, 2 * col - 1, std::string(1, letter));
     if (count == 0) {
       WriteAt(9, 50, " WELL DONE ");

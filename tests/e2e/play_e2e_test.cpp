@@ -4,6 +4,7 @@
 // to the options menu.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,15 @@ std::vector<ListEntry> ReadList(Session& session) {
   return entries;
 }
 
+// Reads the program's output until done holds; false when timeout_ms pass first.
+bool WaitUntil(Session& session, const std::function<bool()>& done, int timeout_ms = 5000) {
+  for (int waited = 0; !done(); waited += 50) {
+    if (waited >= timeout_ms) return false;
+    session.Settle(50);
+  }
+  return true;
+}
+
 TEST(PlayJourney, SolvesAGeneratedPuzzleOnScreen) {
   Session session;
   // Past the title, when there is one, to the main menu.
@@ -111,17 +121,20 @@ TEST(PlayJourney, SolvesAGeneratedPuzzleOnScreen) {
   }
   session.Type("2");
   ASSERT_TRUE(session.WaitForText("QUILLORAMA PUZZLE :-"));
+  int added = 0;
   for (const char* word : {"CAT", "DOG", "HORSE"}) {
     session.Type("1");
     ASSERT_TRUE(session.WaitForText("Type the word you wish to ADD."));
     session.Type(word);
     session.SendKey(NamedKey::kEnter);
-    session.Settle(200);
+    std::string count = " " + std::to_string(++added) + " ";
+    ASSERT_TRUE(session.WaitForTextAt(2, 67, count)) << session.Screen();
   }
   session.SendKey(NamedKey::kEnter);
   ASSERT_TRUE(session.WaitForText("<F8> CHEAT", 15000)) << session.Screen();
   ASSERT_TRUE(session.WaitForTextAt(1, 43, "TOTAL WORDS : 3 "));
-  session.Settle();
+  // Three words stand centred in rows 10..12.
+  ASSERT_TRUE(session.WaitForTextAt(12, 43, "HORSE")) << session.Screen();
 
   ScreenGrid grid = ReadGrid(session);
   ASSERT_GE(grid.rows.size(), 5u) << session.Screen();
@@ -130,8 +143,10 @@ TEST(PlayJourney, SolvesAGeneratedPuzzleOnScreen) {
   ASSERT_EQ(list.size(), 3u) << session.Screen();
   EXPECT_EQ(list[0].word, "CAT");
   EXPECT_EQ(list[2].word, "HORSE");
-  EXPECT_EQ(session.CursorRow(), grid.top);
-  EXPECT_EQ(session.CursorCol(), grid.left);
+  // The play cursor stands on the grid's top-left cell.
+  EXPECT_TRUE(WaitUntil(session, [&] {
+    return session.CursorRow() == grid.top && session.CursorCol() == grid.left;
+  }));
 
   int cur_r = 0;
   int cur_c = 0;
@@ -153,22 +168,21 @@ TEST(PlayJourney, SolvesAGeneratedPuzzleOnScreen) {
       cur_r += dir.dr;
       cur_c += dir.dc;
     }
-    session.Settle(200);
     // While marking, the selected letters stand out bright white.
-    e2e::CellInfo last = session.CellAt(grid.top + cur_r, grid.left + 2 * cur_c);
-    EXPECT_EQ(last.fg, 15);
-    EXPECT_EQ(session.CursorRow(), grid.top + cur_r);
-    EXPECT_EQ(session.CursorCol(), grid.left + 2 * cur_c);
+    int last_row = grid.top + cur_r;
+    int last_col = grid.left + 2 * cur_c;
+    EXPECT_TRUE(WaitUntil(session, [&] {
+      return session.CellAt(last_row, last_col).fg == 15 && session.CursorRow() == last_row &&
+             session.CursorCol() == last_col;
+    })) << session.Screen();
     session.SendKey(NamedKey::kEnter);
     ++found;
     if (found == 3) break;
     std::string count = "WORDS FOUND : " + std::to_string(found) + " ";
     ASSERT_TRUE(session.WaitForTextAt(1, 63, count)) << session.Screen();
     // The cells turn black on grey once the result tones have played.
-    for (int waited = 0; session.CellAt(grid.top + r0, grid.left + 2 * c0).bg != 7 && waited < 3000;
-         waited += 50) {
-      session.Settle(50);
-    }
+    EXPECT_TRUE(WaitUntil(
+        session, [&] { return session.CellAt(grid.top + r0, grid.left + 2 * c0).bg == 7; }));
     EXPECT_EQ(session.CellAt(entry.row, entry.col).fg, 7);
     for (size_t k = 0; k < entry.word.size(); ++k) {
       int r = r0 + dir.dr * static_cast<int>(k);

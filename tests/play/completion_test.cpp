@@ -1,6 +1,7 @@
 // The cheat display and the completion display with its letter rain.
 #include "play/completion.h"
 
+#include "console/random.h"
 #include "console/screen.h"
 #include "frame/state.h"
 #include "play/puzzle_fixture.h"
@@ -145,6 +146,22 @@ TEST_F(WellDoneTest, AnEarlyKeyEndsTheRainBeforeThePraise) {
   EXPECT_EQ(TextAt(12, 46, 20), std::string(20, ' '));
   // The key was taken by the rain: the last puzzle screen read left nothing behind.
   EXPECT_TRUE(PollKeyNow().empty());
+}
+
+class RainTest : public PuzzleTest {};
+
+TEST_F(RainTest, RoundsTheWholeRowIntoPlace) {
+  // A 5x5 grid stands in rows 9..13 from column index 9. With this seed the first
+  // letter's row draw is 0.375: 9 + 4 x 0.375 = 10.5 goes to the even row 10, where
+  // rounding the offset alone would give row 11. Its column draw gives index 10.
+  SetUpPuzzle({"CATxy", "abcde", "fghij", "klmno", "pqrst"}, {"CAT"});
+  Play(" RR\rx");  // the x ends the rain after its first letter
+  SeedRandom(784266);
+  EXPECT_FALSE(RunScript(play::RunPuzzleScreen));
+  int rained = ReadAttribute(10, 19);
+  EXPECT_GE(rained, kLightBlue);
+  EXPECT_LE(rained, kYellow);
+  EXPECT_EQ(ReadAttribute(11, 19), kGreen);
 }
 
 }  // namespace
