@@ -128,6 +128,7 @@ std::vector<char*> Environment(std::vector<std::string>& storage,
 struct Session::Impl {
   int fd = -1;
   VTerm* vt = nullptr;
+  std::string held;  // output not yet handed to libvterm
   VTermScreen* screen = nullptr;
   std::string to_send;  // what libvterm answers or encodes for a key
   bool eof = false;
@@ -182,6 +183,28 @@ struct Session::Impl {
     to_send.clear();
   }
 
+  // Hands output to libvterm. This libvterm reads only the first mode of a combined
+  // DEC mode set, so the block cursor's "blink on, cursor shown" is split in two; a
+  // sequence cut between two reads waits for the rest.
+  void Feed(std::string_view bytes) {
+    static constexpr std::string_view kCombined = "\x1b[?12;25h";
+    static constexpr std::string_view kSplit = "\x1b[?12h\x1b[?25h";
+    held.append(bytes);
+    for (size_t at = held.find(kCombined); at != std::string::npos; at = held.find(kCombined, at)) {
+      held.replace(at, kCombined.size(), kSplit);
+      at += kSplit.size();
+    }
+    size_t keep = 0;
+    for (size_t len = std::min(held.size(), kCombined.size() - 1); len > 0; --len) {
+      if (kCombined.substr(0, len) == std::string_view(held).substr(held.size() - len)) {
+        keep = len;
+        break;
+      }
+    }
+    vterm_input_write(vt, held.data(), held.size() - keep);
+    held.erase(0, held.size() - keep);
+  }
+
   // Blocks up to timeout_ms for output and feeds all that is there to libvterm;
   // false when nothing came.
   bool Pump(int timeout_ms, long& bytes_received) {
@@ -194,7 +217,7 @@ struct Session::Impl {
     for (;;) {
       ssize_t n = read(fd, buffer, sizeof buffer);
       if (n > 0) {
-        vterm_input_write(vt, buffer, static_cast<size_t>(n));
+        Feed(std::string_view(buffer, static_cast<size_t>(n)));
         bytes_received += n;
         got = true;
         continue;

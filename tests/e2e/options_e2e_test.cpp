@@ -127,6 +127,8 @@ TEST(OptionsE2eTest, CreateAddRefuseResizeDeleteAndDisguise) {
   EXPECT_TRUE(Colours(s, 23, 3, 12, 15, 0));  // the entry field is open again
   EXPECT_EQ(s.CursorRow(), 23);
   EXPECT_EQ(s.CursorCol(), 3);
+  EXPECT_TRUE(s.CursorVisible());
+  EXPECT_FALSE(s.CursorUnderline());
   s.SendKey(NamedKey::kEsc);
   ASSERT_TRUE(s.WaitForTextAt(19, 7, " <ESC> - QUIT ")) << s.Screen();
   EXPECT_EQ(s.Row(6), Line({{7, "CAT"}, {21, "DOG"}, {35, "HORSE"}}));

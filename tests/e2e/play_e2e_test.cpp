@@ -147,6 +147,8 @@ TEST(PlayJourney, SolvesAGeneratedPuzzleOnScreen) {
   EXPECT_TRUE(WaitUntil(session, [&] {
     return session.CursorRow() == grid.top && session.CursorCol() == grid.left;
   }));
+  EXPECT_TRUE(session.CursorVisible());
+  EXPECT_FALSE(session.CursorUnderline());
 
   int cur_r = 0;
   int cur_c = 0;
