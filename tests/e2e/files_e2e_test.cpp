@@ -11,22 +11,17 @@
 #include <thread>
 
 #include "e2e/harness.h"
+#include "e2e/journeys.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using e2e::CellsAt;
 using e2e::NamedKey;
 
 std::string FileBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The len cells of a row from col, as UTF-8.
-std::string CellsAt(e2e::Session& session, int row, int col, int len) {
-  std::string text;
-  for (int c = col; c < col + len; ++c) text += session.CellAt(row, c).ch;
-  return text;
 }
 
 // Waits up to timeout_ms for a file to exist.

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "e2e/harness.h"
+#include "e2e/journeys.h"
 
 namespace {
 
+using e2e::CellsAt;
 using e2e::NamedKey;
 using e2e::Session;
 
@@ -25,35 +27,10 @@ std::vector<std::string> GridAtItsPlace(Session& session) {
   return rows;
 }
 
-// The characters of len cells from (row, col).
-std::string CellsAt(Session& session, int row, int col, int len) {
-  std::string text;
-  for (int c = col; c < col + len; ++c) text += session.CellAt(row, c).ch;
-  return text;
-}
-
 TEST(GenerationJourney, ProgressPanelThenTheFinishedGrid) {
   Session session;
-  for (int waited = 0; session.Screen().find("CREATE a new puzzle.") == std::string::npos;
-       waited += 100) {
-    ASSERT_LT(waited, 10000) << session.Screen();
-    if (session.Screen().find("Press <SPACEBAR>") != std::string::npos) {
-      session.SendKey(NamedKey::kEnter);
-    }
-    session.Settle(100);
-  }
-  session.Type("2");
-  ASSERT_TRUE(session.WaitForText("QUILLORAMA PUZZLE :-"));
-  int count = 0;
-  for (const char* word : {"CAT", "DOG", "HORSE"}) {
-    session.Type("1");
-    ASSERT_TRUE(session.WaitForText("Type the word you wish to ADD."));
-    session.Type(word);
-    session.SendKey(NamedKey::kEnter);
-    // The panel's word count shows the word taken.
-    ASSERT_TRUE(session.WaitForTextAt(2, 67, " " + std::to_string(++count) + " "))
-        << session.Screen();
-  }
+  e2e::CreateList(session, {"CAT", "DOG", "HORSE"});
+  ASSERT_FALSE(HasFatalFailure());
   session.SendKey(NamedKey::kEnter);
 
   ASSERT_TRUE(session.WaitForTextAt(23, 28, " Quillorama puzzle sorted ok. ", 10000))

@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "e2e/harness.h"
+#include "e2e/journeys.h"
 
 namespace {
 
+using e2e::AddWord;
 using e2e::NamedKey;
+using e2e::ReachMainMenu;
 using e2e::Session;
 
 // An 80-cell row holding each text at its column, spaces elsewhere.
@@ -32,29 +35,6 @@ std::string Line(const std::vector<std::pair<int, std::string>>& parts) {
     }
   }
   return ::testing::AssertionSuccess();
-}
-
-// Waits for the main menu, ending the title with a key if one is shown first.
-bool ReachMainMenu(Session& s) {
-  for (int waited = 0; waited < 5000; waited += 100) {
-    std::string screen = s.Screen();
-    if (screen.find("(2) ..... CREATE a new puzzle.") != std::string::npos) return true;
-    if (screen.find("Press <SPACEBAR>") != std::string::npos) s.Type("x");
-    s.Settle(100);
-  }
-  return false;
-}
-
-// Adds a word through key 1 and waits until the panel and the last row of the menu
-// show the new count.
-void AddWord(Session& s, const std::string& word, int count) {
-  s.Type("1");
-  ASSERT_TRUE(s.WaitForText("Type the word you wish to ADD."));
-  s.Type(word);
-  s.SendKey(NamedKey::kEnter);
-  ASSERT_TRUE(s.WaitForTextAt(2, 67, " " + std::to_string(count) + " ")) << s.Screen();
-  ASSERT_TRUE(s.WaitForTextAt(23, 75, (count < 10 ? " " : "") + std::to_string(count) + "<"))
-      << s.Screen();
 }
 
 TEST(OptionsE2eTest, CreateAddRefuseResizeDeleteAndDisguise) {

@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "e2e/harness.h"
+#include "e2e/journeys.h"
 
 namespace {
 
 using e2e::NamedKey;
 using e2e::Session;
+using e2e::WaitUntil;
 
 struct Direction {
   int dr, dc;  // in grid cells
@@ -99,37 +101,10 @@ std::vector<ListEntry> ReadList(Session& session) {
   return entries;
 }
 
-// Reads the program's output until done holds; false when timeout_ms pass first.
-bool WaitUntil(Session& session, const std::function<bool()>& done, int timeout_ms = 5000) {
-  for (int waited = 0; !done(); waited += 50) {
-    if (waited >= timeout_ms) return false;
-    session.Settle(50);
-  }
-  return true;
-}
-
 TEST(PlayJourney, SolvesAGeneratedPuzzleOnScreen) {
   Session session;
-  // Past the title, when there is one, to the main menu.
-  for (int waited = 0; session.Screen().find("CREATE a new puzzle.") == std::string::npos;
-       waited += 100) {
-    ASSERT_LT(waited, 10000) << session.Screen();
-    if (session.Screen().find("Press <SPACEBAR>") != std::string::npos) {
-      session.SendKey(NamedKey::kEnter);
-    }
-    session.Settle(100);
-  }
-  session.Type("2");
-  ASSERT_TRUE(session.WaitForText("QUILLORAMA PUZZLE :-"));
-  int added = 0;
-  for (const char* word : {"CAT", "DOG", "HORSE"}) {
-    session.Type("1");
-    ASSERT_TRUE(session.WaitForText("Type the word you wish to ADD."));
-    session.Type(word);
-    session.SendKey(NamedKey::kEnter);
-    std::string count = " " + std::to_string(++added) + " ";
-    ASSERT_TRUE(session.WaitForTextAt(2, 67, count)) << session.Screen();
-  }
+  e2e::CreateList(session, {"CAT", "DOG", "HORSE"});
+  ASSERT_FALSE(HasFatalFailure());
   session.SendKey(NamedKey::kEnter);
   ASSERT_TRUE(session.WaitForText("<F8> CHEAT", 15000)) << session.Screen();
   ASSERT_TRUE(session.WaitForTextAt(1, 43, "TOTAL WORDS : 3 "));

@@ -1,0 +1,53 @@
+// The shared journey steps.
+#include "e2e/journeys.h"
+
+#include <gtest/gtest.h>
+
+namespace e2e {
+
+bool ReachMainMenu(Session& session) {
+  for (int waited = 0; waited < 10000; waited += 100) {
+    std::string screen = session.Screen();
+    if (screen.find("(2) ..... CREATE a new puzzle.") != std::string::npos) return true;
+    if (screen.find("Press <SPACEBAR>") != std::string::npos) session.Type("x");
+    session.Settle(100);
+  }
+  return false;
+}
+
+void AddWord(Session& session, const std::string& word, int count) {
+  session.Type("1");
+  ASSERT_TRUE(session.WaitForText("Type the word you wish to ADD."));
+  session.Type(word);
+  session.SendKey(NamedKey::kEnter);
+  ASSERT_TRUE(session.WaitForTextAt(2, 67, " " + std::to_string(count) + " ")) << session.Screen();
+  ASSERT_TRUE(session.WaitForTextAt(23, 75, (count < 10 ? " " : "") + std::to_string(count) + "<"))
+      << session.Screen();
+}
+
+void CreateList(Session& session, std::initializer_list<std::string> words) {
+  ASSERT_TRUE(ReachMainMenu(session)) << session.Screen();
+  session.Type("2");
+  ASSERT_TRUE(session.WaitForTextAt(23, 75, " 0<")) << session.Screen();
+  int count = 0;
+  for (const std::string& word : words) {
+    AddWord(session, word, ++count);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+}
+
+std::string CellsAt(Session& session, int row, int col, int len) {
+  std::string text;
+  for (int c = col; c < col + len; ++c) text += session.CellAt(row, c).ch;
+  return text;
+}
+
+bool WaitUntil(Session& session, const std::function<bool()>& done, int timeout_ms) {
+  for (int waited = 0; !done(); waited += 50) {
+    if (waited >= timeout_ms) return false;
+    session.Settle(50);
+  }
+  return true;
+}
+
+}  // namespace e2e
