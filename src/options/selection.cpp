@@ -87,19 +87,8 @@ void SelectWords() {
   frame::ProgramState& s = frame::state();
   SetColours(kBlack, kGrey);
   WriteAt(19, 4, "Enter the number of words you wish the computer to select. <ESC> to ABORT");
-  int number = 0;
-  for (;;) {
-    SetColours(kWhite, kRed);
-    WriteAt(22, 69, "ENTER No.");
-    SetColours(kWhite, kBlack);
-    WriteAt(23, 72, "  ");
-    frame::EditField(23, 72, s.entry_text, 2, s.abort_flag);
-    if (s.abort_flag == 1) break;
-    number = EntryNumber(s.entry_text);
-    if (number >= 1 && number <= s.word_count) break;
-    Tone(600, 1);
-  }
-  if (s.abort_flag == 1 || number == s.word_count) {
+  int number = AskNumber(69, "ENTER No.", 72, 1, s.word_count);
+  if (number < 0 || number == s.word_count) {
     SelectAll();
   } else {
     DrawRandomSelection(number);

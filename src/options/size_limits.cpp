@@ -70,6 +70,22 @@ int EntryNumber(std::string_view text) {
   return value;
 }
 
+int AskNumber(int item_col, std::string_view item, int field_col, int low, int high) {
+  using namespace console;
+  frame::ProgramState& s = frame::state();
+  for (;;) {
+    SetColours(kWhite, kRed);
+    WriteAt(22, item_col, item);
+    SetColours(kWhite, kBlack);
+    WriteAt(23, field_col, "  ");
+    frame::EditField(23, field_col, s.entry_text, 2, s.abort_flag);
+    if (s.abort_flag == 1) return -1;
+    int value = EntryNumber(s.entry_text);
+    if (value >= low && value <= high) return value;
+    Tone(kRefusedHz, 1);
+  }
+}
+
 void ResizeDialog() {
   using namespace console;
   frame::ProgramState& s = frame::state();
@@ -84,18 +100,9 @@ void ResizeDialog() {
   WriteAt(19, 7, "Enter a number between");
   WriteInteger(s.min_side);
   Write("and 21 to RESIZE the puzzle. <ESC> to ABORT");
-  int value = 0;
-  for (;;) {
-    SetColours(kWhite, kRed);
-    WriteAt(22, 32, "3 Adjust Size");
-    SetColours(kWhite, kBlack);
-    WriteAt(23, 37, "  ");
-    frame::EditField(23, 37, s.entry_text, 2, s.abort_flag);
-    if (s.abort_flag == 1) return;
-    value = EntryNumber(s.entry_text);
-    if (value >= s.min_side && value >= s.max_word_len && value <= kLargestSide) break;
-    Tone(kRefusedHz, 1);
-  }
+  int value =
+      AskNumber(32, "3 Adjust Size", 37, std::max(s.min_side, s.max_word_len), kLargestSide);
+  if (value < 0) return;
   s.grid_span = value - 1;
   s.grid_side = value;
 }

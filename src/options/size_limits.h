@@ -18,4 +18,9 @@ void ResizeDialog();
 // digits, which the two-character field also lets through ("/" and ":").
 int EntryNumber(std::string_view text);
 
+// The two-digit entry of a dialog: item written over its menu item in white on red,
+// the field at (23, field_col), asked again with a 600 Hz tone until the number lies
+// in low..high. The number, or -1 when the entry was abandoned (abort_flag 1).
+int AskNumber(int item_col, std::string_view item, int field_col, int low, int high);
+
 }  // namespace options
