@@ -230,6 +230,15 @@ struct Session::Impl {
     return got;
   }
 
+  // A text can show while the rest of its frame is still on its way: reads on until
+  // the output has been quiet for a moment, so the whole frame is there. Always true.
+  bool FinishFrame(long& bytes_received) {
+    auto limit = Clock::now() + std::chrono::milliseconds(500);
+    while (Clock::now() < limit && Pump(20, bytes_received)) {
+    }
+    return true;
+  }
+
   void PumpUntil(Clock::time_point deadline, long& bytes_received) {
     while (!eof && Clock::now() < deadline) Pump(MillisLeft(deadline), bytes_received);
   }
@@ -377,7 +386,7 @@ void Session::Type(std::string_view text) { Send(text); }
 bool Session::WaitForText(std::string_view text, int timeout_ms) {
   auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
   for (;;) {
-    if (Screen().find(text) != std::string::npos) return true;
+    if (Screen().find(text) != std::string::npos) return impl_->FinishFrame(bytes_received_);
     if (impl_->eof || Clock::now() >= deadline) return false;
     impl_->Pump(MillisLeft(deadline), bytes_received_);
   }
@@ -393,7 +402,7 @@ bool Session::WaitForTextAt(int row, int col, std::string_view text, int timeout
     return true;
   };
   for (;;) {
-    if (shows()) return true;
+    if (shows()) return impl_->FinishFrame(bytes_received_);
     if (impl_->eof || Clock::now() >= deadline) return false;
     impl_->Pump(MillisLeft(deadline), bytes_received_);
   }
