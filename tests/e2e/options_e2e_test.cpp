@@ -23,18 +23,26 @@ std::string Line(const std::vector<std::pair<int, std::string>>& parts) {
   return row;
 }
 
-// Checks that the len cells from (row, col) show fg on bg, blinking or not.
+// Checks that the len cells from (row, col) show fg on bg, blinking or not, reading
+// the program's output for up to two seconds until they do: a dialog writes its rows
+// one after another, so the text waited for may show before the colours that follow.
 ::testing::AssertionResult Colours(Session& s, int row, int col, int len, int fg, int bg,
                                    bool blink = false) {
-  for (int c = col; c < col + len; ++c) {
-    e2e::CellInfo cell = s.CellAt(row, c);
-    if (cell.fg != fg || cell.bg != bg || cell.blink != blink) {
-      return ::testing::AssertionFailure()
-             << "(" << row << ", " << c << ") is " << cell.fg << " on " << cell.bg
-             << (cell.blink ? " blinking" : "") << ", wanted " << fg << " on " << bg;
+  std::string wrong;
+  auto shown = [&] {
+    for (int c = col; c < col + len; ++c) {
+      e2e::CellInfo cell = s.CellAt(row, c);
+      if (cell.fg != fg || cell.bg != bg || cell.blink != blink) {
+        wrong = "(" + std::to_string(row) + ", " + std::to_string(c) + ") is " +
+                std::to_string(cell.fg) + " on " + std::to_string(cell.bg) +
+                (cell.blink ? " blinking" : "");
+        return false;
+      }
     }
-  }
-  return ::testing::AssertionSuccess();
+    return true;
+  };
+  if (e2e::WaitUntil(s, shown, 2000)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << wrong << ", wanted " << fg << " on " << bg;
 }
 
 TEST(OptionsE2eTest, CreateAddRefuseResizeDeleteAndDisguise) {
