@@ -123,13 +123,6 @@ void WriteFileAtomically(const std::string& name, std::string_view bytes) {
   });
 }
 
-void RemoveFile(const std::string& name) {
-  RunDeviceStep([&] {
-    CheckFault(name);
-    if (::unlink(MatchName(name).c_str()) != 0) Fail(errno, name);
-  });
-}
-
 std::vector<std::string> ListFiles(std::string_view ext) {
   std::vector<std::string> names;
   std::string wanted = "." + Upper(ext);

@@ -17,8 +17,6 @@ std::string ReadFileBytes(const std::string& name);
 // a truncated file where a good one was.
 void WriteFileAtomically(const std::string& name, std::string_view bytes);
 
-void RemoveFile(const std::string& name);
-
 // The base names, as on disk, of the regular files in the current directory whose
 // extension is ext (ignoring case), in the order the directory yields them.
 std::vector<std::string> ListFiles(std::string_view ext);

@@ -52,8 +52,6 @@ TEST_F(DiskLayerTest, EveryOperationRunsUnderTheHandler) {
        }},
       {"read", [] { Put("OLD.Q_R", ReadFileBytes("OLD.Q_R") + "+"); },
        [](bool retried) { EXPECT_EQ(Get("OLD.Q_R"), retried ? "old+" : "+"); }},
-      {"remove", [] { RemoveFile("OLD.Q_R"); },
-       [](bool retried) { EXPECT_EQ(Exists("OLD.Q_R"), !retried); }},
       {"list", [] { Put("LIST.TXT", ListFiles("Q_R").empty() ? "none" : "some"); },
        [](bool retried) { EXPECT_EQ(Get("LIST.TXT"), retried ? "some" : "none"); }},
   };
@@ -94,8 +92,9 @@ TEST_F(DiskLayerTest, NamesAreMatchedWhateverTheirCase) {
   EXPECT_EQ(MatchName("CAT.Q_R"), "cat.q_r");
   EXPECT_EQ(MatchName("DOG.Q_R"), "DOG.Q_R");
   EXPECT_EQ(ReadFileBytes("Cat.Q_R"), "old");
-  RemoveFile("CAT.Q_R");
-  EXPECT_EQ(EntryCount(), 0);
+  WriteFileAtomically("CAT.Q_R", "new");
+  EXPECT_EQ(Get("cat.q_r"), "new");
+  EXPECT_EQ(EntryCount(), 1);
   EXPECT_TRUE(handler_log().numbers.empty());
 }
 
