@@ -2,8 +2,6 @@
 // a changed list is left.
 #include "files/save_file.h"
 
-#include <cctype>
-
 #include "console/disk.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
@@ -81,11 +79,7 @@ void SaveChangesPrompt() {
   for (;;) {
     frame::DrawBox(20, 12, 22, 68, kYellow, kBlack);
     WriteAt(21, 18, "Current file has changed ! - Save now (Y/N)");
-    s.answer.clear();
-    while (s.answer != "Y" && s.answer != "N") {
-      s.answer = WaitKey();
-      s.answer[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(s.answer[0])));
-    }
+    frame::AskYesNo();
     if (s.answer == "N") {
       DropList();
       return;

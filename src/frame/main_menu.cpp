@@ -1,8 +1,6 @@
 // The main menu with LOAD and CREATE, and the quit confirmation.
 #include "frame/main_menu.h"
 
-#include <cctype>
-
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "files/listing.h"
@@ -55,11 +53,7 @@ void QuitConfirmation() {
   KeyTrapOff(1);
   SetColours(kWhite, kRed);
   WriteAt(23, 20, " Do you really want to quit Quillorama Y/N ");
-  s.answer.clear();
-  while (s.answer != "Y" && s.answer != "N") {
-    s.answer = WaitKey();
-    s.answer[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(s.answer[0])));
-  }
+  AskYesNo();
   if (s.answer == "N") {
     SetColours(kGrey, kGrey);
     WriteAt(23, 1, s.blank_line);

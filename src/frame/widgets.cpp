@@ -111,6 +111,15 @@ void HeaderPanel() {
   WriteAt(4, 72, "HELP");
 }
 
+void AskYesNo() {
+  ProgramState& s = state();
+  s.answer.clear();
+  while (s.answer != "Y" && s.answer != "N") {
+    s.answer = console::WaitKey();
+    s.answer[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(s.answer[0])));
+  }
+}
+
 void ArmHelpKey(console::Handler help) {
   console::SetKeyTrap(1, help);
   console::SelectPage(0);

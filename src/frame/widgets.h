@@ -25,6 +25,10 @@ void SortWords(TextList& list, int n);
 // The title strip: the program's name and the QUIT and HELP boxes.
 void HeaderPanel();
 
+// Waits for keys one at a time, each upper-cased into answer, until it is Y or N;
+// every other key is ignored.
+void AskYesNo();
+
 // What a key loop does on every pass so that F1 works: shows page 0 again (a help
 // page draws on page 1) and arms the F1 trap with the screen's help page.
 void ArmHelpKey(console::Handler help);
