@@ -36,8 +36,12 @@ struct FatalError : std::runtime_error {
 // Thrown when the user abandons a print at a printer message; caught by the print.
 struct PrintAbandoned {};
 
+// Thrown when a save is given up after its error was served; caught by the dialog
+// that started the save (and by start-up around its disk check).
+struct SaveAbandoned {};
+
 // How a step goes on after its error has been served.
-enum class Recovery { kRetry, kGoOn, kAbandonPrint, kFatal };
+enum class Recovery { kRetry, kGoOn, kAbandonPrint, kAbandonSave, kFatal };
 
 using ErrorHook = Recovery (*)(int number);
 // Installs the program's error handler; nullptr makes every error fatal.
@@ -52,7 +56,7 @@ std::string ErrorMeaning(int number);
 Recovery HandleDeviceError(const DeviceError& error);
 
 // Runs one device step under the error handler: again on retry, not again on go on,
-// PrintAbandoned on abandon, FatalError otherwise.
+// PrintAbandoned or SaveAbandoned on abandon, FatalError otherwise.
 template <class Step>
 void RunDeviceStep(Step step) {
   for (;;) {
@@ -67,6 +71,8 @@ void RunDeviceStep(Step step) {
           return;
         case Recovery::kAbandonPrint:
           throw PrintAbandoned{};
+        case Recovery::kAbandonSave:
+          throw SaveAbandoned{};
         case Recovery::kFatal:
           throw FatalError(error.number, error.file);
       }
