@@ -1,7 +1,8 @@
 // Figures of the terminal backend, measured on the real program in a pseudo-
-// terminal: the CPU it uses idle on the main menu, and the bytes the terminal
-// receives for the first drawing, for a full redraw and for a key that changes
-// nothing. Each runs once; the figures are the counters.
+// terminal: the CPU it uses running the title and idle on the main menu, the title's
+// frame rate, and the bytes the terminal receives for the first drawing, for a full
+// redraw and for a key that changes nothing. Each runs once; the figures are the
+// counters.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -33,11 +34,47 @@ long Sleeps(int pid) {
   return -1;
 }
 
-// Starts the program and waits until the main menu has been drawn.
-void StartOnMenu(e2e::Session& session, benchmark::State& state) {
+constexpr const char* kTitlePrompt = "Press <SPACEBAR> for introduction";
+
+// Starts the program, ends the title with a key and waits until the main menu has
+// been drawn; the bytes received until the key.
+long StartOnMenu(e2e::Session& session, benchmark::State& state) {
+  if (!session.WaitForTextAt(20, 11, kTitlePrompt, 10000)) state.SkipWithError("no title shown");
+  long before_key = session.BytesReceived();
+  session.Type("x");
   if (!session.WaitForTextAt(16, 26, kChoice2)) state.SkipWithError("main menu not shown");
   session.Settle(300);
+  return before_key;
 }
+
+// The cells of the lower banner band, as text: they change with every frame drawn.
+std::string LowerBand(e2e::Session& session) {
+  std::string band;
+  for (int row = 12; row <= 16; ++row) band += session.Row(row);
+  return band;
+}
+
+void BM_TitleCpu(benchmark::State& state) {
+  for (auto _ : state) {
+    e2e::Session session;
+    if (!session.WaitForTextAt(20, 11, kTitlePrompt, 10000)) state.SkipWithError("no title");
+    session.Settle(300);
+    double cpu = CpuSeconds(session.pid());
+    // Frames drawn: the times the banner was seen to change, read every 5 ms.
+    int frames = 0;
+    std::string last = LowerBand(session);
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < end) {
+      session.Settle(5);
+      std::string band = LowerBand(session);
+      if (band != last) ++frames;
+      last = band;
+    }
+    state.counters["cpu_s_in_5s"] = CpuSeconds(session.pid()) - cpu;
+    state.counters["frames_per_s"] = frames / 5.0;
+  }
+}
+BENCHMARK(BM_TitleCpu)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_IdleCpuOnMainMenu(benchmark::State& state) {
   for (auto _ : state) {
@@ -55,8 +92,9 @@ BENCHMARK(BM_IdleCpuOnMainMenu)->Iterations(1)->Unit(benchmark::kSecond);
 void BM_MainMenuBytes(benchmark::State& state) {
   for (auto _ : state) {
     e2e::Session session;
-    StartOnMenu(session, state);
-    state.counters["first_drawing_bytes"] = static_cast<double>(session.BytesReceived());
+    long before_key = StartOnMenu(session, state);
+    state.counters["first_drawing_bytes"] =
+        static_cast<double>(session.BytesReceived() - before_key);
 
     // A full redraw: the terminal resized, then back to 80x25.
     session.Resize(26, 80);

@@ -1,5 +1,5 @@
-// The program: starts the terminal backend, runs the main menu, and gives the
-// terminal back on every way out (the backend's destructor runs before any
+// The program: starts the terminal backend, runs start-up and the main menu, and
+// gives the terminal back on every way out (the backend's destructor runs before any
 // message goes to stderr, so the message lands on the restored terminal).
 #include <cstdio>
 #include <cstring>
@@ -7,10 +7,9 @@
 
 #include "console/errors.h"
 #include "console/keyboard.h"
-#include "console/screen.h"
 #include "console/terminal.h"
 #include "frame/main_menu.h"
-#include "frame/state.h"
+#include "frame/startup.h"
 
 namespace {
 
@@ -39,10 +38,7 @@ int main(int argc, char** argv) {
     console::TerminalBackend terminal;
     console::InstallBackend(&terminal);
     try {
-      frame::SetStartValues();
-      frame::state().saved_keyboard_flags = console::KeyboardToggles();
-      console::SelectPage(0);
-      console::ShowCursor(false);
+      frame::StartUp(nullptr);
       frame::RunMainMenu();
     } catch (const frame::QuitProgram&) {
       return 0;

@@ -143,6 +143,33 @@ std::vector<std::string> ListFiles(std::string_view ext) {
   return names;
 }
 
+void CheckWritable() {
+  static int serial = 0;
+  RunDeviceStep([&] {
+    std::string name;
+    int fd = -1;
+    do {
+      name = ".quillorama-check-" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
+      CheckFault(name);
+      fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    } while (fd < 0 && errno == EEXIST);
+    if (fd < 0) Fail(errno, name);
+    try {
+      WriteAll(fd, "\"\"\r\n", name);
+    } catch (...) {
+      ::close(fd);
+      ::unlink(name.c_str());
+      throw;
+    }
+    if (::close(fd) != 0) {
+      int err = errno;
+      ::unlink(name.c_str());
+      Fail(err, name);
+    }
+    if (::unlink(name.c_str()) != 0) Fail(errno, name);
+  });
+}
+
 void InjectDiskFault(int number, int count) { fault() = {number, count}; }
 
 }  // namespace console

@@ -25,6 +25,11 @@ std::vector<std::string> ListFiles(std::string_view ext);
 // when none does.
 std::string MatchName(const std::string& name);
 
+// Proves the current directory writable: a hidden scratch file of a name no other
+// file has (created exclusively, so no existing file is ever opened) gets an empty
+// quoted record, is closed and deleted.
+void CheckWritable();
+
 // Test seam: the next count disk operations fail with the given error number.
 void InjectDiskFault(int number, int count = 1);
 

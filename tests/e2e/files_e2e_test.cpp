@@ -54,9 +54,7 @@ TEST(FilesJourney, LoadAddWordSaveUnderANewName) {
   for (const std::string& word : list) expected += "\"" + word + "\"\r\n";
   {
     e2e::Session session(dir);
-    // Any key ends the title; the main menu then waits for 1 or 2.
-    session.SendKey(NamedKey::kEnter);
-    ASSERT_TRUE(session.WaitForTextAt(14, 26, "(1) ..... LOAD a File from disk."));
+    ASSERT_TRUE(e2e::ReachMainMenu(session));
     session.Type("1");
 
     // The load menu opens on the first name; Down and Up move the red bar.

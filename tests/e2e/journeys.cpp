@@ -5,14 +5,14 @@
 
 namespace e2e {
 
+bool WaitForTitle(Session& session) {
+  return session.WaitForTextAt(20, 11, "Press <SPACEBAR> for introduction", 10000);
+}
+
 bool ReachMainMenu(Session& session) {
-  for (int waited = 0; waited < 10000; waited += 100) {
-    std::string screen = session.Screen();
-    if (screen.find("(2) ..... CREATE a new puzzle.") != std::string::npos) return true;
-    if (screen.find("Press <SPACEBAR>") != std::string::npos) session.Type("x");
-    session.Settle(100);
-  }
-  return false;
+  if (!WaitForTitle(session)) return false;
+  session.Type("x");
+  return session.WaitForTextAt(16, 26, "(2) ..... CREATE a new puzzle.", 10000);
 }
 
 void AddWord(Session& session, const std::string& word, int count) {

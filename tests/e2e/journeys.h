@@ -1,4 +1,4 @@
-// Steps that several end-to-end journeys share: reaching the main menu, building a
+// Steps that several end-to-end journeys share: passing the title to the main menu, building a
 // new list word by word, reading cells and waiting for a condition on the screen.
 #pragma once
 
@@ -10,7 +10,11 @@
 
 namespace e2e {
 
-// Waits for the main menu, ending a title screen with a key if one is shown first.
+// Waits until the title runs (its prompt is on the screen).
+bool WaitForTitle(Session& session);
+
+// From the start of the program: waits for the title, ends it with a key that asks
+// for no introduction and waits for the main menu.
 bool ReachMainMenu(Session& session);
 
 // Adds a word through key 1 of the options menu and waits until the panel and the

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "e2e/harness.h"
+#include "e2e/journeys.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ std::string Differences(Session& session, const MenuModel& model) {
 class MainMenuE2e : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(session.WaitForTextAt(16, 26, "(2) ..... CREATE a new puzzle."));
+    ASSERT_TRUE(e2e::ReachMainMenu(session));
     session.Settle();
   }
 

@@ -9,6 +9,7 @@
 
 #include "console/backend.h"
 #include "e2e/harness.h"
+#include "e2e/journeys.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ TEST(TerminalKeys, KeysWithoutUseAreDropped) {
 
 TEST(TerminalSize, SmallTerminalAsksToEnlargeThenCarriesOn) {
   Session session;
-  ASSERT_TRUE(session.WaitForTextAt(16, 26, kChoice2));
+  ASSERT_TRUE(e2e::ReachMainMenu(session));
   session.Resize(20, 60);
   ASSERT_TRUE(session.WaitForText("Please enlarge the terminal to 80 x 25."));
   EXPECT_TRUE(session.WaitForText("(It is 60 x 20.)"));
@@ -110,7 +111,7 @@ TEST(TerminalSize, SmallTerminalAsksToEnlargeThenCarriesOn) {
 
 TEST(TerminalSize, LargerTerminalKeepsTheScreenAtTheTopLeft) {
   Session session;
-  ASSERT_TRUE(session.WaitForTextAt(16, 26, kChoice2));
+  ASSERT_TRUE(e2e::ReachMainMenu(session));
   session.Resize(30, 100);
   session.Settle(300);
   EXPECT_TRUE(session.WaitForTextAt(16, 26, kChoice2));
@@ -140,7 +141,7 @@ class EndingSignal : public ::testing::TestWithParam<int> {};
 
 TEST_P(EndingSignal, RestoresTheTerminalAndEndsBySignal) {
   Session session;
-  ASSERT_TRUE(session.WaitForTextAt(16, 26, kChoice2));
+  ASSERT_TRUE(e2e::ReachMainMenu(session));
   session.Signal(GetParam());
   EXPECT_EQ(session.WaitExit(), 128 + GetParam());
   EXPECT_TRUE(session.TerminalRestored());
@@ -153,14 +154,14 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal, ::testing::Values(SIGINT, SIGHUP
 
 TEST(TerminalSignals, ClosedTerminalEndsTheProgram) {
   Session session;
-  ASSERT_TRUE(session.WaitForTextAt(16, 26, kChoice2));
+  ASSERT_TRUE(e2e::ReachMainMenu(session));
   session.CloseTerminal();
   EXPECT_EQ(session.WaitExit(), 128 + SIGHUP);
 }
 
 TEST(TerminalSignals, CtrlCEndsLikeSigint) {
   Session session;
-  ASSERT_TRUE(session.WaitForTextAt(16, 26, kChoice2));
+  ASSERT_TRUE(e2e::ReachMainMenu(session));
   session.Send("\x03");
   EXPECT_EQ(session.WaitExit(), 128 + SIGINT);
   EXPECT_TRUE(session.TerminalRestored());
@@ -172,7 +173,7 @@ TEST(TerminalSignals, CtrlZSuspendsAndResumesWithTheScreenIntact) {
   Session shell("", {"PS1=$ ", "HISTFILE=/dev/null"}, "/bin/bash", {"--norc", "--noprofile", "-i"});
   ASSERT_TRUE(shell.WaitForText("$ "));
   shell.Type(std::string(QUILLORAMA_BINARY) + "\r");
-  ASSERT_TRUE(shell.WaitForTextAt(16, 26, kChoice2));
+  ASSERT_TRUE(e2e::ReachMainMenu(shell));
   shell.Send("\x1a");
   ASSERT_TRUE(shell.WaitForText("Stopped"));
   EXPECT_TRUE(shell.TerminalRestored());
@@ -196,7 +197,7 @@ TEST(TerminalSignals, CtrlZSuspendsAndResumesWithTheScreenIntact) {
 
 TEST(TerminalLocale, WithoutUtf8BoxesUseLineDrawing) {
   Session session("", {"LANG=C"});
-  ASSERT_TRUE(session.WaitForTextAt(16, 26, kChoice2));
+  ASSERT_TRUE(e2e::ReachMainMenu(session));
   session.Settle();
   // The terminal's line-drawing set shows as the single-line box characters.
   EXPECT_TRUE(session.WaitForTextAt(12, 15, "┌─────"));
@@ -217,7 +218,7 @@ TEST(TerminalLocale, WithoutUtf8BoxesUseLineDrawing) {
 // On an 8-colour terminal the bright colours are their dark forms drawn bold.
 TEST(TerminalColours, EightColoursShowBrightAsBold) {
   Session session("", {"TERM=xterm"});
-  ASSERT_TRUE(session.WaitForTextAt(16, 26, kChoice2));
+  ASSERT_TRUE(e2e::ReachMainMenu(session));
   session.Settle();
   struct Want {
     int row, col, fg, bg;

@@ -1,5 +1,8 @@
 // The disk operations under the error handler: retry repeats a failed step, go on
-// skips it, and a failed write leaves neither a damaged file nor a temporary one.
+// skips it, a failed write leaves neither a damaged file nor a temporary one, and
+// the writability check touches no file that was there.
+#include <unistd.h>
+
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -96,6 +99,28 @@ TEST_F(DiskLayerTest, NamesAreMatchedWhateverTheirCase) {
   EXPECT_EQ(Get("cat.q_r"), "new");
   EXPECT_EQ(EntryCount(), 1);
   EXPECT_TRUE(handler_log().numbers.empty());
+}
+
+// The writability check opens no file that exists: not the old scratch name, not
+// even a file that happens to bear one of its own hidden names.
+TEST_F(DiskLayerTest, WritableCheckTouchesNoFileOfTheDirectory) {
+  Put("ZZZ.KIL", "mine");
+  std::string own = ".quillorama-check-" + std::to_string(::getpid()) + "-";
+  for (int i = 0; i < 200; ++i) Put(own + std::to_string(i), "mine");
+  CheckWritable();
+  EXPECT_EQ(EntryCount(), 201);
+  EXPECT_EQ(Get("ZZZ.KIL"), "mine");
+  for (int i = 0; i < 200; ++i) EXPECT_EQ(Get(own + std::to_string(i)), "mine") << i;
+  EXPECT_TRUE(handler_log().numbers.empty());
+}
+
+TEST_F(DiskLayerTest, WritableCheckRaisesWhenItCannotCreate) {
+  std::filesystem::create_directory("gone");
+  std::filesystem::current_path("gone");
+  std::filesystem::remove("../gone");
+  handler_log().answer = Recovery::kGoOn;
+  CheckWritable();
+  EXPECT_EQ(handler_log().numbers, std::vector<int>{kErrFileNotFound});
 }
 
 }  // namespace
