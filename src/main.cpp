@@ -8,6 +8,7 @@
 #include "console/errors.h"
 #include "console/keyboard.h"
 #include "console/terminal.h"
+#include "files/error_handler.h"
 #include "frame/main_menu.h"
 #include "frame/startup.h"
 
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", kUsage);
     return 2;
   }
+  console::SetErrorHandler(files::ErrorHandler);
   try {
     console::TerminalBackend terminal;
     console::InstallBackend(&terminal);

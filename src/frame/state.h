@@ -76,6 +76,8 @@ struct ProgramState {
   int found_fg = 0;                     // colour of found grid letters
   int plain_fg = 0;                     // colour of plain grid letters
   ColumnCell column_cell;               // 14-character column text
+  std::string grid_indent;              // 2 x grid_left spaces, built for each printout
+  int list_rows = 0;                    // lines of a printed word list, 1..15
   int cursor_row = 0;                   // play cursor, screen row
   int cursor_col = 0;                   // play cursor, screen column (odd)
   int file_count = 0;                   // 0..300

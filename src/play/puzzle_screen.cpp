@@ -13,6 +13,7 @@
 #include "frame/widgets.h"
 #include "play/completion.h"
 #include "play/selection.h"
+#include "play/text_save.h"
 
 namespace play {
 namespace {
@@ -44,12 +45,11 @@ int FirstListRow() {
 }
 
 // Installs the puzzle screen's handlers and switches the four traps on. The help
-// page, printing and saving as text have no handler here: their presses are taken
-// and do nothing.
+// page and printing have no handler here: their presses are taken and do nothing.
 void ArmPuzzleTraps() {
   SetKeyTrap(1, nullptr);
   SetKeyTrap(4, nullptr);
-  SetKeyTrap(5, nullptr);
+  SetKeyTrap(5, SavePuzzleText);
   SetKeyTrap(8, ShowCheat);
   for (int k : kTrapKeys) KeyTrapOn(k);
 }

@@ -1,0 +1,71 @@
+// The printout and the text file of a finished puzzle.
+#include "play/puzzle_layout.h"
+
+#include "console/numbers.h"
+#include "frame/state.h"
+
+namespace play {
+namespace {
+
+const std::string kListIndent(14, ' ');
+
+// Works out grid_indent and appends one line per grid row, top to bottom.
+void AddGridRows(std::vector<std::string>& lines) {
+  frame::ProgramState& s = frame::state();
+  s.grid_indent = std::string(2 * s.grid_left, ' ');
+  for (int r = s.grid_top; r <= s.grid_bottom; ++r) lines.push_back(s.grid_indent + s.row_text[r]);
+}
+
+// Works out list_rows and appends the 14-space line and the word list: the words run
+// down the first of four columns, then down the second, and so on.
+void AddWordList(std::vector<std::string>& lines) {
+  frame::ProgramState& s = frame::state();
+  float quotient = static_cast<float>(s.selected_count) / 4;
+  s.list_rows = console::RoundEven(quotient);
+  if (static_cast<float>(s.list_rows) < quotient) ++s.list_rows;
+  lines.push_back(kListIndent);
+  for (int i = 1; i <= s.list_rows; ++i) {
+    std::string line = kListIndent;
+    for (int column = 0; column < 4; ++column) {
+      int index = column * s.list_rows + i;
+      s.column_cell = index <= s.selected_count ? std::string_view(s.puzzle_words[index]) : " ";
+      line += s.column_cell.str();
+    }
+    lines.push_back(line);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> PrintedLines() {
+  const frame::ProgramState& s = frame::state();
+  std::vector<std::string> lines = {"", std::string(25, ' ') + "QUILLORAMA PUZZLE : " + s.file_name,
+                                    "", ""};
+  AddGridRows(lines);
+  lines.push_back("");
+  lines.push_back(std::string(21, ' ') + "QUILLORAMA Rev 7.0");
+  lines.push_back("");
+  lines.push_back(std::string(28, ' ') + "WORDS TO FIND " + console::NumberText(s.selected_count));
+  lines.push_back("");
+  AddWordList(lines);
+  return lines;
+}
+
+std::vector<std::string> TextFileLines() {
+  const frame::ProgramState& s = frame::state();
+  std::vector<std::string> lines = {std::string(27, ' ') + "QUILLORAMA PUZZLE " + s.file_name,
+                                    std::string(2 * s.grid_left, ' ')};
+  AddGridRows(lines);
+  lines.push_back(s.grid_indent);
+  lines.push_back(std::string(30, ' ') + "WORDS TO FIND " + console::NumberText(s.selected_count));
+  AddWordList(lines);
+  return lines;
+}
+
+std::string WithLineEnds(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+}  // namespace play

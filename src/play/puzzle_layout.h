@@ -1,0 +1,24 @@
+// The puzzle as plain text lines: the printout and the text file. Both are made
+// from the stored grid rows (row_text), never the screen, so found words and a
+// selection in progress reach neither paper nor file.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace play {
+
+// The printed puzzle, one entry per printer line, without line ends: title, grid,
+// version line, word count and the words in four columns. Sets grid_indent and
+// list_rows.
+std::vector<std::string> PrintedLines();
+
+// The puzzle text file, one entry per line, without line ends. Sets grid_indent and
+// list_rows.
+std::vector<std::string> TextFileLines();
+
+// The lines joined, each ended by CR LF.
+std::string WithLineEnds(const std::vector<std::string>& lines);
+
+}  // namespace play
