@@ -35,12 +35,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", kUsage);
     return 2;
   }
-  console::SetErrorHandler(files::ErrorHandler);
   try {
     console::TerminalBackend terminal;
     console::InstallBackend(&terminal);
     try {
-      frame::StartUp(nullptr);
+      frame::StartUp(files::ErrorHandler);
       frame::RunMainMenu();
     } catch (const frame::QuitProgram&) {
       return 0;

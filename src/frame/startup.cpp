@@ -8,6 +8,7 @@
 #include "files/listing.h"
 #include "frame/state.h"
 #include "frame/title.h"
+#include "help/introduction.h"
 
 namespace frame {
 namespace {
@@ -52,6 +53,7 @@ void StartUp(console::ErrorHook handler) {
   WriteAt(12, 28, "Please wait loading");
   SetStartValuesAfterTitle();
   files::ListWordFiles();
+  if (s.intro_requested == 1) help::IntroductionPages();
   SelectPage(0);
 }
 

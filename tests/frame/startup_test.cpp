@@ -2,18 +2,21 @@
 // the same title at every start, and a write-protected directory at the disk check.
 #include "frame/startup.h"
 
+#include <string>
 #include <vector>
 
 #include "console/disk.h"
 #include "console/random.h"
 #include "console/screen.h"
 #include "files/disk_test.h"
+#include "files/error_handler.h"
 #include "frame/state.h"
 
 namespace {
 
 using namespace console;
 using testing_support::DiskTest;
+using testing_support::TextAt;
 
 constexpr const char* kPrompt = " Press <SPACEBAR> for introduction or any other key to CONTINUE";
 
@@ -44,11 +47,25 @@ TEST_F(StartUpTest, RunsThroughTheTitleToTheStartValuesAndTheListing) {
   EXPECT_EQ(EntryCount(), 1);  // the disk check left nothing behind
 }
 
-TEST_F(StartUpTest, SpaceAsksForTheIntroduction) {
+// SPACE shows the introduction on page 1 after the loading note; ESC there leads
+// on with page 0 selected again.
+TEST_F(StartUpTest, SpaceShowsTheIntroductionAfterLoading) {
   Key(kSpace, 0.2);
+  Key(kEsc, 0.5);
   frame::StartUp(nullptr);
   EXPECT_EQ(frame::state().intro_requested, 1);
+  EXPECT_TEXT_ON(1, 2, 22, " QUILLORAMA INTRODUCTION  page 1 of 5 ", kWhite, kRed);
+  EXPECT_TEXT(12, 28, "Please wait loading", kGrey, kBlack);
   EXPECT_EQ(ActivePage(), 0);
+}
+
+TEST_F(StartUpTest, OtherKeysShowNoIntroduction) {
+  Key(kEnter, 0.2);
+  Key(kEsc, 5);
+  frame::StartUp(nullptr);
+  EXPECT_EQ(frame::state().intro_requested, 0);
+  EXPECT_EQ(TextAt(1, 2, 22, 10), std::string(10, ' '));
+  EXPECT_EQ(WaitKey(), std::string(1, kEsc));
 }
 
 // With no key yet the title is running: its two texts and the first frame, the
@@ -73,60 +90,42 @@ TEST_F(StartUpTest, TitleShowsTheSameFirstFrameAtEveryStart) {
   EXPECT_GT(glyphs, 0);
 }
 
-struct CheckLog {
-  std::vector<int> numbers;
-  bool title_seen = false;  // the title's texts were on screen at an error
-  Recovery second_answer = Recovery::kRetry;
-};
+constexpr const char* kWriteProtected =
+    "Disk write protected. Please correct and then Press any key to continue.";
 
-CheckLog& check_log() {
-  static CheckLog log;
-  return log;
+// A write-protected directory at the disk check: the handler's message comes before
+// anything of the title, on a cleared page.
+TEST_F(StartUpTest, WriteProtectedMessageComesBeforeTheTitle) {
+  InjectDiskFault(kErrPermission);
+  EXPECT_TRUE(RunScript([] { frame::StartUp(files::ErrorHandler); }));
+  EXPECT_EQ(backend.beeps, 1);
+  EXPECT_TEXT(23, 4, kWriteProtected, 23, kBlack);
+  EXPECT_TEXT(10, 35, std::string(15, ' '), kGrey, kBlack);
+  EXPECT_TEXT(20, 10, std::string(64, ' '), kGrey, kBlack);
 }
 
-// Serves a write-protect error as the program's handler does: the first time it
-// asks for a retry, the second time it gives the answer the test chose.
-Recovery WriteProtectHandler(int number) {
-  CheckLog& log = check_log();
-  log.numbers.push_back(number);
-  if (testing_support::TextAt(20, 10, 10) == " Press <SP") log.title_seen = true;
-  if (number != kErrPermission) return Recovery::kFatal;
-  return log.numbers.size() == 1 ? Recovery::kRetry : log.second_answer;
-}
+// Any key tries the check again, as often as it fails; once it passes, the title
+// runs. ESC gives up: start-up ends with the directory named unwritable. Any other
+// error ends the program.
+TEST_F(StartUpTest, DiskCheckRetriesOnAKeyAndEndsOnEsc) {
+  InjectDiskFault(kErrPermission, 2);
+  Type("ab");
+  Key('x', 0.2);
+  Key('z', 5);
+  frame::StartUp(files::ErrorHandler);
+  EXPECT_EQ(backend.beeps, 2);
+  EXPECT_TEXT(12, 28, "Please wait loading", kGrey, kBlack);
+  EXPECT_EQ(WaitKey(), "z");
 
-// The disk check fails before the title is drawn; a retry that succeeds carries on
-// to the title, giving up ends start-up, and any other error is fatal.
-TEST_F(StartUpTest, DiskCheckErrorsComeBeforeTheTitle) {
-  struct Case {
-    const char* name;
-    int number;
-    int failures;
-    Recovery second_answer;
-    std::vector<int> heard;
-  } cases[] = {
-      {"retried until writable", kErrPermission, 2, Recovery::kRetry, {70, 70}},
-      {"given up", kErrPermission, 2, Recovery::kAbandonSave, {70, 70}},
-      {"disk full", kErrDiskFull, 1, Recovery::kRetry, {61}},
-  };
-  for (const Case& c : cases) {
-    ResetScreen();
-    ResetKeyboard();
-    check_log() = {};
-    check_log().second_answer = c.second_answer;
-    InjectDiskFault(c.number, c.failures);
-    if (c.number == kErrDiskFull) {
-      EXPECT_THROW(frame::StartUp(WriteProtectHandler), FatalError) << c.name;
-    } else if (c.second_answer == Recovery::kAbandonSave) {
-      EXPECT_THROW(frame::StartUp(WriteProtectHandler), frame::DirectoryNotWritable) << c.name;
-    } else {
-      Key('x', 0.2);
-      Key('z', 5);
-      frame::StartUp(WriteProtectHandler);
-      EXPECT_TEXT(12, 28, "Please wait loading", kGrey, kBlack);
-    }
-    EXPECT_EQ(check_log().numbers, c.heard) << c.name;
-    EXPECT_FALSE(check_log().title_seen) << c.name;
-  }
+  InjectDiskFault(kErrPermission, 2);
+  Type("a");
+  Key(kEsc);
+  EXPECT_THROW(frame::StartUp(files::ErrorHandler), frame::DirectoryNotWritable);
+  EXPECT_EQ(backend.beeps, 4);
+
+  InjectDiskFault(kErrDiskFull);
+  EXPECT_THROW(frame::StartUp(files::ErrorHandler), FatalError);
+  EXPECT_EQ(backend.beeps, 4);
 }
 
 }  // namespace
