@@ -8,7 +8,7 @@
 
 #include "e2e/harness.h"
 #include "e2e/journeys.h"
-#include "frame/title.h"
+#include "frame/startup.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The title: the banner art and its cells, what a frame may write, the order of its
 // random draws, the pause table, and how keys end the animation.
-#include "frame/title.h"
+#include "frame/startup.h"
 
 #include <set>
 #include <utility>
