@@ -3,6 +3,8 @@
 // there, so such a type is refused with the names of what its entry lacks.
 #include "console/terminal_type.h"
 
+#include "console/terminal_keys.h"
+
 #ifndef NCURSES_WIDECHAR
 #define NCURSES_WIDECHAR 1
 #endif
@@ -24,11 +26,6 @@ constexpr Need kNeeds[] = {
     {"cup", "cursor addressing"},
 };
 
-bool HasString(const char* name) {
-  const char* text = tigetstr(const_cast<char*>(name));
-  return text && text != reinterpret_cast<const char*>(-1);
-}
-
 }  // namespace
 
 std::string TerminalRefusal(const char* type) {
@@ -39,7 +36,7 @@ std::string TerminalRefusal(const char* type) {
   std::string missing;
   if (usable || status == 1) {
     for (const Need& need : kNeeds) {
-      if (HasString(need.capability)) continue;
+      if (Capability(need.capability)) continue;
       missing +=
           (missing.empty() ? "" : ", ") + std::string(need.what) + " (" + need.capability + ")";
     }
