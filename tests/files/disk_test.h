@@ -2,11 +2,15 @@
 // helpers to put files there and read them back.
 #pragma once
 
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -46,6 +50,24 @@ class DiskTest : public ScreenTest {
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(".")) ++n;
     return n;
   }
+  // Runs body in a child process as the unprivileged user 65534 (root ignores
+  // permission bits) and returns its result, or -1 when the child did not exit.
+  static int AsNobody(const std::function<int()>& body) {
+    pid_t pid = ::fork();
+    if (pid == 0) {
+      constexpr uid_t kNobody = 65534;
+      if (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
+          ::setresuid(kNobody, kNobody, kNobody) != 0) {
+        ::_exit(125);
+      }
+      ::_exit(body());
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+  }
+  // Sets the permission bits of the test's directory.
+  static void SetDirMode(mode_t mode) { ASSERT_EQ(::chmod(".", mode), 0); }
 
  private:
   std::filesystem::path previous_;
