@@ -1,5 +1,6 @@
 // A screen-test fixture that runs each test in a fresh temporary directory and
-// helpers to put files there and read them back.
+// helpers to put files there and read them back. DiskTestOn<Base> puts the same
+// directory under another screen fixture (such as the puzzle tests').
 #pragma once
 
 #include <grp.h>
@@ -19,10 +20,11 @@
 
 namespace testing_support {
 
-class DiskTest : public ScreenTest {
+template <class Base>
+class DiskTestOn : public Base {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
+    Base::SetUp();
     previous_ = std::filesystem::current_path();
     std::string pattern = (std::filesystem::temp_directory_path() / "quillorama-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
@@ -32,7 +34,7 @@ class DiskTest : public ScreenTest {
   void TearDown() override {
     std::filesystem::current_path(previous_);
     std::filesystem::remove_all(dir_);
-    ScreenTest::TearDown();
+    Base::TearDown();
   }
 
   static void Put(const std::string& name, std::string_view bytes = "") {
@@ -73,5 +75,7 @@ class DiskTest : public ScreenTest {
   std::filesystem::path previous_;
   std::filesystem::path dir_;
 };
+
+using DiskTest = DiskTestOn<ScreenTest>;
 
 }  // namespace testing_support
