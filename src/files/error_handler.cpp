@@ -52,7 +52,8 @@ Recovery WriteProtected() {
   Beep();
   Clear();
   SetColours(kBlinkingGrey, kBlack);
-  WriteAt(kMessageRow, 4, "Disk write protected. Please correct and then Press any key to continue.");
+  WriteAt(kMessageRow, 4,
+          "Disk write protected. Please correct and then Press any key to continue.");
   bool esc = IsEsc(WaitKey());
   Clear();
   return esc ? Recovery::kAbandonSave : Recovery::kRetry;

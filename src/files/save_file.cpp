@@ -41,7 +41,8 @@ void StoreList() {
   s.sought_name = s.entry_text;
   ListWordFiles();
   if (s.name_listed == 1 && !OverwriteAnswered()) return;
-  console::WriteFileAtomically(WordFilePath(s.entry_text), WordFileBytes(s.word_list, s.word_count));
+  console::WriteFileAtomically(WordFilePath(s.entry_text),
+                               WordFileBytes(s.word_list, s.word_count));
   s.file_name = s.entry_text;
   s.list_changed = 0;
   s.file_saved = 1;
