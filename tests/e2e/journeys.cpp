@@ -10,9 +10,17 @@ bool WaitForTitle(Session& session) {
 }
 
 bool ReachMainMenu(Session& session) {
-  if (!WaitForTitle(session)) return false;
-  session.Type("x");
-  return session.WaitForTextAt(16, 26, "(2) ..... CREATE a new puzzle.", 10000);
+  bool key_sent = false;
+  return WaitUntil(
+      session,
+      [&] {
+        if (!key_sent && session.Row(20).find("Press <SPACEBAR>") != std::string::npos) {
+          session.Type("x");
+          key_sent = true;
+        }
+        return CellsAt(session, 16, 26, 30) == "(2) ..... CREATE a new puzzle.";
+      },
+      10000);
 }
 
 void AddWord(Session& session, const std::string& word, int count) {

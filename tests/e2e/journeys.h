@@ -13,8 +13,8 @@ namespace e2e {
 // Waits until the title runs (its prompt is on the screen).
 bool WaitForTitle(Session& session);
 
-// From the start of the program: waits for the title, ends it with a key that asks
-// for no introduction and waits for the main menu.
+// Waits for the main menu; a title shown first is ended with a key that asks for no
+// introduction.
 bool ReachMainMenu(Session& session);
 
 // Adds a word through key 1 of the options menu and waits until the panel and the
