@@ -21,6 +21,9 @@ char MainMenuKey() {
   DrawBox(12, 15, 18, 65, kWhite, kCyan);
   WriteAt(14, 26, "(1) ..... LOAD a File from disk.");
   WriteAt(16, 26, "(2) ..... CREATE a new puzzle.");
+  // Armed before the first poll as well: that poll shows the menu, and an F1 pressed
+  // as soon as it appears must find the trap on.
+  ArmHelpKey(help::MainMenuHelp);
   for (;;) {
     SetKeyboardToggles(kCapsAndNum);
     KeyCode key = PollKey();

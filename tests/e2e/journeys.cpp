@@ -10,17 +10,20 @@ bool WaitForTitle(Session& session) {
 }
 
 bool ReachMainMenu(Session& session) {
+  const std::string choice = "(2) ..... CREATE a new puzzle.";
   bool key_sent = false;
-  return WaitUntil(
+  bool shown = WaitUntil(
       session,
       [&] {
         if (!key_sent && session.Row(20).find("Press <SPACEBAR>") != std::string::npos) {
           session.Type("x");
           key_sent = true;
         }
-        return CellsAt(session, 16, 26, 30) == "(2) ..... CREATE a new puzzle.";
+        return CellsAt(session, 16, 26, 30) == choice;
       },
       10000);
+  // Found again through the harness's wait, which reads the rest of the menu's frame.
+  return shown && session.WaitForTextAt(16, 26, choice, 0);
 }
 
 void AddWord(Session& session, const std::string& word, int count) {

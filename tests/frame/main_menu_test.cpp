@@ -91,4 +91,12 @@ TEST_F(MainMenuTest, CreateResetsTheWordState) {
   EXPECT_EQ(s.letter_limit, 445);
 }
 
+// The menu appears during its first poll; an F1 pressed as it appears is served.
+TEST_F(MainMenuTest, F1AsTheMenuAppearsShowsItsHelp) {
+  Extended(kScanF1);
+  EXPECT_TRUE(RunScript([] { frame::RunMainMenu(); }));
+  EXPECT_EQ(ActivePage(), 1);
+  EXPECT_TEXT_ON(1, 11, 2, " < ESC > ", kWhite, kRed);
+}
+
 }  // namespace
