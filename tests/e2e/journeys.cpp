@@ -50,4 +50,26 @@ bool WaitUntil(Session& session, const std::function<bool()>& done, int timeout_
   return true;
 }
 
+ScreenGrid ReadGrid(Session& session) {
+  ScreenGrid grid;
+  for (int row = 2; row <= 22; ++row) {
+    std::string letters;
+    int first = 0;
+    for (int col = 1; col <= 41; col += 2) {
+      std::string ch = session.CellAt(row, col).ch;
+      if (ch.size() == 1 && ch[0] >= 'A' && ch[0] <= 'Z') {
+        if (first == 0) first = col;
+        letters += ch[0];
+      }
+    }
+    if (letters.empty()) continue;
+    if (grid.top == 0) {
+      grid.top = row;
+      grid.left = first;
+    }
+    grid.rows.push_back(letters);
+  }
+  return grid;
+}
+
 }  // namespace e2e

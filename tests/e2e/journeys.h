@@ -1,10 +1,12 @@
 // Steps that several end-to-end journeys share: reaching the main menu, building a
-// new list word by word, reading cells and waiting for a condition on the screen.
+// new list word by word, reading cells and the grid, and waiting for a condition on
+// the screen.
 #pragma once
 
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "e2e/harness.h"
 
@@ -25,5 +27,16 @@ std::string CellsAt(Session& session, int row, int col, int len);
 
 // Reads the program's output until done holds; false when timeout_ms pass first.
 bool WaitUntil(Session& session, const std::function<bool()>& done, int timeout_ms = 5000);
+
+// The grid as the screen shows it: its first screen row and column, and its letters.
+struct ScreenGrid {
+  int top = 0;
+  int left = 0;  // screen column of the first cell
+  std::vector<std::string> rows;
+};
+
+// Reads the letters standing in rows 2..22, columns 1..41 (a cell every second
+// column, starting on an odd one).
+ScreenGrid ReadGrid(Session& session);
 
 }  // namespace e2e
