@@ -11,6 +11,7 @@
 #include "console/screen.h"
 #include "console/spooler.h"
 #include "console/terminal.h"
+#include "files/error_handler.h"
 #include "frame/main_menu.h"
 #include "frame/state.h"
 
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", kUsage);
     return 2;
   }
+  console::SetErrorHandler(files::ErrorHandler);
   try {
     console::TerminalBackend terminal;
     console::InstallBackend(&terminal);

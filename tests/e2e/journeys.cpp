@@ -72,4 +72,45 @@ ScreenGrid ReadGrid(Session& session) {
   return grid;
 }
 
+void StartPuzzle(Session& session, std::initializer_list<std::string> words) {
+  CreateList(session, words);
+  if (::testing::Test::HasFatalFailure()) return;
+  session.SendKey(NamedKey::kEnter);
+  ASSERT_TRUE(session.WaitForText("<F8> CHEAT", 15000)) << session.Screen();
+  std::string total = "TOTAL WORDS : " + std::to_string(words.size()) + " ";
+  ASSERT_TRUE(session.WaitForTextAt(1, 43, total)) << session.Screen();
+  // The list of words to find is drawn after the legend, the cursor shown last.
+  ASSERT_TRUE(WaitUntil(session, [&] {
+    std::string screen = session.Screen();
+    for (const std::string& word : words) {
+      if (screen.find(word) == std::string::npos) return false;
+    }
+    return session.CursorVisible();
+  })) << session.Screen();
+}
+
+std::vector<CellInfo> ScreenCells(Session& session) {
+  std::vector<CellInfo> cells;
+  for (int row = 1; row <= 25; ++row) {
+    for (int col = 1; col <= 80; ++col) cells.push_back(session.CellAt(row, col));
+  }
+  return cells;
+}
+
+bool WaitForScreen(Session& session, const std::vector<CellInfo>& cells, int timeout_ms) {
+  return WaitUntil(
+      session,
+      [&] {
+        std::vector<CellInfo> now = ScreenCells(session);
+        for (size_t i = 0; i < cells.size(); ++i) {
+          if (now[i].ch != cells[i].ch || now[i].fg != cells[i].fg || now[i].bg != cells[i].bg ||
+              now[i].blink != cells[i].blink) {
+            return false;
+          }
+        }
+        return true;
+      },
+      timeout_ms);
+}
+
 }  // namespace e2e

@@ -1,6 +1,5 @@
 // Steps that several end-to-end journeys share: reaching the main menu, building a
-// new list word by word, reading cells and the grid, and waiting for a condition on
-// the screen.
+// new list word by word, reading cells and waiting for a condition on the screen.
 #pragma once
 
 #include <functional>
@@ -38,5 +37,14 @@ struct ScreenGrid {
 // Reads the letters standing in rows 2..22, columns 1..41 (a cell every second
 // column, starting on an odd one).
 ScreenGrid ReadGrid(Session& session);
+
+// From the main menu: a new list of words, then ENTER, waiting for the finished
+// puzzle screen with its list of words to find.
+void StartPuzzle(Session& session, std::initializer_list<std::string> words);
+
+// Every cell of the screen: its character, colours and blink.
+std::vector<CellInfo> ScreenCells(Session& session);
+// Reads output until the screen equals cells; false when timeout_ms pass first.
+bool WaitForScreen(Session& session, const std::vector<CellInfo>& cells, int timeout_ms = 5000);
 
 }  // namespace e2e
