@@ -3,6 +3,7 @@
 // queue, a printer out of paper and no scheduler at all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,92 @@ TEST(PrintJourney, EachEnterPrintsOneJobOfTheLayout) {
   ASSERT_TRUE(session.WaitForTextAt(23, 20, "<F4> PRINT")) << session.Screen();
   EXPECT_EQ(server.Jobs().size(), 2u);
   EXPECT_EQ(e2e::ReadGrid(session).rows, grid.rows);
+}
+
+constexpr const char* kSwitchedOff =
+    "    Please check that your printer is turned ON.   Press <ESC> to quit.  ";
+constexpr const char* kNoPaper =
+    "  Please check your printer is NOT out of paper. Press any key to continue.";
+
+// The printout of the puzzle on screen.
+std::string ScreenPrintout(Session& session) {
+  return Printout(PuzzleName(session), e2e::ReadGrid(session), kWords);
+}
+
+TEST(PrintJourney, StoppedQueueShowsTheSwitchedOffMessageUntilItIsStartedAgain) {
+  PrintServer server;
+  ASSERT_TRUE(server.Start());
+  ASSERT_TRUE(server.Admin("cupsdisable Q"));
+  Session session("", server.Env());
+  ReachPuzzle(session);
+  ASSERT_FALSE(HasFatalFailure());
+  std::string expected = ScreenPrintout(session);
+
+  // ESC at the message abandons the print: the legend is back and nothing printed.
+  OpenPrompt(session);
+  session.SendKey(NamedKey::kEnter);
+  ASSERT_TRUE(session.WaitForTextAt(23, 5, kSwitchedOff)) << session.Screen();
+  EXPECT_TRUE(session.CellAt(23, 9).blink);
+  EXPECT_EQ(session.CellAt(23, 9).fg, 7);
+  session.SendKey(NamedKey::kEsc);
+  ASSERT_TRUE(session.WaitForTextAt(23, 20, "<F4> PRINT")) << session.Screen();
+
+  // Started again while its message shows, the printer takes the lines that follow.
+  OpenPrompt(session);
+  session.SendKey(NamedKey::kEnter);
+  ASSERT_TRUE(session.WaitForTextAt(23, 5, kSwitchedOff)) << session.Screen();
+  ASSERT_TRUE(server.Admin("cupsenable Q"));
+  session.Type("x");
+  ASSERT_TRUE(server.WaitForJobs(1)) << session.Screen();
+  EXPECT_EQ(server.Jobs()[0], expected.substr(2));
+  EXPECT_TRUE(session.WaitForTextAt(23, 3, kPrompt)) << session.Screen();
+  session.SendKey(NamedKey::kEsc);
+  EXPECT_TRUE(session.WaitForTextAt(23, 20, "<F4> PRINT")) << session.Screen();
+  EXPECT_EQ(server.Jobs().size(), 1u);
+}
+
+TEST(PrintJourney, OutOfPaperAsksOncePerLineAndEscGoesOn) {
+  PrintServer server;
+  ASSERT_TRUE(server.Start());
+  Session session("", server.Env());
+  ReachPuzzle(session);
+  ASSERT_FALSE(HasFatalFailure());
+  std::string expected = ScreenPrintout(session);
+  int lines = static_cast<int>(std::count(expected.begin(), expected.end(), '\n'));
+
+  // The first job finds no paper: the backend reports it and the queue stops.
+  server.RunOutOfPaper();
+  OpenPrompt(session);
+  session.SendKey(NamedKey::kEnter);
+  ASSERT_TRUE(server.WaitForQueueState("media-empty")) << session.Screen();
+  ASSERT_TRUE(session.WaitForTextAt(23, 3, kPrompt)) << session.Screen();
+
+  // The next print is told of the paper at every line, ESC included.
+  session.SendKey(NamedKey::kEnter);
+  ASSERT_TRUE(session.WaitForTextAt(23, 3, kNoPaper)) << session.Screen();
+  EXPECT_TRUE(session.CellAt(23, 5).blink);
+  EXPECT_EQ(session.Row(23).substr(0, 2), "  ");
+  for (int k = 0; k < lines; ++k) session.SendKey(NamedKey::kEsc);
+  ASSERT_TRUE(session.WaitForTextAt(23, 3, kPrompt)) << session.Screen();
+  session.SendKey(NamedKey::kEsc);
+  EXPECT_TRUE(session.WaitForTextAt(23, 20, "<F4> PRINT")) << session.Screen();
+  EXPECT_TRUE(server.Jobs().empty());
+}
+
+TEST(PrintJourney, NoSchedulerIsASwitchedOffPrinter) {
+  Session session("", {"CUPS_SERVER=" + e2e::MakeTempDir() + "/none.sock", "LPDEST=Q"});
+  ReachPuzzle(session);
+  ASSERT_FALSE(HasFatalFailure());
+  OpenPrompt(session);
+  session.SendKey(NamedKey::kEnter);
+  ASSERT_TRUE(session.WaitForTextAt(23, 5, kSwitchedOff)) << session.Screen();
+  session.SendKey(NamedKey::kEsc);
+  ASSERT_TRUE(session.WaitForTextAt(23, 20, "<F4> PRINT")) << session.Screen();
+  // The program carries on: the puzzle is left as usual.
+  session.SendKey(NamedKey::kEsc);
+  ASSERT_TRUE(session.WaitForText("OK TO QUIT BACK TO MENU")) << session.Screen();
+  session.Type("Y");
+  EXPECT_TRUE(session.WaitForText("QUILLORAMA PUZZLE :-")) << session.Screen();
 }
 
 }  // namespace
