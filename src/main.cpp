@@ -5,9 +5,11 @@
 #include <cstring>
 #include <exception>
 
+#include "console/devices.h"
 #include "console/errors.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "console/spooler.h"
 #include "console/terminal.h"
 #include "files/error_handler.h"
 #include "frame/main_menu.h"
@@ -40,6 +42,8 @@ int main(int argc, char** argv) {
   try {
     console::TerminalBackend terminal;
     console::InstallBackend(&terminal);
+    console::SpoolerDevices spooler;
+    console::InstallDevices(&spooler);
     try {
       frame::SetStartValues();
       frame::state().saved_keyboard_flags = console::KeyboardToggles();

@@ -12,6 +12,7 @@
 #include "frame/state.h"
 #include "frame/widgets.h"
 #include "play/completion.h"
+#include "play/printing.h"
 #include "play/selection.h"
 #include "play/text_save.h"
 
@@ -45,10 +46,10 @@ int FirstListRow() {
 }
 
 // Installs the puzzle screen's handlers and switches the four traps on. The help
-// page and printing have no handler here: their presses are taken and do nothing.
+// page has no handler here: its presses are taken and do nothing.
 void ArmPuzzleTraps() {
   SetKeyTrap(1, nullptr);
-  SetKeyTrap(4, nullptr);
+  SetKeyTrap(4, PrintPuzzle);
   SetKeyTrap(5, SavePuzzleText);
   SetKeyTrap(8, ShowCheat);
   for (int k : kTrapKeys) KeyTrapOn(k);

@@ -22,7 +22,6 @@ class PuzzleScreenTest : public PuzzleTest {
 
 TEST_F(PuzzleScreenTest, DrawsSummaryLegendAndSortedList) {
   Extended(kScanF1);
-  Extended(kScanF4);
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
   EXPECT_TEXT(1, 12, "PUZZLE : ANIMALS", kYellow, kRed);
   EXPECT_TEXT(1, 43, "TOTAL WORDS : 5 ", kYellow, kRed);
