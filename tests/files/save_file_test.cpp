@@ -250,7 +250,7 @@ TEST_F(HandledSaveTest, GivenUpSaveAsksTheQuestionAgain) {
   Type("YBIRDS");
   Key(kEnter);
   Key(kEsc);
-  InjectDiskFault(kErrPermission);
+  devices.FailDisk(kErrPermission);
   EXPECT_TRUE(RunScript([] { files::SaveChangesPrompt(); }));
   EXPECT_TEXT(21, 18, kQuestion, kYellow, kBlack);
   EXPECT_EQ(EntryCount(), 0);
