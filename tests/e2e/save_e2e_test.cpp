@@ -82,6 +82,20 @@ std::string WritableDir() {
   return dir;
 }
 
+// A copy of the program that any user may run, wherever the build tree lies (a
+// checkout under a private home directory is out of another user's reach).
+std::string PublicBinary() {
+  static const std::string binary = [] {
+    std::string dir = e2e::MakeTempDir();
+    EXPECT_EQ(::chmod(dir.c_str(), 0755), 0);
+    fs::path copy = fs::path(dir) / "quillorama";
+    fs::copy_file(QUILLORAMA_BINARY, copy);
+    fs::permissions(copy, fs::perms(0755));
+    return copy.string();
+  }();
+  return binary;
+}
+
 // The program run as the unprivileged user 65534 (root ignores permission bits) in a
 // fresh directory that it may write until the test says otherwise.
 struct NobodySession {
@@ -89,7 +103,7 @@ struct NobodySession {
   Session session{dir,
                   {},
                   "/usr/bin/setpriv",
-                  {"--reuid=65534", "--regid=65534", "--clear-groups", QUILLORAMA_BINARY}};
+                  {"--reuid=65534", "--regid=65534", "--clear-groups", PublicBinary()}};
 };
 
 int EntryCount(const std::string& dir) {
