@@ -5,10 +5,13 @@
 #include <cstring>
 #include <exception>
 
+#include "console/devices.h"
 #include "console/errors.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "console/spooler.h"
 #include "console/terminal.h"
+#include "files/error_handler.h"
 #include "frame/main_menu.h"
 #include "frame/state.h"
 
@@ -35,9 +38,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", kUsage);
     return 2;
   }
+  console::SetErrorHandler(files::ErrorHandler);
   try {
     console::TerminalBackend terminal;
     console::InstallBackend(&terminal);
+    console::SpoolerDevices spooler;
+    console::InstallDevices(&spooler);
     try {
       frame::SetStartValues();
       frame::state().saved_keyboard_flags = console::KeyboardToggles();

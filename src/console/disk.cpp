@@ -3,6 +3,8 @@
 #include "console/disk.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,35 +12,15 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
+#include "console/devices.h"
 #include "console/errors.h"
 
 namespace console {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Fault {
-  int number = 0;
-  int count = 0;
-};
-
-Fault& fault() {
-  static Fault f;
-  return f;
-}
-
-// Raises an injected fault, if one is armed.
-void CheckFault(const std::string& name) {
-  Fault& f = fault();
-  if (f.count > 0) {
-    --f.count;
-    throw DeviceError(f.number, name);
-  }
-}
 
 [[noreturn]] void Fail(int errno_value, const std::string& name) {
   throw DeviceError(ErrorNumber(errno_value), name);
@@ -62,6 +44,64 @@ void WriteAll(int fd, std::string_view bytes, const std::string& name) {
   }
 }
 
+// The temporary file a save writes beside its target: hidden, and named after the
+// writing process so that a later listing can tell whether it is stale.
+constexpr std::string_view kTempMark = ".save-";
+
+fs::path TempPathFor(const fs::path& target) {
+  return target.parent_path() /
+         ("." + target.filename().string() + std::string(kTempMark) + std::to_string(::getpid()));
+}
+
+// The process that wrote a temporary file of ours, or 0 when name is not one.
+long TempOwner(const std::string& name) {
+  size_t mark = name.rfind(kTempMark);
+  if (name.size() < 2 || name[0] != '.' || mark == std::string::npos || mark == 0) return 0;
+  std::string digits = name.substr(mark + kTempMark.size());
+  if (digits.empty() || digits.size() > 9) return 0;
+  if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return 0;
+  }
+  return std::stol(digits);
+}
+
+// Removes the temporary files left in the current directory by saves whose process
+// no longer runs (killed before their rename).
+void RemoveStaleTemporaries() {
+  std::error_code ec;
+  for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    long owner = TempOwner(name);
+    if (owner <= 0 || owner == ::getpid()) continue;
+    if (::kill(static_cast<pid_t>(owner), 0) == 0 || errno == EPERM) continue;
+    std::error_code remove_ec;
+    fs::remove(it->path(), remove_ec);
+  }
+}
+
+// The file a save replaces: name as matched on disk, followed through symbolic links
+// so that a link keeps pointing at the new contents.
+fs::path SaveTarget(const std::string& name) {
+  fs::path path = MatchName(name);
+  std::error_code ec;
+  for (int hops = 0; hops < 40 && fs::is_symlink(path, ec); ++hops) {
+    fs::path link = fs::read_symlink(path, ec);
+    if (ec) break;
+    path = link.is_absolute() ? link : path.parent_path() / link;
+  }
+  return path;
+}
+
+// Refuses a target that exists and may not be written, or that is not a file: a
+// save never defeats a file's protection.
+void CheckTarget(const fs::path& target, const std::string& name) {
+  struct stat info {};
+  if (::stat(target.c_str(), &info) != 0) return;
+  if (S_ISDIR(info.st_mode)) Fail(EISDIR, name);
+  if (!S_ISREG(info.st_mode)) throw DeviceError(kErrPathAccess, name);
+  if (::access(target.c_str(), W_OK) != 0) Fail(errno, name);
+}
+
 }  // namespace
 
 std::string MatchName(const std::string& name) {
@@ -78,26 +118,47 @@ std::string MatchName(const std::string& name) {
 std::string ReadFileBytes(const std::string& name) {
   std::string bytes;
   RunDeviceStep([&] {
-    CheckFault(name);
+    bytes.clear();
+    CurrentDevices().CheckDisk(name);
     std::string path = MatchName(name);
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) Fail(EISDIR, name);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) Fail(errno ? errno : ENOENT, name);
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) Fail(EIO, name);
+    // Never blocks on a FIFO or a device put where a file was listed.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) Fail(errno, name);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+      ::close(fd);
+      throw DeviceError(kErrPathAccess, name);
+    }
+    char buffer[4096];
+    for (;;) {
+      ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        int err = errno;
+        ::close(fd);
+        Fail(err, name);
+      }
+      if (n == 0) break;
+      bytes.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
   });
   return bytes;
 }
 
 void WriteFileAtomically(const std::string& name, std::string_view bytes) {
   RunDeviceStep([&] {
-    CheckFault(name);
-    std::string path = MatchName(name);
-    std::string temp = "." + path + ".tmp" + std::to_string(::getpid());
+    CurrentDevices().CheckDisk(name);
+    fs::path target = SaveTarget(name);
+    CheckTarget(target, name);
+    struct stat old {};
+    bool replacing = ::stat(target.c_str(), &old) == 0;
+    fs::path temp = TempPathFor(target);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) Fail(errno, name);
     try {
+      // A replaced file keeps its permission bits.
+      if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0) Fail(errno, name);
       WriteAll(fd, bytes, name);
       if (::fsync(fd) != 0) Fail(errno, name);
     } catch (...) {
@@ -110,12 +171,13 @@ void WriteFileAtomically(const std::string& name, std::string_view bytes) {
       ::unlink(temp.c_str());
       Fail(err, name);
     }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    if (std::rename(temp.c_str(), target.c_str()) != 0) {
       int err = errno;
       ::unlink(temp.c_str());
       Fail(err, name);
     }
-    int dir = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
       ::fsync(dir);
       ::close(dir);
@@ -128,7 +190,8 @@ std::vector<std::string> ListFiles(std::string_view ext) {
   std::string wanted = "." + Upper(ext);
   RunDeviceStep([&] {
     names.clear();
-    CheckFault("*" + wanted);
+    CurrentDevices().CheckDisk("*" + wanted);
+    RemoveStaleTemporaries();
     std::error_code ec;
     for (fs::directory_iterator it(".", ec), end; it != end; it.increment(ec)) {
       if (ec) break;
@@ -142,7 +205,5 @@ std::vector<std::string> ListFiles(std::string_view ext) {
   });
   return names;
 }
-
-void InjectDiskFault(int number, int count) { fault() = {number, count}; }
 
 }  // namespace console

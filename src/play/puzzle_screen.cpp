@@ -13,7 +13,9 @@
 #include "frame/widgets.h"
 #include "help/help_pages.h"
 #include "play/completion.h"
+#include "play/printing.h"
 #include "play/selection.h"
+#include "play/text_save.h"
 
 namespace play {
 namespace {
@@ -44,12 +46,11 @@ int FirstListRow() {
   return kListTop + RoundEven((20 - n) / 2.0f);
 }
 
-// Installs the puzzle screen's handlers and switches the four traps on. Printing and
-// saving as text have no handler here: their presses are taken and do nothing.
+// Installs the puzzle screen's handlers and switches the four traps on.
 void ArmPuzzleTraps() {
   SetKeyTrap(1, help::PuzzleScreenHelp);
-  SetKeyTrap(4, nullptr);
-  SetKeyTrap(5, nullptr);
+  SetKeyTrap(4, PrintPuzzle);
+  SetKeyTrap(5, SavePuzzleText);
   SetKeyTrap(8, ShowCheat);
   for (int k : kTrapKeys) KeyTrapOn(k);
 }
