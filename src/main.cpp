@@ -5,8 +5,10 @@
 #include <cstring>
 #include <exception>
 
+#include "console/devices.h"
 #include "console/errors.h"
 #include "console/keyboard.h"
+#include "console/spooler.h"
 #include "console/terminal.h"
 #include "files/error_handler.h"
 #include "frame/main_menu.h"
@@ -38,6 +40,8 @@ int main(int argc, char** argv) {
   try {
     console::TerminalBackend terminal;
     console::InstallBackend(&terminal);
+    console::SpoolerDevices spooler;
+    console::InstallDevices(&spooler);
     try {
       frame::StartUp(files::ErrorHandler);
       frame::RunMainMenu();

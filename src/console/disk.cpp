@@ -14,31 +14,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "console/devices.h"
 #include "console/errors.h"
 
 namespace console {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Fault {
-  int number = 0;
-  int count = 0;
-};
-
-Fault& fault() {
-  static Fault f;
-  return f;
-}
-
-// Raises an injected fault, if one is armed.
-void CheckFault(const std::string& name) {
-  Fault& f = fault();
-  if (f.count > 0) {
-    --f.count;
-    throw DeviceError(f.number, name);
-  }
-}
 
 [[noreturn]] void Fail(int errno_value, const std::string& name) {
   throw DeviceError(ErrorNumber(errno_value), name);
@@ -137,7 +119,7 @@ std::string ReadFileBytes(const std::string& name) {
   std::string bytes;
   RunDeviceStep([&] {
     bytes.clear();
-    CheckFault(name);
+    CurrentDevices().CheckDisk(name);
     std::string path = MatchName(name);
     // Never blocks on a FIFO or a device put where a file was listed.
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -166,7 +148,7 @@ std::string ReadFileBytes(const std::string& name) {
 
 void WriteFileAtomically(const std::string& name, std::string_view bytes) {
   RunDeviceStep([&] {
-    CheckFault(name);
+    CurrentDevices().CheckDisk(name);
     fs::path target = SaveTarget(name);
     CheckTarget(target, name);
     struct stat old {};
@@ -208,7 +190,7 @@ std::vector<std::string> ListFiles(std::string_view ext) {
   std::string wanted = "." + Upper(ext);
   RunDeviceStep([&] {
     names.clear();
-    CheckFault("*" + wanted);
+    CurrentDevices().CheckDisk("*" + wanted);
     RemoveStaleTemporaries();
     std::error_code ec;
     for (fs::directory_iterator it(".", ec), end; it != end; it.increment(ec)) {
@@ -231,7 +213,7 @@ void CheckWritable() {
     int fd = -1;
     do {
       name = ".quillorama-check-" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
-      CheckFault(name);
+      CurrentDevices().CheckDisk(name);
       fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     } while (fd < 0 && errno == EEXIST);
     if (fd < 0) Fail(errno, name);
@@ -250,7 +232,5 @@ void CheckWritable() {
     if (::unlink(name.c_str()) != 0) Fail(errno, name);
   });
 }
-
-void InjectDiskFault(int number, int count) { fault() = {number, count}; }
 
 }  // namespace console

@@ -35,7 +35,4 @@ std::string MatchName(const std::string& name);
 // quoted record, is closed and deleted.
 void CheckWritable();
 
-// Test seam: the next count disk operations fail with the given error number.
-void InjectDiskFault(int number, int count = 1);
-
 }  // namespace console

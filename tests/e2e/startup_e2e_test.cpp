@@ -41,20 +41,6 @@ int CheckBands(Session& session) {
   return glyphs;
 }
 
-// Every cell of the screen, for comparing two screens.
-std::string Cells(Session& session) {
-  std::string cells;
-  for (int row = 1; row <= 25; ++row) {
-    for (int col = 1; col <= 80; ++col) {
-      e2e::CellInfo cell = session.CellAt(row, col);
-      cells += cell.ch + std::to_string(cell.fg) + "/" + std::to_string(cell.bg) +
-               (cell.blink ? "b" : "") + " ";
-    }
-    cells += "\n";
-  }
-  return cells;
-}
-
 TEST(StartUpE2e, TitleRunsOnTheBannerThenF1LeadsToTheMainMenu) {
   Session session;
   ASSERT_TRUE(e2e::WaitForTitle(session)) << session.Screen();
@@ -83,7 +69,6 @@ TEST(StartUpE2e, TitleRunsOnTheBannerThenF1LeadsToTheMainMenu) {
 TEST(StartUpE2e, SpaceShowsTheIntroductionThenTheSameMainMenu) {
   Session normal;
   ASSERT_TRUE(e2e::ReachMainMenu(normal));
-  normal.Settle(300);
 
   Session session;
   ASSERT_TRUE(e2e::WaitForTitle(session));
@@ -95,9 +80,7 @@ TEST(StartUpE2e, SpaceShowsTheIntroductionThenTheSameMainMenu) {
     if (page < 5) session.SendKey(NamedKey::kPgDn);
   }
   session.SendKey(NamedKey::kEsc);
-  ASSERT_TRUE(session.WaitForTextAt(16, 26, kChoice2)) << session.Screen();
-  session.Settle(300);
-  EXPECT_EQ(Cells(session), Cells(normal));
+  EXPECT_TRUE(e2e::WaitForScreen(session, e2e::ScreenCells(normal))) << session.Screen();
   EXPECT_FALSE(session.CursorVisible());
 }
 
@@ -107,10 +90,7 @@ class WriteProtectedStart : public ::testing::Test {
   void SetUp() override { ASSERT_EQ(::chmod(dir.c_str(), 0555), 0); }
 
   std::string dir = e2e::MakeTempDir();
-  Session session{dir,
-                  {},
-                  "/usr/bin/setpriv",
-                  {"--reuid=65534", "--regid=65534", "--clear-groups", QUILLORAMA_BINARY}};
+  Session session{dir, {}, e2e::kSetpriv, e2e::NobodyArgs()};
 };
 
 TEST_F(WriteProtectedStart, KeyRetriesUntilTheDirectoryIsWritable) {

@@ -69,7 +69,7 @@ TEST_F(DiskLayerTest, EveryOperationRunsUnderTheHandler) {
       handler_log() = {answer, {}};
       bool retried = answer == Recovery::kRetry;
       SCOPED_TRACE(std::string(c.name) + (retried ? " retried" : " skipped"));
-      InjectDiskFault(kErrPermission);
+      devices.FailDisk(kErrPermission);
       c.operation();
       EXPECT_EQ(handler_log().numbers, std::vector<int>{kErrPermission});
       c.check(retried);
@@ -77,8 +77,9 @@ TEST_F(DiskLayerTest, EveryOperationRunsUnderTheHandler) {
   }
 }
 
-// A write whose rename fails keeps what was there and removes its temporary file.
-TEST_F(DiskLayerTest, FailedRenameLeavesNoTemporaryFile) {
+// A write refused for its target (here a directory) keeps what was there and leaves
+// no temporary file.
+TEST_F(DiskLayerTest, RefusedWriteLeavesNoTemporaryFile) {
   std::filesystem::create_directory("CAT.Q_R");
   SetErrorHandler(nullptr);
   try {

@@ -134,7 +134,7 @@ TEST_F(ErrorHandlerTest, OtherErrorsAbandonARunningSave) {
     int beeps = backend.beeps;
     bool wrote = false;
     Key('x');
-    InjectDiskFault(c.number);
+    devices.FailDisk(c.number);
     EXPECT_FALSE(files::RunSave([&] {
       WriteFileAtomically("LIST.Q_R", "\"OWL\"\r\n");
       wrote = true;

@@ -191,7 +191,7 @@ TEST_F(SaveTest, FailedWriteSavesNothing) {
   Type("CAT");
   Key(kEnter);
   Type("Y");
-  InjectDiskFault(kErrDiskFull);
+  devices.FailDisk(kErrDiskFull);
   EXPECT_THROW(RunDialog(), FatalError);
   EXPECT_EQ(Get("CAT.Q_R"), "old");
   EXPECT_EQ(s.file_saved, 0);
@@ -223,7 +223,7 @@ TEST_F(HandledSaveTest, WriteProtectedRetriesUntilTheSaveSucceeds) {
   Type("BIRDS");
   Key(kEnter);
   Type("xy");
-  InjectDiskFault(kErrPermission, 2);
+  devices.FailDisk(kErrPermission, 2);
   EXPECT_FALSE(RunDialog());
   EXPECT_EQ(backend.beeps, 2);
   EXPECT_EQ(Get("BIRDS.Q_R"), "\"OWL\"\r\n\"BAT\"\r\n");
@@ -237,9 +237,22 @@ TEST_F(HandledSaveTest, EscAtWriteProtectedGivesTheSaveUp) {
   Type("BIRDS");
   Key(kEnter);
   Key(kEsc);
-  InjectDiskFault(kErrPermission, 5);
+  devices.FailDisk(kErrPermission, 5);
   EXPECT_FALSE(RunDialog());
   EXPECT_EQ(backend.beeps, 1);
+  EXPECT_EQ(EntryCount(), 0);
+  ExpectListKept({"OWL", "BAT"});
+}
+
+// Given up from the save-changes question, the save brings the question back.
+TEST_F(HandledSaveTest, GivenUpSaveAsksTheQuestionAgain) {
+  SetList({"OWL", "BAT"});
+  Type("YBIRDS");
+  Key(kEnter);
+  Key(kEsc);
+  devices.FailDisk(kErrPermission);
+  EXPECT_TRUE(RunScript([] { files::SaveChangesPrompt(); }));
+  EXPECT_TEXT(21, 18, kQuestion, kYellow, kBlack);
   EXPECT_EQ(EntryCount(), 0);
   ExpectListKept({"OWL", "BAT"});
 }
@@ -264,7 +277,7 @@ TEST_F(HandledSaveTest, AnotherErrorGivesTheSaveUp) {
       SetList({"OWL", "BAT"});
       Type(c.keys);
       if (answered) Key('x');
-      if (c.injected != 0) InjectDiskFault(c.injected);
+      if (c.injected != 0) devices.FailDisk(c.injected);
       int beeps = backend.beeps;
       EXPECT_EQ(RunDialog(), !answered);
       EXPECT_EQ(backend.beeps, beeps + 1);

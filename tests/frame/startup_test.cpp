@@ -96,7 +96,7 @@ constexpr const char* kWriteProtected =
 // A write-protected directory at the disk check: the handler's message comes before
 // anything of the title, on a cleared page.
 TEST_F(StartUpTest, WriteProtectedMessageComesBeforeTheTitle) {
-  InjectDiskFault(kErrPermission);
+  devices.FailDisk(kErrPermission);
   EXPECT_TRUE(RunScript([] { frame::StartUp(files::ErrorHandler); }));
   EXPECT_EQ(backend.beeps, 1);
   EXPECT_TEXT(23, 4, kWriteProtected, 23, kBlack);
@@ -108,7 +108,7 @@ TEST_F(StartUpTest, WriteProtectedMessageComesBeforeTheTitle) {
 // runs. ESC gives up: start-up ends with the directory named unwritable. Any other
 // error ends the program.
 TEST_F(StartUpTest, DiskCheckRetriesOnAKeyAndEndsOnEsc) {
-  InjectDiskFault(kErrPermission, 2);
+  devices.FailDisk(kErrPermission, 2);
   Type("ab");
   Key('x', 0.2);
   Key('z', 5);
@@ -117,13 +117,13 @@ TEST_F(StartUpTest, DiskCheckRetriesOnAKeyAndEndsOnEsc) {
   EXPECT_TEXT(12, 28, "Please wait loading", kGrey, kBlack);
   EXPECT_EQ(WaitKey(), "z");
 
-  InjectDiskFault(kErrPermission, 2);
+  devices.FailDisk(kErrPermission, 2);
   Type("a");
   Key(kEsc);
   EXPECT_THROW(frame::StartUp(files::ErrorHandler), frame::DirectoryNotWritable);
   EXPECT_EQ(backend.beeps, 4);
 
-  InjectDiskFault(kErrDiskFull);
+  devices.FailDisk(kErrDiskFull);
   EXPECT_THROW(frame::StartUp(files::ErrorHandler), FatalError);
   EXPECT_EQ(backend.beeps, 4);
 }

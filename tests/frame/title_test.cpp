@@ -1,13 +1,12 @@
 // The title: the banner art and its cells, what a frame may write, the order of its
 // random draws, the pause table, and how keys end the animation.
-#include "frame/startup.h"
-
 #include <set>
 #include <utility>
 
 #include "console/numbers.h"
 #include "console/random.h"
 #include "console/screen.h"
+#include "frame/startup.h"
 #include "frame/state.h"
 #include "support/screen_test.h"
 

@@ -2,7 +2,6 @@
 // question, the success page, failed saves, and the puzzle screen left as it was.
 #include "play/text_save.h"
 
-#include "console/disk.h"
 #include "console/errors.h"
 #include "console/screen.h"
 #include "files/disk_test.h"
@@ -162,7 +161,7 @@ TEST_F(TextSaveTest, OverwriteQuestion) {
 TEST_F(TextSaveTest, FailedSaveWritesNothing) {
   Type("CAT");
   Key(kEnter);
-  InjectDiskFault(kErrPermission, 2);
+  devices.FailDisk(kErrPermission, 2);
   EXPECT_TRUE(RunSave());
   EXPECT_TEXT_ON(1, 23, 4,
                  "Disk write protected. Please correct and then Press any key to continue.", 23,
@@ -174,7 +173,7 @@ TEST_F(TextSaveTest, FailedSaveWritesNothing) {
     Type("CAT");
     Key(kEnter);
     Key(number == kErrDiskFull ? 'x' : kEsc);
-    InjectDiskFault(number);
+    devices.FailDisk(number);
     EXPECT_FALSE(RunSave());
     EXPECT_EQ(EntryCount(), 0);
     EXPECT_TRUE(PuzzleUntouched());
@@ -186,7 +185,7 @@ TEST_F(TextSaveTest, FailedSaveWritesNothing) {
   Key(kEnter);
   Key('x');
   Key(kSpace);
-  InjectDiskFault(kErrPermission);
+  devices.FailDisk(kErrPermission);
   EXPECT_FALSE(RunSave());
   EXPECT_EQ(Get("CAT.TXT"), AnimalText());
   EXPECT_TEXT_ON(1, 14, 15, kSaved, kWhite, kBlue);
