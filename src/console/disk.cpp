@@ -93,8 +93,9 @@ std::string ReadFileBytes(const std::string& name) {
 void WriteFileAtomically(const std::string& name, std::string_view bytes) {
   RunDeviceStep([&] {
     CheckFault(name);
-    std::string path = MatchName(name);
-    std::string temp = "." + path + ".tmp" + std::to_string(::getpid());
+    fs::path path = MatchName(name);
+    fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    fs::path temp = folder / ("." + path.filename().string() + ".tmp" + std::to_string(::getpid()));
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) Fail(errno, name);
     try {
@@ -115,7 +116,7 @@ void WriteFileAtomically(const std::string& name, std::string_view bytes) {
       ::unlink(temp.c_str());
       Fail(err, name);
     }
-    int dir = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
       ::fsync(dir);
       ::close(dir);

@@ -1,0 +1,88 @@
+// The batch mode's run: the list, its bounds, the puzzles and the one write.
+#include "batch/batch_run.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "batch/batch_puzzle.h"
+#include "console/disk.h"
+#include "console/errors.h"
+#include "frame/state.h"
+#include "play/puzzle_layout.h"
+
+namespace batch {
+namespace {
+
+// A seed from the wall clock's microseconds.
+std::uint32_t ClockSeed() {
+  auto now = std::chrono::system_clock::now().time_since_epoch();
+  return static_cast<std::uint32_t>(
+      std::chrono::duration_cast<std::chrono::microseconds>(now).count());
+}
+
+// One line on stderr; returns the exit status 1.
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "quillorama: %s\n", message.c_str());
+  return 1;
+}
+
+// Writes bytes where the options say. A failure raises FatalError, or returns its
+// message.
+std::string Deliver(const BatchOptions& options, const std::string& bytes) {
+  if (options.output.empty()) {
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
+        std::fflush(stdout) != 0) {
+      return "cannot write to standard output";
+    }
+    return "";
+  }
+  // Renaming over a device or a pipe would replace it, not write to it.
+  std::error_code ec;
+  std::filesystem::file_status status = std::filesystem::status(options.output, ec);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    return options.output + " is not a regular file";
+  }
+  console::WriteFileAtomically(options.output, bytes);
+  return "";
+}
+
+}  // namespace
+
+std::optional<std::string> BatchBytes(const BatchOptions& options, std::uint32_t first,
+                                      bool announce_seeds) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < options.count; ++i) {
+    std::uint32_t seed = first + static_cast<std::uint32_t>(i);
+    if (announce_seeds) std::fprintf(stderr, "quillorama: seed %u\n", seed);
+    if (!BuildBatchPuzzle(options, seed)) return std::nullopt;
+    if (i > 0) lines.push_back("\f");
+    for (std::string& line : play::TextFileLines()) lines.push_back(std::move(line));
+    if (options.key) {
+      for (std::string& line : AnswerKeyLines()) lines.push_back(std::move(line));
+    }
+  }
+  return play::WithLineEnds(lines);
+}
+
+int RunBatch(const BatchOptions& options) {
+  try {
+    LoadPuzzleList(options.puzzle);
+    if (frame::state().word_count == 0) return Fail(options.puzzle + " holds no words");
+    std::string bounds = CheckListBounds(options);
+    if (!bounds.empty()) return ReportUsageError(bounds);
+    std::optional<std::string> bytes =
+        BatchBytes(options, options.seeded ? options.seed : ClockSeed(), !options.seeded);
+    if (!bytes) {
+      return Fail("could not place every word in " + std::to_string(options.timeout) +
+                  " s; try a larger side or fewer words");
+    }
+    std::string failure = Deliver(options, *bytes);
+    return failure.empty() ? 0 : Fail(failure);
+  } catch (const console::FatalError& error) {
+    return Fail(error.what());
+  }
+}
+
+}  // namespace batch

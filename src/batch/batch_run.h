@@ -1,0 +1,26 @@
+// The batch mode: every puzzle the options ask for, built one after another from
+// consecutive seeds, collected in memory and written in one go (to standard output,
+// a file or the printer), so a failure writes nothing.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "batch/command_line.h"
+
+namespace batch {
+
+// Runs the batch options and returns the exit status: 0, 1 for a file that cannot
+// be read or written, an empty list or a puzzle that ran out of time, 2 for options
+// that do not fit the list. Messages go to stderr.
+int RunBatch(const BatchOptions& options);
+
+// The bytes of puzzles count from seed first on (with their answer keys when key
+// is set), a form feed line between two puzzles, CR LF line ends; nothing when one
+// of them ran out of time. With announce_seeds each seed goes to stderr before its
+// puzzle is built. The list must be loaded.
+std::optional<std::string> BatchBytes(const BatchOptions& options, std::uint32_t first,
+                                      bool announce_seeds);
+
+}  // namespace batch
