@@ -82,7 +82,6 @@ void LoadPuzzleList(const std::string& path) {
   files::LoadWords(console::ReadFileBytes(path));
   s.file_name = TitleName(path);
   frame::SortWords(s.word_list, s.word_count);
-  frame::SortWords(s.puzzle_words, s.selected_count);
 }
 
 std::string CheckListBounds(const BatchOptions& options) {

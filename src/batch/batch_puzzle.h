@@ -17,7 +17,7 @@ namespace batch {
 std::string TitleName(const std::string& path);
 
 // Loads the word file at path into the program state from its start values, as LOAD
-// and the options menu leave it: both lists sorted, the size figures computed,
+// and the options menu leave it: the list sorted, the size figures computed,
 // file_name set to the title name. A file that cannot be read raises FatalError.
 void LoadPuzzleList(const std::string& path);
 
