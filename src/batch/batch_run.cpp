@@ -28,23 +28,29 @@ int Fail(const std::string& message) {
   return 1;
 }
 
-// Writes bytes where the options say. A failure raises FatalError, or returns its
-// message.
-std::string Deliver(const BatchOptions& options, const std::string& bytes) {
-  if (options.output.empty()) {
-    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
-        std::fflush(stdout) != 0) {
-      return "cannot write to standard output";
-    }
-    return "";
-  }
-  // Renaming over a device or a pipe would replace it, not write to it.
+// "" when the output file may be replaced: renaming over a device or a pipe would
+// replace it, not write to it.
+std::string CheckOutputFile(const BatchOptions& options) {
+  if (options.output.empty()) return "";
   std::error_code ec;
   std::filesystem::file_status status = std::filesystem::status(options.output, ec);
   if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
     return options.output + " is not a regular file";
   }
-  console::WriteFileAtomically(options.output, bytes);
+  return "";
+}
+
+// Writes bytes where the options say. A failed file write raises FatalError; a
+// failed write to standard output returns its message.
+std::string Deliver(const BatchOptions& options, const std::string& bytes) {
+  if (!options.output.empty()) {
+    console::WriteFileAtomically(options.output, bytes);
+    return "";
+  }
+  if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
+      std::fflush(stdout) != 0) {
+    return "cannot write to standard output";
+  }
   return "";
 }
 
@@ -72,6 +78,8 @@ int RunBatch(const BatchOptions& options) {
     if (frame::state().word_count == 0) return Fail(options.puzzle + " holds no words");
     std::string bounds = CheckListBounds(options);
     if (!bounds.empty()) return ReportUsageError(bounds);
+    std::string unusable = CheckOutputFile(options);
+    if (!unusable.empty()) return Fail(unusable);
     std::optional<std::string> bytes =
         BatchBytes(options, options.seeded ? options.seed : ClockSeed(), !options.seeded);
     if (!bytes) {
