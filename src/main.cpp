@@ -7,9 +7,11 @@
 
 #include "batch/batch_run.h"
 #include "batch/command_line.h"
+#include "console/devices.h"
 #include "console/errors.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "console/spooler.h"
 #include "console/terminal.h"
 #include "frame/main_menu.h"
 #include "frame/state.h"
@@ -39,6 +41,8 @@ int main(int argc, char** argv) {
   try {
     console::TerminalBackend terminal;
     console::InstallBackend(&terminal);
+    console::SpoolerDevices spooler;
+    console::InstallDevices(&spooler);
     try {
       frame::SetStartValues();
       frame::state().saved_keyboard_flags = console::KeyboardToggles();

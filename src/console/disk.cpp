@@ -14,31 +14,13 @@
 #include <iterator>
 #include <system_error>
 
+#include "console/devices.h"
 #include "console/errors.h"
 
 namespace console {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Fault {
-  int number = 0;
-  int count = 0;
-};
-
-Fault& fault() {
-  static Fault f;
-  return f;
-}
-
-// Raises an injected fault, if one is armed.
-void CheckFault(const std::string& name) {
-  Fault& f = fault();
-  if (f.count > 0) {
-    --f.count;
-    throw DeviceError(f.number, name);
-  }
-}
 
 [[noreturn]] void Fail(int errno_value, const std::string& name) {
   throw DeviceError(ErrorNumber(errno_value), name);
@@ -78,7 +60,7 @@ std::string MatchName(const std::string& name) {
 std::string ReadFileBytes(const std::string& name) {
   std::string bytes;
   RunDeviceStep([&] {
-    CheckFault(name);
+    CurrentDevices().CheckDisk(name);
     std::string path = MatchName(name);
     std::error_code ec;
     if (fs::is_directory(path, ec)) Fail(EISDIR, name);
@@ -92,7 +74,7 @@ std::string ReadFileBytes(const std::string& name) {
 
 void WriteFileAtomically(const std::string& name, std::string_view bytes) {
   RunDeviceStep([&] {
-    CheckFault(name);
+    CurrentDevices().CheckDisk(name);
     fs::path path = MatchName(name);
     fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
     fs::path temp = folder / ("." + path.filename().string() + ".tmp" + std::to_string(::getpid()));
@@ -129,7 +111,7 @@ std::vector<std::string> ListFiles(std::string_view ext) {
   std::string wanted = "." + Upper(ext);
   RunDeviceStep([&] {
     names.clear();
-    CheckFault("*" + wanted);
+    CurrentDevices().CheckDisk("*" + wanted);
     std::error_code ec;
     for (fs::directory_iterator it(".", ec), end; it != end; it.increment(ec)) {
       if (ec) break;
@@ -143,7 +125,5 @@ std::vector<std::string> ListFiles(std::string_view ext) {
   });
   return names;
 }
-
-void InjectDiskFault(int number, int count) { fault() = {number, count}; }
 
 }  // namespace console

@@ -25,7 +25,4 @@ std::vector<std::string> ListFiles(std::string_view ext);
 // when none does.
 std::string MatchName(const std::string& name);
 
-// Test seam: the next count disk operations fail with the given error number.
-void InjectDiskFault(int number, int count = 1);
-
 }  // namespace console

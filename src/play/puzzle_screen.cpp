@@ -12,6 +12,7 @@
 #include "frame/state.h"
 #include "frame/widgets.h"
 #include "play/completion.h"
+#include "play/printing.h"
 #include "play/selection.h"
 
 namespace play {
@@ -44,11 +45,11 @@ int FirstListRow() {
 }
 
 // Installs the puzzle screen's handlers and switches the four traps on. The help
-// page, printing and saving as text have no handler here: their presses are taken
-// and do nothing.
+// page and saving as text have no handler here: their presses are taken and do
+// nothing.
 void ArmPuzzleTraps() {
   SetKeyTrap(1, nullptr);
-  SetKeyTrap(4, nullptr);
+  SetKeyTrap(4, PrintPuzzle);
   SetKeyTrap(5, nullptr);
   SetKeyTrap(8, ShowCheat);
   for (int k : kTrapKeys) KeyTrapOn(k);

@@ -64,7 +64,7 @@ TEST_F(DiskLayerTest, EveryOperationRunsUnderTheHandler) {
       handler_log() = {answer, {}};
       bool retried = answer == Recovery::kRetry;
       SCOPED_TRACE(std::string(c.name) + (retried ? " retried" : " skipped"));
-      InjectDiskFault(kErrPermission);
+      devices.FailDisk(kErrPermission);
       c.operation();
       EXPECT_EQ(handler_log().numbers, std::vector<int>{kErrPermission});
       c.check(retried);

@@ -190,7 +190,7 @@ TEST_F(SaveTest, FailedWriteSavesNothing) {
   Type("CAT");
   Key(kEnter);
   Type("Y");
-  InjectDiskFault(kErrDiskFull);
+  devices.FailDisk(kErrDiskFull);
   EXPECT_THROW(RunDialog(), FatalError);
   EXPECT_EQ(Get("CAT.Q_R"), "old");
   EXPECT_EQ(s.file_saved, 0);

@@ -27,11 +27,13 @@ void PuzzleTest::SetUpPuzzle(const std::vector<std::string>& rows,
   s.file_name = "ANIMALS";
   console::SetColours(console::kGreen, console::kBlack);
   for (int r = 0; r < n; ++r) {
+    s.row_text[s.grid_top + r] = std::string(15, ' ');
     for (int c = 0; c < n; ++c) {
       char ch = rows[r][c];
       char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
       s.grid[s.grid_top + r][s.grid_left + c] = letter;
       s.filler_mark[s.grid_top + r][s.grid_left + c] = std::islower(ch) ? 46 : 0;
+      s.row_text[s.grid_top + r] += std::string{letter, ' '};
       console::WriteAt(RowOf(r), ColOf(c), std::string(1, letter));
     }
   }

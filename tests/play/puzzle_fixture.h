@@ -25,7 +25,7 @@ class PuzzleTest : public ScreenTest {
   // The animal puzzle.
   void SetUpAnimals() { SetUpPuzzle(kAnimalRows, kAnimalWords); }
   // rows: N texts of N letters; a lower-case letter is a filler cell. words: the
-  // puzzle words in any order.
+  // puzzle words in any order. Builds row_text as the grid completion does.
   void SetUpPuzzle(const std::vector<std::string>& rows, const std::vector<std::string>& words);
   // The screen row and column of the grid cell at row offset r, column offset c.
   int RowOf(int r) const;

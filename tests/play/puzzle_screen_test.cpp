@@ -22,7 +22,6 @@ class PuzzleScreenTest : public PuzzleTest {
 
 TEST_F(PuzzleScreenTest, DrawsSummaryLegendAndSortedList) {
   Extended(kScanF1);
-  Extended(kScanF4);
   Extended(kScanF5);
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
   EXPECT_TEXT(1, 12, "PUZZLE : ANIMALS", kYellow, kRed);

@@ -1,7 +1,7 @@
 // The screen-test fixture and its checks.
 #include "support/screen_test.h"
 
-#include "console/disk.h"
+#include "console/devices.h"
 #include "console/errors.h"
 #include "console/random.h"
 #include "console/screen.h"
@@ -15,11 +15,14 @@ void ScreenTest::SetUp() {
   console::ResetKeyboard();
   console::ResetRandom();
   console::SetErrorHandler(nullptr);
-  console::InjectDiskFault(0, 0);
+  console::InstallDevices(&devices);
   frame::SetStartValues();
 }
 
-void ScreenTest::TearDown() { console::InstallBackend(nullptr); }
+void ScreenTest::TearDown() {
+  console::InstallDevices(nullptr);
+  console::InstallBackend(nullptr);
+}
 
 bool ScreenTest::RunScript(const std::function<void()>& body) {
   try {

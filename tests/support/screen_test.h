@@ -10,6 +10,7 @@
 
 #include "console/keyboard.h"
 #include "console/scripted.h"
+#include "support/test_devices.h"
 
 namespace testing_support {
 
@@ -27,6 +28,7 @@ class ScreenTest : public ::testing::Test {
   bool RunScript(const std::function<void()>& body);
 
   console::ScriptedBackend backend;
+  TestDevices devices;
 };
 
 // The len characters of a page from (row, col), as text.

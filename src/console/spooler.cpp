@@ -1,0 +1,123 @@
+// The spooler printer: the default destination's state, one job per printout, each
+// printer line written into the job's document as it comes.
+#include "console/spooler.h"
+
+#include <cups/cups.h>
+#include <sys/socket.h>
+
+#include <cstring>
+#include <string>
+
+#include "console/errors.h"
+
+namespace console {
+namespace {
+
+// Nothing may hold the screen for long: connecting gives up after a second, any
+// later request after two.
+constexpr int kConnectMs = 1000;
+constexpr double kRequestSeconds = 2.0;
+constexpr const char* kDocumentName = "puzzle";
+
+// Whether the comma-separated state reasons hold keyword in any severity (-error,
+// -warning, -report or none).
+bool HasReason(std::string_view reasons, std::string_view keyword) {
+  while (!reasons.empty()) {
+    size_t comma = reasons.find(',');
+    std::string_view reason = reasons.substr(0, comma);
+    for (std::string_view suffix : {"-error", "-warning", "-report"}) {
+      if (reason.size() > suffix.size() && reason.ends_with(suffix)) {
+        reason.remove_suffix(suffix.size());
+        break;
+      }
+    }
+    if (reason == keyword) return true;
+    if (comma == std::string_view::npos) break;
+    reasons.remove_prefix(comma + 1);
+  }
+  return false;
+}
+
+std::string_view Option(const cups_dest_t* dest, const char* name) {
+  const char* value = cupsGetOption(name, dest->num_options, dest->options);
+  return value ? value : "";
+}
+
+}  // namespace
+
+SpoolerDevices::~SpoolerDevices() { Drop(); }
+
+void SpoolerDevices::BeginPrintout(const std::string& title) {
+  Drop();
+  title_ = title;
+}
+
+void SpoolerDevices::PrintLine(std::string_view text) {
+  if (!ready_) CheckReady();
+  if (job_ == 0) StartJob();
+  std::string line(text);
+  line += "\r\n";
+  if (cupsWriteRequestData(http_, line.data(), line.size()) != HTTP_STATUS_CONTINUE) {
+    // The document's stream is broken: closing it ends the job unfinished, and the
+    // next line asks afresh.
+    Drop();
+    Fail(kErrDeviceFault);
+  }
+}
+
+void SpoolerDevices::EndPrintout() {
+  if (job_ == 0) {
+    Drop();
+    return;
+  }
+  ipp_status_t status = cupsFinishDocument(http_, destination_.c_str());
+  job_ = 0;
+  Drop();
+  if (status > IPP_STATUS_OK_EVENTS_COMPLETE) throw DeviceError(kErrDeviceFault, destination_);
+}
+
+void SpoolerDevices::CheckReady() {
+  if (!http_) {
+    http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                         kConnectMs, nullptr);
+    if (!http_) Fail(kErrDeviceFault);
+    httpSetTimeout(http_, kRequestSeconds, nullptr, nullptr);
+  }
+  cups_dest_t* dest = cupsGetNamedDest(http_, nullptr, nullptr);
+  if (!dest) Fail(kErrDeviceFault);
+  destination_ = dest->name;
+  std::string_view reasons = Option(dest, "printer-state-reasons");
+  bool no_paper = HasReason(reasons, "media-empty") || HasReason(reasons, "media-needed");
+  bool takes_jobs = Option(dest, "printer-state") != std::to_string(IPP_PSTATE_STOPPED) &&
+                    Option(dest, "printer-is-accepting-jobs") != "false" &&
+                    !HasReason(reasons, "offline");
+  cupsFreeDests(1, dest);
+  if (no_paper) Fail(kErrOutOfPaper);
+  if (!takes_jobs) Fail(kErrDeviceFault);
+  ready_ = true;
+}
+
+void SpoolerDevices::StartJob() {
+  job_ = cupsCreateJob(http_, destination_.c_str(), title_.c_str(), 0, nullptr);
+  if (job_ == 0) Fail(kErrDeviceFault);
+  if (cupsStartDocument(http_, destination_.c_str(), job_, kDocumentName, CUPS_FORMAT_TEXT, 1) !=
+      HTTP_STATUS_CONTINUE) {
+    cupsCancelJob2(http_, destination_.c_str(), job_, 0);
+    Drop();
+    Fail(kErrDeviceFault);
+  }
+}
+
+void SpoolerDevices::Drop() {
+  job_ = 0;
+  if (http_) httpClose(http_);
+  http_ = nullptr;
+  ready_ = false;
+}
+
+void SpoolerDevices::Fail(int number) {
+  ready_ = false;
+  throw DeviceError(number, destination_.empty() ? "printer" : destination_);
+}
+
+}  // namespace console

@@ -1,0 +1,47 @@
+// The program's devices: the system's print spooler through libcups, and the disk
+// as the file system leaves it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "console/devices.h"
+
+typedef struct _http_s http_t;
+
+namespace console {
+
+// Prints to the destination libcups resolves by default (CUPS_SERVER, LPDEST,
+// PRINTER and lpoptions are honoured): one plain-text job per printout, created at
+// the first line that goes in. The destination's state is asked when a printout
+// begins and again before each line that follows a failed one.
+class SpoolerDevices : public Devices {
+ public:
+  SpoolerDevices() = default;
+  SpoolerDevices(const SpoolerDevices&) = delete;
+  SpoolerDevices& operator=(const SpoolerDevices&) = delete;
+  ~SpoolerDevices() override;
+
+  void BeginPrintout(const std::string& title) override;
+  void PrintLine(std::string_view text) override;
+  void EndPrintout() override;
+  void CheckDisk(const std::string&) override {}
+
+ private:
+  // Connects if need be and asks for the destination's state; raises 25 or 27
+  // unless it takes jobs.
+  void CheckReady();
+  // Creates the job and opens its one document.
+  void StartJob();
+  // Closes the connection, which ends an unfinished job.
+  void Drop();
+  [[noreturn]] void Fail(int number);
+
+  http_t* http_ = nullptr;
+  std::string title_;
+  std::string destination_;
+  int job_ = 0;
+  bool ready_ = false;
+};
+
+}  // namespace console

@@ -1,0 +1,69 @@
+// The print prompt and the copies it prints, line by line through the printer, each
+// line on its own under the error handler.
+#include "play/printing.h"
+
+#include <string>
+
+#include "console/devices.h"
+#include "console/errors.h"
+#include "console/keyboard.h"
+#include "console/screen.h"
+#include "frame/state.h"
+#include "play/puzzle_layout.h"
+#include "play/puzzle_screen.h"
+
+namespace play {
+namespace {
+
+using namespace console;
+
+// Row 23 asks for the printer and for ENTER or ESC.
+void ShowPrintPrompt() {
+  SetColours(kBlack, kBlack);
+  WriteAt(23, 1, frame::state().blank_line);
+  SetColours(kYellow, kBlue);
+  WriteAt(23, 3, " MAKE SURE YOUR PRINTER IS READY ");
+  SetColours(kWhite, kBlue);
+  WriteAt(23, 38, " PRESS <RETURN> TO PRINT - ESC. TO ABORT ");
+}
+
+// ESC or ENTER; every other key is ignored.
+char PromptAnswer() {
+  for (;;) {
+    KeyCode key = PollKey();
+    if (key.size() == 1 && (key[0] == kEsc || key[0] == kEnter)) return key[0];
+  }
+}
+
+// One copy of the printout. The lines that went in before an abandon are still
+// submitted, as a printer would have printed them.
+void PrintCopy() {
+  const std::string& name = frame::state().file_name;
+  BeginPrintout(name.empty() ? "QUILLORAMA PUZZLE" : name);
+  try {
+    for (const std::string& line : PrintedLines()) PrintLine(line);
+  } catch (const PrintAbandoned&) {
+    EndPrintout();
+    throw;
+  }
+  EndPrintout();
+}
+
+}  // namespace
+
+void PrintPuzzle() {
+  DisarmPuzzleTraps();
+  ShowCursor(false);
+  try {
+    for (;;) {
+      ShowPrintPrompt();
+      if (PromptAnswer() == kEsc) break;
+      PrintCopy();
+    }
+  } catch (const PrintAbandoned&) {
+    // The print's abandon point: back to the play loop below.
+  }
+  DrawKeyLegend();
+}
+
+}  // namespace play

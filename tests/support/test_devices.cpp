@@ -1,0 +1,49 @@
+// The capturing test device.
+#include "support/test_devices.h"
+
+#include <gtest/gtest.h>
+
+#include "console/errors.h"
+
+namespace testing_support {
+
+std::vector<std::string> TestDevices::Jobs() const {
+  std::vector<std::string> jobs;
+  for (const Printout& p : printouts_) {
+    if (!p.ended || p.lines.empty()) continue;
+    std::string bytes;
+    for (const std::string& line : p.lines) bytes += line + "\r\n";
+    jobs.push_back(bytes);
+  }
+  return jobs;
+}
+
+void TestDevices::Raise(Fault& fault, const std::string& name) {
+  if (fault.count <= 0) return;
+  --fault.count;
+  throw console::DeviceError(fault.number, name);
+}
+
+void TestDevices::BeginPrintout(const std::string& title) {
+  EXPECT_TRUE(printouts_.empty() || printouts_.back().ended) << "a printout began inside another";
+  printouts_.push_back({title, {}, 0, false});
+}
+
+void TestDevices::PrintLine(std::string_view text) {
+  EXPECT_FALSE(printouts_.empty() || printouts_.back().ended)
+      << "a printer line outside a printout";
+  if (printouts_.empty()) printouts_.emplace_back();
+  Printout& p = printouts_.back();
+  ++p.tried;
+  Raise(printer_fault_, "printer");
+  p.lines.emplace_back(text);
+}
+
+void TestDevices::EndPrintout() {
+  EXPECT_FALSE(printouts_.empty() || printouts_.back().ended) << "a printout ended twice";
+  if (!printouts_.empty()) printouts_.back().ended = true;
+}
+
+void TestDevices::CheckDisk(const std::string& name) { Raise(disk_fault_, name); }
+
+}  // namespace testing_support

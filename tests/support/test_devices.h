@@ -1,0 +1,51 @@
+// A capturing device for tests: records every printout and the jobs it would have
+// submitted, and fails the next n printer lines or disk operations with a number.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/devices.h"
+
+namespace testing_support {
+
+class TestDevices : public console::Devices {
+ public:
+  // A printout as the device saw it: its title, the lines that went in (without
+  // line ends) and the lines that were tried, failed ones included.
+  struct Printout {
+    std::string title;
+    std::vector<std::string> lines;
+    int tried = 0;
+    bool ended = false;
+  };
+
+  // The next count printer lines raise number and are left out.
+  void FailPrinterLines(int number, int count) { printer_fault_ = {number, count}; }
+  // The next count disk operations raise number.
+  void FailDisk(int number, int count = 1) { disk_fault_ = {number, count}; }
+
+  const std::vector<Printout>& printouts() const { return printouts_; }
+  // The bytes of each job submitted: every ended printout that took a line.
+  std::vector<std::string> Jobs() const;
+
+  void BeginPrintout(const std::string& title) override;
+  void PrintLine(std::string_view text) override;
+  void EndPrintout() override;
+  void CheckDisk(const std::string& name) override;
+
+ private:
+  struct Fault {
+    int number = 0;
+    int count = 0;
+  };
+  // Raises the fault if one is armed.
+  static void Raise(Fault& fault, const std::string& name);
+
+  Fault printer_fault_;
+  Fault disk_fault_;
+  std::vector<Printout> printouts_;
+};
+
+}  // namespace testing_support
