@@ -33,8 +33,13 @@ int main(int argc, char** argv) {
       return 0;
     case batch::Mode::kUsageError:
       return batch::ReportUsageError(command_line.error);
-    case batch::Mode::kBatch:
-      return batch::RunBatch(command_line.batch);
+    case batch::Mode::kBatch: {
+      console::SpoolerDevices spooler;
+      console::InstallDevices(&spooler);
+      int status = batch::RunBatch(command_line.batch);
+      console::InstallDevices(nullptr);
+      return status;
+    }
     case batch::Mode::kInteractive:
       break;
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "batch/batch_puzzle.h"
+#include "console/devices.h"
 #include "console/disk.h"
 #include "console/errors.h"
 #include "frame/state.h"
@@ -40,13 +41,21 @@ std::string CheckOutputFile(const BatchOptions& options) {
   return "";
 }
 
-// Writes bytes where the options say. A failed file write raises FatalError; a
-// failed write to standard output returns its message.
-std::string Deliver(const BatchOptions& options, const std::string& bytes) {
-  if (!options.output.empty()) {
-    console::WriteFileAtomically(options.output, bytes);
-    return "";
-  }
+// Sends every line to the printer as one printout.
+void PrintLines(const std::vector<std::string>& lines) {
+  console::BeginPrintout(frame::state().file_name);
+  for (const std::string& line : lines) console::PrintLine(line);
+  console::EndPrintout();
+}
+
+// Writes the lines where the options say: the file, the printer or both, else
+// standard output. A failed file write or printer line raises FatalError; a failed
+// write to standard output returns its message.
+std::string Deliver(const BatchOptions& options, const std::vector<std::string>& lines) {
+  const std::string bytes = play::WithLineEnds(lines);
+  if (!options.output.empty()) console::WriteFileAtomically(options.output, bytes);
+  if (options.print) PrintLines(lines);
+  if (!options.output.empty() || options.print) return "";
   if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
       std::fflush(stdout) != 0) {
     return "cannot write to standard output";
@@ -56,8 +65,8 @@ std::string Deliver(const BatchOptions& options, const std::string& bytes) {
 
 }  // namespace
 
-std::optional<std::string> BatchBytes(const BatchOptions& options, std::uint32_t first,
-                                      bool announce_seeds) {
+std::optional<std::vector<std::string>> BatchLines(const BatchOptions& options, std::uint32_t first,
+                                                   bool announce_seeds) {
   std::vector<std::string> lines;
   for (int i = 0; i < options.count; ++i) {
     std::uint32_t seed = first + static_cast<std::uint32_t>(i);
@@ -69,7 +78,7 @@ std::optional<std::string> BatchBytes(const BatchOptions& options, std::uint32_t
       for (std::string& line : AnswerKeyLines()) lines.push_back(std::move(line));
     }
   }
-  return play::WithLineEnds(lines);
+  return lines;
 }
 
 int RunBatch(const BatchOptions& options) {
@@ -80,13 +89,13 @@ int RunBatch(const BatchOptions& options) {
     if (!bounds.empty()) return ReportUsageError(bounds);
     std::string unusable = CheckOutputFile(options);
     if (!unusable.empty()) return Fail(unusable);
-    std::optional<std::string> bytes =
-        BatchBytes(options, options.seeded ? options.seed : ClockSeed(), !options.seeded);
-    if (!bytes) {
+    std::optional<std::vector<std::string>> lines =
+        BatchLines(options, options.seeded ? options.seed : ClockSeed(), !options.seeded);
+    if (!lines) {
       return Fail("could not place every word in " + std::to_string(options.timeout) +
                   " s; try a larger side or fewer words");
     }
-    std::string failure = Deliver(options, *bytes);
+    std::string failure = Deliver(options, *lines);
     return failure.empty() ? 0 : Fail(failure);
   } catch (const console::FatalError& error) {
     return Fail(error.what());

@@ -11,6 +11,7 @@
 #include "batch/batch_run.h"
 #include "batch/command_line.h"
 #include "e2e/harness.h"
+#include "play/puzzle_layout.h"
 #include "support/run_program.h"
 
 namespace {
@@ -41,7 +42,8 @@ class BatchBinaryTest : public ::testing::Test {
     batch::BatchOptions options;
     options.count = count;
     options.key = key;
-    return batch::BatchBytes(options, seed, false).value_or("");
+    return play::WithLineEnds(
+        batch::BatchLines(options, seed, false).value_or(std::vector<std::string>{}));
   }
 
   fs::path dir_;

@@ -89,7 +89,8 @@ class BatchPuzzleTest : public testing_support::DiskTest {
     batch::BatchOptions options;
     options.count = count;
     options.key = key;
-    return batch::BatchBytes(options, first, false).value_or("");
+    return play::WithLineEnds(
+        batch::BatchLines(options, first, false).value_or(std::vector<std::string>{}));
   }
 
   // Builds one puzzle and reads it back from its text.
@@ -253,7 +254,7 @@ TEST_F(BatchPuzzleTest, GivesUpWhenTheWordsCannotAllBePlacedInTime) {
   options.timeout = 1;
   EXPECT_FALSE(batch::BuildBatchPuzzle(options, 1));
   options.count = 2;
-  EXPECT_FALSE(batch::BatchBytes(options, 1, false).has_value());
+  EXPECT_FALSE(batch::BatchLines(options, 1, false).has_value());
   options.side = 7;
   EXPECT_TRUE(batch::BuildBatchPuzzle(options, 1));
 }
