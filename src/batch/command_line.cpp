@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "frame/state.h"
+
 namespace batch {
 namespace {
 
@@ -109,7 +111,7 @@ bool ApplyOption(int id, CommandLine& line) {
     case kOptSide:
       return TakeNumber("side", kSmallestSide, kLargestSide, b.side, line);
     case kOptSelect:
-      return TakeNumber("select", 1, 60, b.select, line);
+      return TakeNumber("select", 1, frame::kMaxWords, b.select, line);
     case kOptSeed:
       b.seeded = true;
       return TakeNumber("seed", std::uint32_t{0}, std::numeric_limits<std::uint32_t>::max(), b.seed,
