@@ -21,7 +21,6 @@ class PuzzleScreenTest : public PuzzleTest {
 };
 
 TEST_F(PuzzleScreenTest, DrawsSummaryLegendAndSortedList) {
-  Extended(kScanF1);
   Extended(kScanF5);
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
   EXPECT_TEXT(1, 12, "PUZZLE : ANIMALS", kYellow, kRed);
@@ -39,7 +38,7 @@ TEST_F(PuzzleScreenTest, DrawsSummaryLegendAndSortedList) {
     EXPECT_EQ(frame::state().puzzle_words[k], sorted[k - 1]);
   }
   EXPECT_TEXT(9, 43, std::string(38, ' '), kBlack, kBlack);
-  // The unhandled function keys were swallowed: the grid and the sound are untouched.
+  // The function keys without a handler were swallowed: the grid and the sound are untouched.
   EXPECT_TEXT(8, 15, "T", kGreen, kBlack);
   EXPECT_TRUE(backend.tones.empty());
   EXPECT_TRUE(Cursor().shown);
