@@ -13,6 +13,7 @@
 #include "console/screen.h"
 #include "console/spooler.h"
 #include "console/terminal.h"
+#include "files/error_handler.h"
 #include "frame/main_menu.h"
 #include "frame/state.h"
 
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     case batch::Mode::kInteractive:
       break;
   }
+  console::SetErrorHandler(files::ErrorHandler);
   try {
     console::TerminalBackend terminal;
     console::InstallBackend(&terminal);

@@ -3,6 +3,8 @@
 #include "console/disk.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,8 +12,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "console/devices.h"
@@ -44,6 +44,64 @@ void WriteAll(int fd, std::string_view bytes, const std::string& name) {
   }
 }
 
+// The temporary file a save writes beside its target: hidden, and named after the
+// writing process so that a later listing can tell whether it is stale.
+constexpr std::string_view kTempMark = ".save-";
+
+fs::path TempPathFor(const fs::path& target) {
+  return target.parent_path() /
+         ("." + target.filename().string() + std::string(kTempMark) + std::to_string(::getpid()));
+}
+
+// The process that wrote a temporary file of ours, or 0 when name is not one.
+long TempOwner(const std::string& name) {
+  size_t mark = name.rfind(kTempMark);
+  if (name.size() < 2 || name[0] != '.' || mark == std::string::npos || mark == 0) return 0;
+  std::string digits = name.substr(mark + kTempMark.size());
+  if (digits.empty() || digits.size() > 9) return 0;
+  if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return 0;
+  }
+  return std::stol(digits);
+}
+
+// Removes the temporary files left in the current directory by saves whose process
+// no longer runs (killed before their rename).
+void RemoveStaleTemporaries() {
+  std::error_code ec;
+  for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    long owner = TempOwner(name);
+    if (owner <= 0 || owner == ::getpid()) continue;
+    if (::kill(static_cast<pid_t>(owner), 0) == 0 || errno == EPERM) continue;
+    std::error_code remove_ec;
+    fs::remove(it->path(), remove_ec);
+  }
+}
+
+// The file a save replaces: name as matched on disk, followed through symbolic links
+// so that a link keeps pointing at the new contents.
+fs::path SaveTarget(const std::string& name) {
+  fs::path path = MatchName(name);
+  std::error_code ec;
+  for (int hops = 0; hops < 40 && fs::is_symlink(path, ec); ++hops) {
+    fs::path link = fs::read_symlink(path, ec);
+    if (ec) break;
+    path = link.is_absolute() ? link : path.parent_path() / link;
+  }
+  return path;
+}
+
+// Refuses a target that exists and may not be written, or that is not a file: a
+// save never defeats a file's protection.
+void CheckTarget(const fs::path& target, const std::string& name) {
+  struct stat info {};
+  if (::stat(target.c_str(), &info) != 0) return;
+  if (S_ISDIR(info.st_mode)) Fail(EISDIR, name);
+  if (!S_ISREG(info.st_mode)) throw DeviceError(kErrPathAccess, name);
+  if (::access(target.c_str(), W_OK) != 0) Fail(errno, name);
+}
+
 }  // namespace
 
 std::string MatchName(const std::string& name) {
@@ -60,14 +118,30 @@ std::string MatchName(const std::string& name) {
 std::string ReadFileBytes(const std::string& name) {
   std::string bytes;
   RunDeviceStep([&] {
+    bytes.clear();
     CurrentDevices().CheckDisk(name);
     std::string path = MatchName(name);
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) Fail(EISDIR, name);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) Fail(errno ? errno : ENOENT, name);
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) Fail(EIO, name);
+    // Never blocks on a FIFO or a device put where a file was listed.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) Fail(errno, name);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+      ::close(fd);
+      throw DeviceError(kErrPathAccess, name);
+    }
+    char buffer[4096];
+    for (;;) {
+      ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        int err = errno;
+        ::close(fd);
+        Fail(err, name);
+      }
+      if (n == 0) break;
+      bytes.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
   });
   return bytes;
 }
@@ -75,12 +149,16 @@ std::string ReadFileBytes(const std::string& name) {
 void WriteFileAtomically(const std::string& name, std::string_view bytes) {
   RunDeviceStep([&] {
     CurrentDevices().CheckDisk(name);
-    fs::path path = MatchName(name);
-    fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
-    fs::path temp = folder / ("." + path.filename().string() + ".tmp" + std::to_string(::getpid()));
+    fs::path target = SaveTarget(name);
+    CheckTarget(target, name);
+    struct stat old {};
+    bool replacing = ::stat(target.c_str(), &old) == 0;
+    fs::path temp = TempPathFor(target);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) Fail(errno, name);
     try {
+      // A replaced file keeps its permission bits.
+      if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0) Fail(errno, name);
       WriteAll(fd, bytes, name);
       if (::fsync(fd) != 0) Fail(errno, name);
     } catch (...) {
@@ -93,11 +171,12 @@ void WriteFileAtomically(const std::string& name, std::string_view bytes) {
       ::unlink(temp.c_str());
       Fail(err, name);
     }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    if (std::rename(temp.c_str(), target.c_str()) != 0) {
       int err = errno;
       ::unlink(temp.c_str());
       Fail(err, name);
     }
+    fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
       ::fsync(dir);
@@ -112,6 +191,7 @@ std::vector<std::string> ListFiles(std::string_view ext) {
   RunDeviceStep([&] {
     names.clear();
     CurrentDevices().CheckDisk("*" + wanted);
+    RemoveStaleTemporaries();
     std::error_code ec;
     for (fs::directory_iterator it(".", ec), end; it != end; it.increment(ec)) {
       if (ec) break;

@@ -9,16 +9,21 @@
 
 namespace console {
 
-// The whole contents of a file; "" when the handler chose to go on.
+// The whole contents of a file; "" when the handler chose to go on. Anything but a
+// regular file (a directory, a FIFO, a device) is refused with error 75, never
+// waited on.
 std::string ReadFileBytes(const std::string& name);
 
-// Writes a whole file atomically: a temporary file in the same directory, flushed
-// and synced, then renamed over the old one, so a crash or a full disk never leaves
-// a truncated file where a good one was.
+// Writes a whole file atomically: a temporary file beside the target, flushed and
+// synced, then renamed over the old one, so a crash or a full disk never leaves a
+// truncated file where a good one was. A symbolic link is followed (the file it
+// points at is replaced, the link stays); a replaced file keeps its permission
+// bits; a target that may not be written raises 70, one that is not a file 75.
 void WriteFileAtomically(const std::string& name, std::string_view bytes);
 
 // The base names, as on disk, of the regular files in the current directory whose
-// extension is ext (ignoring case), in the order the directory yields them.
+// extension is ext (ignoring case), in the order the directory yields them. Removes
+// the temporary files of saves whose process no longer runs.
 std::vector<std::string> ListFiles(std::string_view ext);
 
 // The name on disk of the file that matches name whatever its case; name itself

@@ -48,29 +48,35 @@ int ErrorNumber(int errno_value) {
   }
 }
 
-std::string ErrorMeaning(int number) {
+std::string ErrorName(int number) {
   switch (number) {
     case kErrDeviceFault:
-      return "error 25, device fault";
+      return "Device fault";
     case kErrOutOfPaper:
-      return "error 27, out of paper";
+      return "Out of paper";
     case kErrFileNotFound:
-      return "error 53, file not found";
+      return "File not found";
     case kErrDeviceIo:
-      return "error 57, device I/O error";
+      return "Device I/O error";
     case kErrDiskFull:
-      return "error 61, disk full";
+      return "Disk full";
     case kErrBadFileName:
-      return "error 64, bad file name";
+      return "Bad file name";
     case kErrPermission:
-      return "error 70, permission denied";
+      return "Permission denied";
     case kErrPathAccess:
-      return "error 75, path/file access error";
+      return "File access error";
     case kErrPathNotFound:
-      return "error 76, path not found";
+      return "Path not found";
     default:
-      return "error " + std::to_string(number);
+      return "Device error";
   }
+}
+
+std::string ErrorMeaning(int number) {
+  std::string name = ErrorName(number);
+  name[0] = static_cast<char>(name[0] - 'A' + 'a');
+  return "error " + std::to_string(number) + ", " + name;
 }
 
 }  // namespace console

@@ -49,7 +49,10 @@ void SetErrorHandler(ErrorHook hook);
 
 // The classic number of a C errno value.
 int ErrorNumber(int errno_value);
-// A short English meaning of a classic error number.
+// The classic name of an error number, capitalised and at most 21 characters
+// ("Disk full").
+std::string ErrorName(int number);
+// A short English meaning of a classic error number ("error 61, disk full").
 std::string ErrorMeaning(int number);
 
 // Asks the installed handler what to do about an error.

@@ -5,6 +5,7 @@
 #include "console/disk.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "files/error_handler.h"
 #include "files/listing.h"
 #include "files/word_file.h"
 #include "frame/state.h"
@@ -31,6 +32,21 @@ bool OverwriteAnswered() {
     if (key == "Y" || key == "y") return true;
     if (key == "N" || key == "n" || key == std::string(1, kEsc)) return false;
   }
+}
+
+// Lists the word files, asks before an existing one is replaced and writes the list
+// under the name typed.
+void StoreList() {
+  frame::ProgramState& s = frame::state();
+  s.sought_name = s.entry_text;
+  ListWordFiles();
+  if (s.name_listed == 1 && !OverwriteAnswered()) return;
+  console::WriteFileAtomically(WordFilePath(s.entry_text),
+                               WordFileBytes(s.word_list, s.word_count));
+  s.file_name = s.entry_text;
+  s.list_changed = 0;
+  s.file_saved = 1;
+  ListWordFiles();
 }
 
 // Throws the unsaved list away; the file on disk stays as it was.
@@ -61,14 +77,8 @@ void SaveFileDialog() {
     frame::EditField(kNameRow, kNameCol, s.entry_text, kNameLen, s.abort_flag);
   } while (s.entry_status == 2);
   if (s.abort_flag == 1) return;
-  s.sought_name = s.entry_text;
-  ListWordFiles();
-  if (s.name_listed == 1 && !OverwriteAnswered()) return;
-  s.file_name = s.entry_text;
-  WriteFileAtomically(WordFilePath(s.file_name), WordFileBytes(s.word_list, s.word_count));
-  s.list_changed = 0;
-  ListWordFiles();
-  s.file_saved = 1;
+  // A save given up at an error returns as after ESC in the name field.
+  RunSave(StoreList);
 }
 
 void SaveChangesPrompt() {

@@ -40,12 +40,11 @@ struct Bytes {
   }
 };
 
-// Consumes the comma or carriage return that ends an item, and the line feed that
-// follows a carriage return.
+// Consumes the comma or line end (CR, LF or CR LF) that ends an item.
 void TakeDelimiter(Bytes& in) {
   if (in.AtEnd()) return;
   char c = in.Peek();
-  if (c != ',' && c != kCr) return;
+  if (c != ',' && c != kCr && c != kLf) return;
   in.Take();
   if (c == kCr && !in.AtEnd() && in.Peek() == kLf) in.Take();
 }
@@ -63,14 +62,14 @@ std::string QuotedItem(Bytes& in) {
   return item;
 }
 
-// Reads an unquoted item up to its comma or carriage return.
+// Reads an unquoted item up to its comma or line end, so that lists typed with
+// line feeds alone read one word a line.
 std::string PlainItem(Bytes& in) {
   std::string item;
   while (!in.AtEnd()) {
     char c = in.Peek();
-    if (c == ',' || c == kCr) break;
-    in.Take();
-    if (c != kLf) item += c;
+    if (c == ',' || c == kCr || c == kLf) break;
+    item += in.Take();
   }
   TakeDelimiter(in);
   while (!item.empty() && item.back() == ' ') item.pop_back();

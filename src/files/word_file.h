@@ -16,8 +16,7 @@ constexpr std::string_view kWordFileExt = "Q_R";
 // The items of a word file as the reader sees them: byte 26 ends the file, NUL
 // bytes are ignored, blanks before an item are skipped, a quoted item runs to its
 // closing quote (commas and line ends included), any other item runs to a comma
-// or a carriage return and loses its trailing spaces; a lone line feed inside an
-// unquoted item is dropped.
+// or a line end (CR, LF or CR LF) and loses its trailing spaces.
 std::vector<std::string> ReadItems(std::string_view bytes);
 
 // The words of a word file: each item trimmed and upper-cased, kept when it is 3

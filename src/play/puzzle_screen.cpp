@@ -15,6 +15,7 @@
 #include "play/completion.h"
 #include "play/printing.h"
 #include "play/selection.h"
+#include "play/text_save.h"
 
 namespace play {
 namespace {
@@ -45,12 +46,11 @@ int FirstListRow() {
   return kListTop + RoundEven((20 - n) / 2.0f);
 }
 
-// Installs the puzzle screen's handlers and switches the four traps on. Saving as
-// text has no handler here: its presses are taken and do nothing.
+// Installs the puzzle screen's handlers and switches the four traps on.
 void ArmPuzzleTraps() {
   SetKeyTrap(1, help::PuzzleScreenHelp);
   SetKeyTrap(4, PrintPuzzle);
-  SetKeyTrap(5, nullptr);
+  SetKeyTrap(5, SavePuzzleText);
   SetKeyTrap(8, ShowCheat);
   for (int k : kTrapKeys) KeyTrapOn(k);
 }

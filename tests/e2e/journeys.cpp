@@ -50,4 +50,67 @@ bool WaitUntil(Session& session, const std::function<bool()>& done, int timeout_
   return true;
 }
 
+ScreenGrid ReadGrid(Session& session) {
+  ScreenGrid grid;
+  for (int row = 2; row <= 22; ++row) {
+    std::string letters;
+    int first = 0;
+    for (int col = 1; col <= 41; col += 2) {
+      std::string ch = session.CellAt(row, col).ch;
+      if (ch.size() == 1 && ch[0] >= 'A' && ch[0] <= 'Z') {
+        if (first == 0) first = col;
+        letters += ch[0];
+      }
+    }
+    if (letters.empty()) continue;
+    if (grid.top == 0) {
+      grid.top = row;
+      grid.left = first;
+    }
+    grid.rows.push_back(letters);
+  }
+  return grid;
+}
+
+void StartPuzzle(Session& session, std::initializer_list<std::string> words) {
+  CreateList(session, words);
+  if (::testing::Test::HasFatalFailure()) return;
+  session.SendKey(NamedKey::kEnter);
+  ASSERT_TRUE(session.WaitForText("<F8> CHEAT", 15000)) << session.Screen();
+  std::string total = "TOTAL WORDS : " + std::to_string(words.size()) + " ";
+  ASSERT_TRUE(session.WaitForTextAt(1, 43, total)) << session.Screen();
+  // The list of words to find is drawn after the legend, the cursor shown last.
+  ASSERT_TRUE(WaitUntil(session, [&] {
+    std::string screen = session.Screen();
+    for (const std::string& word : words) {
+      if (screen.find(word) == std::string::npos) return false;
+    }
+    return session.CursorVisible();
+  })) << session.Screen();
+}
+
+std::vector<CellInfo> ScreenCells(Session& session) {
+  std::vector<CellInfo> cells;
+  for (int row = 1; row <= 25; ++row) {
+    for (int col = 1; col <= 80; ++col) cells.push_back(session.CellAt(row, col));
+  }
+  return cells;
+}
+
+bool WaitForScreen(Session& session, const std::vector<CellInfo>& cells, int timeout_ms) {
+  return WaitUntil(
+      session,
+      [&] {
+        std::vector<CellInfo> now = ScreenCells(session);
+        for (size_t i = 0; i < cells.size(); ++i) {
+          if (now[i].ch != cells[i].ch || now[i].fg != cells[i].fg || now[i].bg != cells[i].bg ||
+              now[i].blink != cells[i].blink) {
+            return false;
+          }
+        }
+        return true;
+      },
+      timeout_ms);
+}
+
 }  // namespace e2e

@@ -14,6 +14,8 @@
 namespace {
 
 using e2e::NamedKey;
+using e2e::ReadGrid;
+using e2e::ScreenGrid;
 using e2e::Session;
 using e2e::WaitUntil;
 
@@ -27,37 +29,6 @@ constexpr Direction kDirections[] = {
     {0, -1, NamedKey::kLeft},  {0, 1, NamedKey::kRight}, {1, -1, NamedKey::kEnd},
     {1, 0, NamedKey::kDown},   {1, 1, NamedKey::kPgDn},
 };
-
-// The grid as the screen shows it: its first screen row and column, and its letters.
-struct ScreenGrid {
-  int top = 0;
-  int left = 0;  // screen column of the first cell
-  std::vector<std::string> rows;
-};
-
-// Reads the letters standing in rows 2..22, columns 1..41 (a cell every second
-// column, starting on an odd one).
-ScreenGrid ReadGrid(Session& session) {
-  ScreenGrid grid;
-  for (int row = 2; row <= 22; ++row) {
-    std::string letters;
-    int first = 0;
-    for (int col = 1; col <= 41; col += 2) {
-      std::string ch = session.CellAt(row, col).ch;
-      if (ch.size() == 1 && ch[0] >= 'A' && ch[0] <= 'Z') {
-        if (first == 0) first = col;
-        letters += ch[0];
-      }
-    }
-    if (letters.empty()) continue;
-    if (grid.top == 0) {
-      grid.top = row;
-      grid.left = first;
-    }
-    grid.rows.push_back(letters);
-  }
-  return grid;
-}
 
 // Where a word lies in the grid: its first cell and its direction; false if nowhere.
 bool Locate(const ScreenGrid& grid, const std::string& word, int& r0, int& c0, Direction& dir) {

@@ -1,5 +1,9 @@
 // The disk operations under the error handler: retry repeats a failed step, go on
 // skips it, and a failed write leaves neither a damaged file nor a temporary one.
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -72,8 +76,9 @@ TEST_F(DiskLayerTest, EveryOperationRunsUnderTheHandler) {
   }
 }
 
-// A write whose rename fails keeps what was there and removes its temporary file.
-TEST_F(DiskLayerTest, FailedRenameLeavesNoTemporaryFile) {
+// A write refused for its target (here a directory) keeps what was there and leaves
+// no temporary file.
+TEST_F(DiskLayerTest, RefusedWriteLeavesNoTemporaryFile) {
   std::filesystem::create_directory("CAT.Q_R");
   SetErrorHandler(nullptr);
   try {
@@ -96,6 +101,63 @@ TEST_F(DiskLayerTest, NamesAreMatchedWhateverTheirCase) {
   EXPECT_EQ(Get("cat.q_r"), "new");
   EXPECT_EQ(EntryCount(), 1);
   EXPECT_TRUE(handler_log().numbers.empty());
+}
+
+// A save through a symbolic link replaces the file it points at, beside that file;
+// the link stays a link.
+TEST_F(DiskLayerTest, SaveThroughALinkReplacesItsTarget) {
+  namespace fs = std::filesystem;
+  fs::create_directory("lists");
+  Put("lists/REAL.Q_R", "old");
+  fs::create_symlink("lists/REAL.Q_R", "CAT.Q_R");
+  WriteFileAtomically("CAT.Q_R", "new");
+  EXPECT_TRUE(fs::is_symlink("CAT.Q_R"));
+  EXPECT_EQ(Get("lists/REAL.Q_R"), "new");
+  EXPECT_EQ(EntryCount(), 2);
+  EXPECT_EQ(std::distance(fs::directory_iterator("lists"), fs::directory_iterator()), 1);
+}
+
+TEST_F(DiskLayerTest, ReplacedFileKeepsItsPermissionBits) {
+  Put("CAT.Q_R", "old");
+  ASSERT_EQ(::chmod("CAT.Q_R", 0640), 0);
+  WriteFileAtomically("CAT.Q_R", "new");
+  EXPECT_EQ(Get("CAT.Q_R"), "new");
+  EXPECT_EQ(std::filesystem::status("CAT.Q_R").permissions(), std::filesystem::perms(0640));
+}
+
+// A listing removes the temporary files of saves whose process has gone, and only
+// those: a running save's file and look-alike names stay.
+TEST_F(DiskLayerTest, ListingRemovesStaleTemporaryFiles) {
+  pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_GT(gone, 0);
+  ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+  std::string stale = ".CAT.Q_R.save-" + std::to_string(gone);
+  std::string running = ".DOG.Q_R.save-" + std::to_string(::getppid());
+  const char* others[] = {".save-1", ".CAT.Q_R.save-", ".CAT.Q_R.save-12x", "CAT.save-1"};
+  Put(stale, "part");
+  Put(running, "part");
+  for (const char* name : others) Put(name, "mine");
+  ListFiles("Q_R");
+  EXPECT_FALSE(Exists(stale));
+  EXPECT_TRUE(Exists(running));
+  for (const char* name : others) EXPECT_TRUE(Exists(name)) << name;
+}
+
+// A FIFO or a directory where a word file was listed is refused at once with 75,
+// never waited on.
+TEST_F(DiskLayerTest, ReadingRefusesAnythingButAFile) {
+  ASSERT_EQ(::mkfifo("PIPE.Q_R", 0644), 0);
+  std::filesystem::create_directory("DIR.Q_R");
+  SetErrorHandler(nullptr);
+  for (const char* name : {"PIPE.Q_R", "DIR.Q_R"}) {
+    try {
+      ReadFileBytes(name);
+      ADD_FAILURE() << name << ": no error raised";
+    } catch (const FatalError& error) {
+      EXPECT_EQ(error.number, kErrPathAccess) << name;
+    }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "console/errors.h"
 #include "console/screen.h"
 #include "files/disk_test.h"
+#include "files/error_handler.h"
 #include "files/word_file.h"
 #include "frame/state.h"
 
@@ -195,6 +196,120 @@ TEST_F(SaveTest, FailedWriteSavesNothing) {
   EXPECT_EQ(Get("CAT.Q_R"), "old");
   EXPECT_EQ(s.file_saved, 0);
   EXPECT_EQ(s.list_changed, 1);
+  EXPECT_EQ(EntryCount(), 1);
+}
+
+// The save under the program's error handler.
+class HandledSaveTest : public SaveTest {
+ protected:
+  void SetUp() override {
+    SaveTest::SetUp();
+    SetErrorHandler(files::ErrorHandler);
+  }
+  // The list, its name and its changed mark as SetList left them.
+  void ExpectListKept(const std::vector<std::string>& words) {
+    EXPECT_EQ(s.word_count, static_cast<int>(words.size()));
+    for (size_t i = 0; i < words.size(); ++i) EXPECT_EQ(s.word_list[i + 1], words[i]);
+    EXPECT_EQ(s.file_saved, 0);
+    EXPECT_EQ(s.list_changed, 1);
+    EXPECT_EQ(s.file_name, "OLDNAME");
+  }
+};
+
+// Every key at the write-protected message tries the step again; once it succeeds
+// the save completes.
+TEST_F(HandledSaveTest, WriteProtectedRetriesUntilTheSaveSucceeds) {
+  SetList({"OWL", "BAT"});
+  Type("BIRDS");
+  Key(kEnter);
+  Type("xy");
+  devices.FailDisk(kErrPermission, 2);
+  EXPECT_FALSE(RunDialog());
+  EXPECT_EQ(backend.beeps, 2);
+  EXPECT_EQ(Get("BIRDS.Q_R"), "\"OWL\"\r\n\"BAT\"\r\n");
+  EXPECT_EQ(s.file_saved, 1);
+  EXPECT_EQ(s.file_name, "BIRDS");
+  EXPECT_TEXT(23, 1, std::string(80, ' '), 23, kBlack);
+}
+
+TEST_F(HandledSaveTest, EscAtWriteProtectedGivesTheSaveUp) {
+  SetList({"OWL", "BAT"});
+  Type("BIRDS");
+  Key(kEnter);
+  Key(kEsc);
+  devices.FailDisk(kErrPermission, 5);
+  EXPECT_FALSE(RunDialog());
+  EXPECT_EQ(backend.beeps, 1);
+  EXPECT_EQ(EntryCount(), 0);
+  ExpectListKept({"OWL", "BAT"});
+}
+
+// Given up from the save-changes question, the save brings the question back.
+TEST_F(HandledSaveTest, GivenUpSaveAsksTheQuestionAgain) {
+  SetList({"OWL", "BAT"});
+  Type("YBIRDS");
+  Key(kEnter);
+  Key(kEsc);
+  devices.FailDisk(kErrPermission);
+  EXPECT_TRUE(RunScript([] { files::SaveChangesPrompt(); }));
+  EXPECT_TEXT(21, 18, kQuestion, kYellow, kBlack);
+  EXPECT_EQ(EntryCount(), 0);
+  ExpectListKept({"OWL", "BAT"});
+}
+
+// Any other error: told on row 23, one key, the save given up with the list kept
+// and an old file whole, whichever step failed (the listing, or the write).
+TEST_F(HandledSaveTest, AnotherErrorGivesTheSaveUp) {
+  struct Case {
+    const char* keys;
+    int injected;
+    const char* message;
+  } cases[] = {
+      {"CAT\r", kErrDiskFull, "Error 61: Disk full - nothing was saved."},
+      {"DIR\r", 0, "Error 75: File access error - nothing was saved."},
+  };
+  std::filesystem::create_directory("DIR.Q_R");
+  Put("CAT.Q_R", "old");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    // First up to the message, then once more with a key for it.
+    for (bool answered : {false, true}) {
+      SetList({"OWL", "BAT"});
+      Type(c.keys);
+      if (answered) Key('x');
+      if (c.injected != 0) devices.FailDisk(c.injected);
+      int beeps = backend.beeps;
+      EXPECT_EQ(RunDialog(), !answered);
+      EXPECT_EQ(backend.beeps, beeps + 1);
+      EXPECT_TEXT(23, 1, " ", kBlack, kBlack);
+      EXPECT_TEXT(23, 2, c.message, 23, kBlack);
+    }
+    ExpectListKept({"OWL", "BAT"});
+  }
+  EXPECT_EQ(Get("CAT.Q_R"), "old");
+  EXPECT_TRUE(std::filesystem::is_directory("DIR.Q_R"));
+  EXPECT_EQ(EntryCount(), 2);
+}
+
+// A file the user may not write is not replaced through its writable directory: the
+// save meets the write-protected message, and ESC leaves the file as it was.
+TEST_F(HandledSaveTest, ReadOnlyFileIsNotReplaced) {
+  SetList({"NEW"});
+  Put("CAT.Q_R", "old");
+  ASSERT_EQ(::chmod("CAT.Q_R", 0444), 0);
+  SetDirMode(0777);
+  Type("CAT");
+  Key(kEnter);
+  Type("Y");
+  Key(kEsc);
+  int result = AsNobody([this] {
+    if (RunDialog()) return 1;
+    if (backend.beeps != 1) return 2;
+    return s.file_saved == 0 && s.list_changed == 1 ? 0 : 3;
+  });
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(Get("CAT.Q_R"), "old");
+  EXPECT_EQ(std::filesystem::status("CAT.Q_R").permissions(), std::filesystem::perms(0444));
   EXPECT_EQ(EntryCount(), 1);
 }
 

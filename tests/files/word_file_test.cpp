@@ -31,7 +31,8 @@ TEST(WordReaderTest, ItemRules) {
       {"\"CA\r\nT, X\"\r\n", {"CA\r\nT, X"}},  // quotes keep line ends and commas
       {"\"CAT", {"CAT"}},                      // an unclosed quote runs to the end
       {"\"CAT\r\nDOG\r\n", {"CAT\r\nDOG\r\n"}},
-      {"CA\nT\r\nDOG", {"CAT", "DOG"}},  // a lone line feed ends nothing
+      {"CAT\nDOG\nEMU", {"CAT", "DOG", "EMU"}},  // a line feed alone ends an item
+      {"CAT  \nDOG\r\nEMU\n", {"CAT", "DOG", "EMU"}},
       {"CAT\n", {"CAT"}},
       {"CAT\rDOG\r", {"CAT", "DOG"}},  // a carriage return alone ends an item
       {"CAT\r\n\r\nDOG\r\n", {"CAT", "", "DOG"}},

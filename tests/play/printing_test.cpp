@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "console/errors.h"
 #include "console/screen.h"
+#include "files/error_handler.h"
 #include "frame/state.h"
 #include "play/puzzle_fixture.h"
 #include "play/puzzle_screen.h"
@@ -102,6 +104,102 @@ TEST_F(PrintingTest, EscAtThePromptPrintsNothing) {
   EXPECT_TRUE(devices.printouts().empty());
   EXPECT_TEXT(23, 66, "<ESC> QUIT", kWhite, kRed);
   EXPECT_TRUE(Cursor().shown);
+}
+
+// The printout's lines, without line ends.
+std::vector<std::string> Lines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  for (size_t at = 0; at < bytes.size();) {
+    size_t end = bytes.find("\r\n", at);
+    lines.push_back(bytes.substr(at, end - at));
+    at = end + 2;
+  }
+  return lines;
+}
+
+// The animal printout without its lines first to last (0-based).
+std::string Without(size_t first, size_t last) {
+  std::vector<std::string> lines = Lines(AnimalPrintout());
+  lines.erase(lines.begin() + first, lines.begin() + last + 1);
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+class FailingPrinterTest : public PrintingTest {
+ protected:
+  void SetUp() override {
+    PrintingTest::SetUp();
+    SetErrorHandler(files::ErrorHandler);
+  }
+};
+
+TEST_F(FailingPrinterTest, SwitchedOffMessageComesOncePerLineUntilThePrinterIsBack) {
+  devices.FailPrinterLines(kErrDeviceFault, 3, 4);
+  Extended(kScanF4);
+  Key(kEnter);
+  Type("x ");
+  EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
+  // The third failed line waits for its answer.
+  EXPECT_TEXT(23, 1, "    ", kBlack, kBlack);
+  EXPECT_TEXT(23, 5, "    Please check that your printer is turned ON.   Press <ESC> to quit.  ",
+              23, kBlack);
+  EXPECT_EQ(backend.beeps, 3);
+
+  Restart();
+  devices.FailPrinterLines(kErrDeviceFault, 3, 4);
+  Extended(kScanF4);
+  Key(kEnter);
+  Type("x \r");
+  EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
+  // The three grid rows that failed are left out; the print ran on to its end and the
+  // prompt is back.
+  EXPECT_EQ(devices.Jobs(), std::vector<std::string>{Without(4, 6)});
+  EXPECT_EQ(devices.printouts()[0].tried, 18);
+  EXPECT_TEXT(23, 3, " MAKE SURE YOUR PRINTER IS READY ", kYellow, kBlue);
+}
+
+TEST_F(FailingPrinterTest, EscAtTheSwitchedOffMessageAbandonsThePrint) {
+  struct Case {
+    int after;  // lines that go in before the printer is off
+    std::vector<std::string> jobs;
+  };
+  const std::vector<Case> cases = {
+      {0, {}},
+      {5, {Without(5, 17)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.after);
+    Restart();
+    devices.FailPrinterLines(kErrDeviceFault, 100, c.after);
+    Extended(kScanF4);
+    Key(kEnter);
+    Key(kEsc);
+    Play("R");
+    EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
+    ASSERT_EQ(devices.printouts().size(), 1u);
+    EXPECT_EQ(devices.printouts()[0].tried, c.after + 1);
+    EXPECT_EQ(devices.Jobs(), c.jobs);
+    // The abandon point: the legend is back and the play loop took R.
+    EXPECT_TEXT(23, 6, "<F1> HELP", kWhite, kRed);
+    EXPECT_TEXT(23, 66, "<ESC> QUIT", kWhite, kRed);
+    EXPECT_EQ(frame::state().cursor_col, ColOf(1));
+    EXPECT_EQ(backend.beeps, 1);
+  }
+}
+
+TEST_F(FailingPrinterTest, EscAtTheOutOfPaperMessageIsAnOrdinaryKey) {
+  devices.FailPrinterLines(kErrOutOfPaper, 2);
+  Extended(kScanF4);
+  Key(kEnter);
+  Key(kEsc);
+  Key(kEsc);
+  EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
+  EXPECT_EQ(devices.Jobs(), std::vector<std::string>{Without(0, 1)});
+  EXPECT_EQ(backend.beeps, 2);
+  // Still at the print prompt: neither ESC left it.
+  EXPECT_TEXT(23, 38, " PRESS <RETURN> TO PRINT - ESC. TO ABORT ", kWhite, kBlue);
+  EXPECT_FALSE(Cursor().shown);
 }
 
 }  // namespace

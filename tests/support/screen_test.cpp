@@ -15,6 +15,7 @@ void ScreenTest::SetUp() {
   console::ResetKeyboard();
   console::ResetRandom();
   console::SetErrorHandler(nullptr);
+  devices = TestDevices();
   console::InstallDevices(&devices);
   frame::SetStartValues();
 }

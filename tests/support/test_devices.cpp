@@ -19,6 +19,10 @@ std::vector<std::string> TestDevices::Jobs() const {
 }
 
 void TestDevices::Raise(Fault& fault, const std::string& name) {
+  if (fault.after > 0) {
+    --fault.after;
+    return;
+  }
   if (fault.count <= 0) return;
   --fault.count;
   throw console::DeviceError(fault.number, name);

@@ -21,8 +21,10 @@ class TestDevices : public console::Devices {
     bool ended = false;
   };
 
-  // The next count printer lines raise number and are left out.
-  void FailPrinterLines(int number, int count) { printer_fault_ = {number, count}; }
+  // After the next `after` lines, count printer lines raise number and are left out.
+  void FailPrinterLines(int number, int count, int after = 0) {
+    printer_fault_ = {number, count, after};
+  }
   // The next count disk operations raise number.
   void FailDisk(int number, int count = 1) { disk_fault_ = {number, count}; }
 
@@ -39,6 +41,7 @@ class TestDevices : public console::Devices {
   struct Fault {
     int number = 0;
     int count = 0;
+    int after = 0;
   };
   // Raises the fault if one is armed.
   static void Raise(Fault& fault, const std::string& name);

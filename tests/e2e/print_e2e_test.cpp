@@ -1,0 +1,192 @@
+// Printing through a real print scheduler the test starts itself: the job's bytes
+// against the layout of the grid read off the screen, a second copy, a stopped
+// queue, a printer out of paper and no scheduler at all.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "e2e/harness.h"
+#include "e2e/journeys.h"
+#include "e2e/print_server.h"
+
+namespace {
+
+using e2e::NamedKey;
+using e2e::PrintServer;
+using e2e::ScreenGrid;
+using e2e::Session;
+
+const std::vector<std::string> kWords = {"CAT", "DOG", "HORSE"};
+constexpr const char* kPrompt = " MAKE SURE YOUR PRINTER IS READY ";
+
+// The printout of a puzzle: the title, the grid rows after 2 x grid_left + 15
+// spaces, the version line, the word count and the sorted words in four columns of
+// 14 (at most four words here, so one list line), every line ended by CR LF.
+std::string Printout(const std::string& name, const ScreenGrid& grid,
+                     const std::vector<std::string>& words) {
+  std::vector<std::string> lines = {"", std::string(25, ' ') + "QUILLORAMA PUZZLE : " + name, "",
+                                    ""};
+  int grid_left = (grid.left + 1) / 2;
+  for (const std::string& row : grid.rows) {
+    std::string line(2 * grid_left + 15, ' ');
+    for (char c : row) line += std::string{c, ' '};
+    lines.push_back(line);
+  }
+  lines.push_back("");
+  lines.push_back(std::string(21, ' ') + "QUILLORAMA Rev 7.0");
+  lines.push_back("");
+  lines.push_back(std::string(28, ' ') + "WORDS TO FIND  " + std::to_string(words.size()) + " ");
+  lines.push_back("");
+  lines.push_back(std::string(14, ' '));
+  std::string list(14, ' ');
+  for (size_t k = 0; k < 4; ++k) {
+    std::string cell = k < words.size() ? words[k] : "";
+    list += cell + std::string(14 - cell.size(), ' ');
+  }
+  lines.push_back(list);
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+// The puzzle's name as the summary line shows it.
+std::string PuzzleName(Session& session) {
+  std::string name = session.Row(1).substr(20, 22);
+  return name.substr(0, name.find_last_not_of(' ') + 1);
+}
+
+// Builds the three-word list and generates its puzzle.
+void ReachPuzzle(Session& session) {
+  e2e::CreateList(session, {kWords[0], kWords[1], kWords[2]});
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  session.SendKey(NamedKey::kEnter);
+  ASSERT_TRUE(session.WaitForText("<F8> CHEAT", 15000)) << session.Screen();
+  ASSERT_TRUE(session.WaitForTextAt(12, 43, "HORSE")) << session.Screen();
+}
+
+// F4, then the print prompt on row 23 in its colours.
+void OpenPrompt(Session& session) {
+  session.SendKey(NamedKey::kF4);
+  ASSERT_TRUE(session.WaitForTextAt(23, 3, kPrompt)) << session.Screen();
+  EXPECT_EQ(session.CellAt(23, 3).fg, 14);
+  EXPECT_EQ(session.CellAt(23, 3).bg, 1);
+  EXPECT_TRUE(session.WaitForTextAt(23, 38, " PRESS <RETURN> TO PRINT - ESC. TO ABORT "));
+  EXPECT_EQ(session.CellAt(23, 38).fg, 15);
+}
+
+TEST(PrintJourney, EachEnterPrintsOneJobOfTheLayout) {
+  PrintServer server;
+  ASSERT_TRUE(server.Start());
+  Session session("", server.Env());
+  ReachPuzzle(session);
+  ASSERT_FALSE(HasFatalFailure());
+  ScreenGrid grid = e2e::ReadGrid(session);
+  ASSERT_EQ(grid.rows.size(), 6u) << session.Screen();
+  std::string expected = Printout(PuzzleName(session), grid, kWords);
+
+  OpenPrompt(session);
+  ASSERT_FALSE(HasFatalFailure());
+  session.SendKey(NamedKey::kEnter);
+  ASSERT_TRUE(server.WaitForJobs(1)) << session.Screen();
+  EXPECT_EQ(server.Jobs()[0], expected);
+  // The prompt stays for another copy.
+  EXPECT_TRUE(session.WaitForTextAt(23, 3, kPrompt)) << session.Screen();
+  session.SendKey(NamedKey::kEnter);
+  ASSERT_TRUE(server.WaitForJobs(2)) << session.Screen();
+  EXPECT_EQ(server.Jobs()[1], expected);
+
+  session.SendKey(NamedKey::kEsc);
+  ASSERT_TRUE(session.WaitForTextAt(23, 20, "<F4> PRINT")) << session.Screen();
+  EXPECT_EQ(server.Jobs().size(), 2u);
+  EXPECT_EQ(e2e::ReadGrid(session).rows, grid.rows);
+}
+
+constexpr const char* kSwitchedOff =
+    "    Please check that your printer is turned ON.   Press <ESC> to quit.  ";
+constexpr const char* kNoPaper =
+    "  Please check your printer is NOT out of paper. Press any key to continue.";
+
+// The printout of the puzzle on screen.
+std::string ScreenPrintout(Session& session) {
+  return Printout(PuzzleName(session), e2e::ReadGrid(session), kWords);
+}
+
+TEST(PrintJourney, StoppedQueueShowsTheSwitchedOffMessageUntilItIsStartedAgain) {
+  PrintServer server;
+  ASSERT_TRUE(server.Start());
+  ASSERT_TRUE(server.Admin("cupsdisable Q"));
+  Session session("", server.Env());
+  ReachPuzzle(session);
+  ASSERT_FALSE(HasFatalFailure());
+  std::string expected = ScreenPrintout(session);
+
+  // ESC at the message abandons the print: the legend is back and nothing printed.
+  OpenPrompt(session);
+  session.SendKey(NamedKey::kEnter);
+  ASSERT_TRUE(session.WaitForTextAt(23, 5, kSwitchedOff)) << session.Screen();
+  EXPECT_TRUE(session.CellAt(23, 9).blink);
+  EXPECT_EQ(session.CellAt(23, 9).fg, 7);
+  session.SendKey(NamedKey::kEsc);
+  ASSERT_TRUE(session.WaitForTextAt(23, 20, "<F4> PRINT")) << session.Screen();
+
+  // Started again while its message shows, the printer takes the lines that follow.
+  OpenPrompt(session);
+  session.SendKey(NamedKey::kEnter);
+  ASSERT_TRUE(session.WaitForTextAt(23, 5, kSwitchedOff)) << session.Screen();
+  ASSERT_TRUE(server.Admin("cupsenable Q"));
+  session.Type("x");
+  ASSERT_TRUE(server.WaitForJobs(1)) << session.Screen();
+  EXPECT_EQ(server.Jobs()[0], expected.substr(2));
+  EXPECT_TRUE(session.WaitForTextAt(23, 3, kPrompt)) << session.Screen();
+  session.SendKey(NamedKey::kEsc);
+  EXPECT_TRUE(session.WaitForTextAt(23, 20, "<F4> PRINT")) << session.Screen();
+  EXPECT_EQ(server.Jobs().size(), 1u);
+}
+
+TEST(PrintJourney, OutOfPaperAsksOncePerLineAndEscGoesOn) {
+  PrintServer server;
+  ASSERT_TRUE(server.Start());
+  Session session("", server.Env());
+  ReachPuzzle(session);
+  ASSERT_FALSE(HasFatalFailure());
+  std::string expected = ScreenPrintout(session);
+  int lines = static_cast<int>(std::count(expected.begin(), expected.end(), '\n'));
+
+  // The first job finds no paper: the backend reports it and the queue stops.
+  server.RunOutOfPaper();
+  OpenPrompt(session);
+  session.SendKey(NamedKey::kEnter);
+  ASSERT_TRUE(server.WaitForQueueState("media-empty")) << session.Screen();
+  ASSERT_TRUE(session.WaitForTextAt(23, 3, kPrompt)) << session.Screen();
+
+  // The next print is told of the paper at every line, ESC included.
+  session.SendKey(NamedKey::kEnter);
+  ASSERT_TRUE(session.WaitForTextAt(23, 3, kNoPaper)) << session.Screen();
+  EXPECT_TRUE(session.CellAt(23, 5).blink);
+  EXPECT_EQ(session.Row(23).substr(0, 2), "  ");
+  for (int k = 0; k < lines; ++k) session.SendKey(NamedKey::kEsc);
+  ASSERT_TRUE(session.WaitForTextAt(23, 3, kPrompt)) << session.Screen();
+  session.SendKey(NamedKey::kEsc);
+  EXPECT_TRUE(session.WaitForTextAt(23, 20, "<F4> PRINT")) << session.Screen();
+  EXPECT_TRUE(server.Jobs().empty());
+}
+
+TEST(PrintJourney, NoSchedulerIsASwitchedOffPrinter) {
+  Session session("", {"CUPS_SERVER=" + e2e::MakeTempDir() + "/none.sock", "LPDEST=Q"});
+  ReachPuzzle(session);
+  ASSERT_FALSE(HasFatalFailure());
+  OpenPrompt(session);
+  session.SendKey(NamedKey::kEnter);
+  ASSERT_TRUE(session.WaitForTextAt(23, 5, kSwitchedOff)) << session.Screen();
+  session.SendKey(NamedKey::kEsc);
+  ASSERT_TRUE(session.WaitForTextAt(23, 20, "<F4> PRINT")) << session.Screen();
+  // The program carries on: the puzzle is left as usual.
+  session.SendKey(NamedKey::kEsc);
+  ASSERT_TRUE(session.WaitForText("OK TO QUIT BACK TO MENU")) << session.Screen();
+  session.Type("Y");
+  EXPECT_TRUE(session.WaitForText("QUILLORAMA PUZZLE :-")) << session.Screen();
+}
+
+}  // namespace

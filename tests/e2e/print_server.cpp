@@ -1,0 +1,187 @@
+// The private print scheduler: configuration files, the capturing backend, the
+// scheduler process and the queue.
+#include "e2e/print_server.h"
+
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "e2e/harness.h"
+
+namespace e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kStartTimeoutMs = 5000;
+constexpr int kPollMs = 20;
+
+void WriteFile(const fs::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The backend: lists itself when run without arguments, refuses a job while the
+// paper flag is set (media-empty, then the exit status that stops the queue), and
+// otherwise copies the job, from argument 6 or standard input, to a numbered file.
+constexpr const char* kBackend = R"sh(#!/bin/sh
+if [ $# -eq 0 ]; then echo 'direct capture "Unknown" "Job capture"'; exit 0; fi
+out=${DEVICE_URI#capture:}
+if [ -e "$out/no-paper" ]; then echo "STATE: +media-empty-error" >&2; exit 4; fi
+n=$(ls "$out" | grep -c '^job')
+if [ -n "$6" ]; then cat "$6"; else cat; fi > "$out/.part"
+mv "$out/.part" "$out/job$(printf %04d "$n")"
+)sh";
+
+// Whether something accepts connections on the unix socket at path.
+bool Listening(const std::string& path) {
+  int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  path.copy(addr.sun_path, sizeof addr.sun_path - 1);
+  bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+  ::close(fd);
+  return ok;
+}
+
+// Runs a shell command; its exit status, or -1.
+int Shell(const std::string& command) {
+  int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+PrintServer::~PrintServer() {
+  Stop();
+  if (!dir_.empty()) {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+}
+
+::testing::AssertionResult PrintServer::Start() {
+  dir_ = MakeTempDir();
+  fs::path d = dir_;
+  for (const char* sub : {"etc", "spool", "tmp", "cache", "state", "log", "bin/backend", "out"}) {
+    fs::create_directories(d / sub);
+  }
+  for (const char* sub : {"daemon", "notifier"}) {
+    fs::create_symlink(fs::path("/usr/lib/cups") / sub, d / "bin" / sub);
+  }
+  WriteFile(d / "bin/backend/capture", kBackend);
+  // The scheduler runs a backend as root only when root alone may touch it.
+  fs::permissions(d / "bin/backend/capture", fs::perms::owner_all);
+  WriteFile(d / "etc/cupsd.conf", "Listen " + dir_ +
+                                      "/cups.sock\nWebInterface No\nBrowsing No\nLogLevel warn\n"
+                                      "<Location />\n  Order allow,deny\n  Allow all\n"
+                                      "</Location>\n");
+  WriteFile(d / "etc/cups-files.conf", "ServerRoot " + dir_ + "/etc\nRequestRoot " + dir_ +
+                                           "/spool\nTempDir " + dir_ + "/tmp\nCacheDir " + dir_ +
+                                           "/cache\nStateDir " + dir_ + "/state\nServerBin " +
+                                           dir_ + "/bin\nDataDir /usr/share/cups\nAccessLog " +
+                                           dir_ + "/log/access_log\nErrorLog " + dir_ +
+                                           "/log/error_log\nPageLog " + dir_ + "/log/page_log\n");
+
+  std::string conf = dir_ + "/etc/cupsd.conf";
+  std::string files = dir_ + "/etc/cups-files.conf";
+  pid_ = ::fork();
+  if (pid_ < 0) return ::testing::AssertionFailure() << "fork failed";
+  if (pid_ == 0) {
+    ::execlp("cupsd", "cupsd", "-f", "-c", conf.c_str(), "-s", files.c_str(), nullptr);
+    ::execl("/usr/sbin/cupsd", "cupsd", "-f", "-c", conf.c_str(), "-s", files.c_str(), nullptr);
+    ::_exit(127);
+  }
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartTimeoutMs);
+  while (!Listening(dir_ + "/cups.sock")) {
+    int status = 0;
+    if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+      pid_ = -1;
+      return ::testing::AssertionFailure()
+             << "the print scheduler (cupsd, Debian package cups-daemon) did not start: "
+             << (WIFEXITED(status) && WEXITSTATUS(status) == 127 ? "cupsd not found"
+                                                                 : ReadFile(d / "log/error_log"));
+    }
+    if (std::chrono::steady_clock::now() > deadline) {
+      return ::testing::AssertionFailure()
+             << "the print scheduler did not listen within " << kStartTimeoutMs
+             << " ms: " << ReadFile(d / "log/error_log");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
+  }
+  return Admin(std::string("lpadmin -p ") + kQueue + " -E -v capture:" + dir_ + "/out -m raw");
+}
+
+void PrintServer::Stop() {
+  if (pid_ <= 0) return;
+  ::kill(pid_, SIGTERM);
+  ::waitpid(pid_, nullptr, 0);
+  pid_ = -1;
+}
+
+std::vector<std::string> PrintServer::Env() const {
+  return {"CUPS_SERVER=" + dir_ + "/cups.sock", std::string("LPDEST=") + kQueue};
+}
+
+::testing::AssertionResult PrintServer::Admin(const std::string& command) const {
+  std::string line =
+      "CUPS_SERVER='" + dir_ + "/cups.sock' " + command + " 2>" + dir_ + "/admin.err";
+  if (Shell(line) == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << command << " failed: " << ReadFile(dir_ + "/admin.err");
+}
+
+void PrintServer::RunOutOfPaper() { WriteFile(fs::path(dir_) / "out/no-paper", ""); }
+
+std::vector<std::string> PrintServer::Jobs() const {
+  std::vector<fs::path> names;
+  for (const auto& entry : fs::directory_iterator(fs::path(dir_) / "out")) {
+    if (entry.path().filename().string().starts_with("job")) names.push_back(entry.path());
+  }
+  std::sort(names.begin(), names.end());
+  std::vector<std::string> jobs;
+  for (const fs::path& name : names) jobs.push_back(ReadFile(name));
+  return jobs;
+}
+
+bool PrintServer::WaitForJobs(size_t n, int timeout_ms) const {
+  for (int waited = 0; Jobs().size() < n; waited += kPollMs) {
+    if (waited >= timeout_ms) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
+  }
+  return true;
+}
+
+bool PrintServer::WaitForQueueState(const std::string& text, int timeout_ms) const {
+  std::string command = "CUPS_SERVER='" + dir_ + "/cups.sock' lpstat -l -p " + kQueue + " 2>&1";
+  for (int waited = 0;; waited += kPollMs) {
+    std::string output;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+      char buffer[512];
+      for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        output.append(buffer, n);
+      ::pclose(pipe);
+    }
+    if (output.find(text) != std::string::npos) return true;
+    if (waited >= timeout_ms) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
+  }
+}
+
+}  // namespace e2e

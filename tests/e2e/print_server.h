@@ -1,0 +1,48 @@
+// A private print scheduler for end-to-end tests: its own configuration, spool and
+// socket under a temporary directory, and one raw queue whose backend copies each
+// job to a file. Programs reach it through Env() (CUPS_SERVER and LPDEST).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+class PrintServer {
+ public:
+  static constexpr const char* kQueue = "Q";
+
+  PrintServer() = default;
+  ~PrintServer();
+  PrintServer(const PrintServer&) = delete;
+  PrintServer& operator=(const PrintServer&) = delete;
+
+  // Writes the configuration, starts the scheduler and adds the queue; fails with
+  // the scheduler's log when it does not come up.
+  ::testing::AssertionResult Start();
+  // Stops the scheduler; its directory stays until the server is destroyed.
+  void Stop();
+
+  // The environment entries that point a program at this scheduler's queue.
+  std::vector<std::string> Env() const;
+  // Runs a CUPS command line (lpadmin, cupsdisable ...) against this scheduler.
+  ::testing::AssertionResult Admin(const std::string& command) const;
+  // From now on the printer runs out of paper at its next job: the backend reports
+  // media-empty and stops the queue.
+  void RunOutOfPaper();
+
+  // The documents the backend has received, oldest first.
+  std::vector<std::string> Jobs() const;
+  // Waits until the backend has received n documents.
+  bool WaitForJobs(size_t n, int timeout_ms = 10000) const;
+  // Waits until the queue's state, as lpstat -p shows it, holds text.
+  bool WaitForQueueState(const std::string& text, int timeout_ms = 10000) const;
+
+ private:
+  std::string dir_;
+  int pid_ = -1;
+};
+
+}  // namespace e2e
