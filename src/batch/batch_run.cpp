@@ -3,7 +3,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <vector>
 
 #include "batch/batch_puzzle.h"
@@ -27,18 +26,6 @@ std::uint32_t ClockSeed() {
 int Fail(const std::string& message) {
   std::fprintf(stderr, "quillorama: %s\n", message.c_str());
   return 1;
-}
-
-// "" when the output file may be replaced: renaming over a device or a pipe would
-// replace it, not write to it.
-std::string CheckOutputFile(const BatchOptions& options) {
-  if (options.output.empty()) return "";
-  std::error_code ec;
-  std::filesystem::file_status status = std::filesystem::status(options.output, ec);
-  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-    return options.output + " is not a regular file";
-  }
-  return "";
 }
 
 // Sends every line to the printer as one printout.
@@ -82,13 +69,13 @@ std::optional<std::vector<std::string>> BatchLines(const BatchOptions& options, 
 }
 
 int RunBatch(const BatchOptions& options) {
+  // No failure is served on a screen here: every device error ends the run.
+  console::SetErrorHandler(nullptr);
   try {
     LoadPuzzleList(options.puzzle);
     if (frame::state().word_count == 0) return Fail(options.puzzle + " holds no words");
     std::string bounds = CheckListBounds(options);
     if (!bounds.empty()) return ReportUsageError(bounds);
-    std::string unusable = CheckOutputFile(options);
-    if (!unusable.empty()) return Fail(unusable);
     std::optional<std::vector<std::string>> lines =
         BatchLines(options, options.seeded ? options.seed : ClockSeed(), !options.seeded);
     if (!lines) {

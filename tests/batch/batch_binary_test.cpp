@@ -96,11 +96,11 @@ TEST_F(BatchBinaryTest, FailuresGiveOneLineAndTheirStatus) {
   };
   const Case cases[] = {
       {{"--puzzle", "MISSING.Q_R"}, 1, "quillorama: error 53, file not found: MISSING.Q_R"},
-      {{"--puzzle", "FOLDER.Q_R"}, 1, "quillorama: error 75, path/file access error: FOLDER.Q_R"},
+      {{"--puzzle", "FOLDER.Q_R"}, 1, "quillorama: error 75, file access error: FOLDER.Q_R"},
       {{"--puzzle", "EMPTY.Q_R"}, 1, "quillorama: EMPTY.Q_R holds no words"},
-      {{"--puzzle", "SPORTS.Q_R", "--output", "/dev/null"},
+      {{"--puzzle", "SPORTS.Q_R", "--seed", "1", "--output", "/dev/null"},
        1,
-       "quillorama: /dev/null is not a regular file"},
+       "quillorama: error 75, file access error: /dev/null"},
       {{"--puzzle", "NINE.Q_R", "--side", "5", "--timeout", "1", "--seed", "3"},
        1,
        "quillorama: could not place every word in 1 s; try a larger side or fewer words"},

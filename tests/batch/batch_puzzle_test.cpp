@@ -74,7 +74,7 @@ Shown ShowBuilt() {
 class BatchPuzzleTest : public testing_support::DiskTest {
  protected:
   void SetUp() override {
-    DiskTest::SetUp();
+    testing_support::DiskTest::SetUp();
     for (const char* name : {"ANIMALS.Q_R", "KITCHEN.Q_R"}) {
       fs::copy_file(fs::path(QUILLORAMA_SOURCE_DIR) / "words" / name, name);
     }

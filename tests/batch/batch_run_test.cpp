@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 class BatchRunTest : public testing_support::DiskTest {
  protected:
   void SetUp() override {
-    DiskTest::SetUp();
+    testing_support::DiskTest::SetUp();
     fs::copy_file(fs::path(QUILLORAMA_SOURCE_DIR) / "words" / "WEATHER.Q_R", "WEATHER.Q_R");
     options_.puzzle = "WEATHER.Q_R";
     options_.seeded = true;
