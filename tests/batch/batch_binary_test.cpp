@@ -11,6 +11,7 @@
 #include "batch/batch_run.h"
 #include "batch/command_line.h"
 #include "e2e/harness.h"
+#include "e2e/print_server.h"
 #include "play/puzzle_layout.h"
 #include "support/run_program.h"
 
@@ -32,8 +33,9 @@ class BatchBinaryTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  ProgramResult Run(const std::vector<std::string>& args) {
-    return testing_support::RunProgram(QUILLORAMA_BINARY, args, dir_.string());
+  ProgramResult Run(const std::vector<std::string>& args,
+                    const std::vector<std::string>& env = {}) {
+    return testing_support::RunProgram(QUILLORAMA_BINARY, args, dir_.string(), env);
   }
 
   // The bytes the test process builds for the same list and options.
@@ -126,6 +128,22 @@ TEST_F(BatchBinaryTest, FailuresGiveOneLineAndTheirStatus) {
     EXPECT_EQ(run.err, expected);
   }
   EXPECT_TRUE(fs::exists("/dev/null") && !fs::is_regular_file("/dev/null"));
+}
+
+TEST_F(BatchBinaryTest, PrintGoesToTheSchedulerAsOneJob) {
+  e2e::PrintServer server;
+  ASSERT_TRUE(server.Start());
+  ProgramResult run = Run(
+      {"--puzzle", "SPORTS.Q_R", "--seed", "5", "--count", "2", "--key", "--print"}, server.Env());
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  ASSERT_TRUE(server.WaitForJobs(1));
+  EXPECT_EQ(server.Jobs(), std::vector<std::string>{Expected(5, 2, true)});
+
+  ASSERT_TRUE(server.Admin("cupsdisable Q"));
+  ProgramResult stopped = Run({"--puzzle", "SPORTS.Q_R", "--seed", "5", "--print"}, server.Env());
+  EXPECT_EQ(stopped.status, 1);
+  EXPECT_EQ(stopped.err, "quillorama: error 25, device fault: Q\n");
 }
 
 TEST_F(BatchBinaryTest, HelpAndVersion) {

@@ -22,7 +22,7 @@ std::string ReadAll(const std::string& path) {
 }  // namespace
 
 ProgramResult RunProgram(const std::string& binary, const std::vector<std::string>& args,
-                         const std::string& dir) {
+                         const std::string& dir, const std::vector<std::string>& env) {
   std::string capture = (std::filesystem::temp_directory_path() / "quillorama-run-XXXXXX").string();
   if (::mkdtemp(capture.data()) == nullptr) return {};
   const std::string out_path = capture + "/out";
@@ -33,6 +33,7 @@ ProgramResult RunProgram(const std::string& binary, const std::vector<std::strin
   std::vector<std::string> copies = args;
   for (std::string& arg : copies) argv.push_back(arg.data());
   argv.push_back(nullptr);
+  std::vector<std::string> entries = env;
 
   ProgramResult result;
   pid_t pid = ::fork();
@@ -44,6 +45,7 @@ ProgramResult RunProgram(const std::string& binary, const std::vector<std::strin
     ::dup2(in, 0);
     ::dup2(out, 1);
     ::dup2(err, 2);
+    for (std::string& entry : entries) ::putenv(entry.data());
     ::execv(binary.c_str(), argv.data());
     _exit(127);
   }

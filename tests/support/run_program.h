@@ -14,8 +14,8 @@ struct ProgramResult {
 };
 
 // Runs binary with args in dir (the current directory when empty), standard input
-// from /dev/null.
+// from /dev/null, with the extra environment entries "NAME=value".
 ProgramResult RunProgram(const std::string& binary, const std::vector<std::string>& args,
-                         const std::string& dir = "");
+                         const std::string& dir = "", const std::vector<std::string>& env = {});
 
 }  // namespace testing_support
