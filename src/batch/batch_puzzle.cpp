@@ -25,6 +25,8 @@ namespace {
 
 constexpr int kNameWidth = 8;
 
+// The console's backend during a batch puzzle: a clock from the puzzle's start and no
+// input but the ESC that ends the time allowed.
 class HeadlessBackend : public console::Backend {
  public:
   explicit HeadlessBackend(int timeout_seconds)
