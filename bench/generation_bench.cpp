@@ -2,7 +2,8 @@
 // display, over the workloads of bench/ at each list's default and smallest side. Each
 // puzzle draws from its own fixed seed; the counters give the median milliseconds per
 // puzzle, the passes per puzzle and the candidates (start cells and codes that passed
-// the bounds test) per second of search.
+// the bounds test) per second of search. The batch figures run the real program on
+// two of the workloads.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,10 +18,13 @@
 #include "console/keyboard.h"
 #include "console/random.h"
 #include "console/scripted.h"
+#include "e2e/harness.h"
+#include "files/word_file.h"
 #include "frame/state.h"
 #include "frame/widgets.h"
 #include "generate/completion.h"
 #include "generate/placement.h"
+#include "support/run_program.h"
 
 namespace {
 
@@ -154,6 +158,32 @@ void PollKeyNowCost(benchmark::State& bench) {
   console::InstallBackend(nullptr);
 }
 BENCHMARK(PollKeyNowCost);
+
+// The batch mode end to end: the real program builds count puzzles of a workload
+// (written as a word file) from seed 1 on and writes them to standard output.
+void BatchPuzzles(benchmark::State& bench, const std::string& name, int side) {
+  const std::vector<std::string> words = ReadList(WorkloadDir() + "/lists/" + name + ".txt");
+  frame::TextList list;
+  for (size_t i = 0; i < words.size(); ++i) list[i + 1] = words[i];
+  const std::string dir = e2e::MakeTempDir();
+  std::ofstream(dir + "/LIST.Q_R", std::ios::binary)
+      << files::WordFileBytes(list, static_cast<int>(words.size()));
+  constexpr int kCount = 100;
+  double seconds = 0;
+  for (auto _ : bench) {
+    auto start = std::chrono::steady_clock::now();
+    testing_support::ProgramResult run =
+        testing_support::RunProgram(QUILLORAMA_BINARY,
+                                    {"--puzzle", "LIST.Q_R", "--side", std::to_string(side),
+                                     "--seed", "1", "--count", std::to_string(kCount)},
+                                    dir);
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (run.status != 0) bench.SkipWithError(run.err.c_str());
+  }
+  bench.counters["puzzles_per_s"] = seconds > 0 ? kCount * bench.iterations() / seconds : 0;
+}
+BENCHMARK_CAPTURE(BatchPuzzles, w20x10_side16, "w20x10", 16)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BatchPuzzles, w31x12_side21, "w31x12", 21)->Unit(benchmark::kMillisecond);
 
 const bool registered = RegisterWorkloads();
 

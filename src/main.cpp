@@ -1,10 +1,12 @@
-// The program: starts the terminal backend, runs start-up and the main menu, and
-// gives the terminal back on every way out (the backend's destructor runs before any
+// The program: reads the command line (batch puzzles run without a terminal),
+// otherwise starts the terminal backend, runs start-up and the main menu, and gives
+// the terminal back on every way out (the backend's destructor runs before any
 // message goes to stderr, so the message lands on the restored terminal).
 #include <cstdio>
-#include <cstring>
 #include <exception>
 
+#include "batch/batch_run.h"
+#include "batch/command_line.h"
 #include "console/devices.h"
 #include "console/errors.h"
 #include "console/keyboard.h"
@@ -17,25 +19,29 @@
 namespace {
 
 constexpr const char* kVersion = "quillorama 7.0";
-constexpr const char* kUsage = "usage: quillorama [--help | --version]";
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-    std::printf(
-        "%s\nA word-search puzzle maker for the terminal. Run it in the folder that holds "
-        "your word files (*.Q_R).\n",
-        kUsage);
-    return 0;
-  }
-  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-    std::printf("%s\n", kVersion);
-    return 0;
-  }
-  if (argc > 1) {
-    std::fprintf(stderr, "%s\n", kUsage);
-    return 2;
+  batch::CommandLine command_line = batch::ParseCommandLine(argc, argv);
+  switch (command_line.mode) {
+    case batch::Mode::kHelp:
+      std::fputs(batch::HelpText().c_str(), stdout);
+      return 0;
+    case batch::Mode::kVersion:
+      std::printf("%s\n", kVersion);
+      return 0;
+    case batch::Mode::kUsageError:
+      return batch::ReportUsageError(command_line.error);
+    case batch::Mode::kBatch: {
+      console::SpoolerDevices spooler;
+      console::InstallDevices(&spooler);
+      int status = batch::RunBatch(command_line.batch);
+      console::InstallDevices(nullptr);
+      return status;
+    }
+    case batch::Mode::kInteractive:
+      break;
   }
   try {
     console::TerminalBackend terminal;

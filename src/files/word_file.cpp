@@ -145,9 +145,14 @@ void LoadWordFile() {
   frame::ProgramState& s = frame::state();
   if (s.abort_flag == 1) return;
   s.file_name = s.entry_text;
+  LoadWords(console::ReadFileBytes(WordFilePath(s.file_name)));
+}
+
+void LoadWords(std::string_view bytes) {
+  frame::ProgramState& s = frame::state();
   frame::EmptyWordLists();
   s.max_word_len = 0;
-  for (const std::string& word : ReadWords(console::ReadFileBytes(WordFilePath(s.file_name)))) {
+  for (const std::string& word : ReadWords(bytes)) {
     ++s.word_count;
     s.word_list[s.word_count] = word;
     s.puzzle_words[s.word_count] = word;

@@ -34,4 +34,8 @@ std::string WordFilePath(std::string_view name);
 // Loads the word file named by entry_text unless abort_flag is 1.
 void LoadWordFile();
 
+// Replaces both word lists with the words of a word file's bytes, as a load does:
+// counts and totals, selection_active and list_changed 0, the size figures.
+void LoadWords(std::string_view bytes);
+
 }  // namespace files

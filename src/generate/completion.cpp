@@ -13,6 +13,13 @@
 
 namespace generate {
 
+void ClearFillerMarks() {
+  frame::ProgramState& s = frame::state();
+  for (int y = 1; y <= 22; ++y) {
+    for (int k = 1; k <= 22; ++k) s.filler_mark[y][k] = 0;
+  }
+}
+
 // A filler letter's code is u x 25 + 65 rounded half to even, so A and Z take half a
 // step each and the 24 letters between them a whole one.
 void CompleteGrid(bool show) {

@@ -4,6 +4,9 @@
 
 namespace generate {
 
+// Clears filler_mark over every cell a grid may use, before a run places words.
+void ClearFillerMarks();
+
 // Fills the empty cells with random letters (A and Z half as often as the others),
 // marks them in filler_mark and builds row_text; with show, draws each filler cell.
 void CompleteGrid(bool show);

@@ -33,9 +33,7 @@ bool BuildPuzzle() {
   console::SetColours(console::kBlack, console::kBlack);
   console::KeyTrapOff(1);
   PreparePlacement();
-  for (int y = 1; y <= 22; ++y) {
-    for (int k = 1; k <= 22; ++k) s.filler_mark[y][k] = 0;
-  }
+  ClearFillerMarks();
   DrawProgressPanel();
   s.grid_side = s.grid_span + 1;
   s.clock_seconds = 0;

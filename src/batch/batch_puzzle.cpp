@@ -1,0 +1,132 @@
+// Batch puzzles. The run happens on a backend that owns no terminal: it presents
+// nothing, never waits, plays no sound, and answers the placement's key poll with
+// ESC once the time allowed is up, so the placement's own user break ends a search
+// that cannot succeed.
+#include "batch/batch_puzzle.h"
+
+#include <chrono>
+#include <filesystem>
+
+#include "console/backend.h"
+#include "console/disk.h"
+#include "console/keyboard.h"
+#include "console/random.h"
+#include "files/listing.h"
+#include "files/word_file.h"
+#include "frame/state.h"
+#include "frame/widgets.h"
+#include "generate/completion.h"
+#include "generate/placement.h"
+#include "options/selection.h"
+#include "options/size_limits.h"
+
+namespace batch {
+namespace {
+
+constexpr int kNameWidth = 8;
+
+// The console's backend during a batch puzzle: a clock from the puzzle's start and no
+// input but the ESC that ends the time allowed.
+class HeadlessBackend : public console::Backend {
+ public:
+  explicit HeadlessBackend(int timeout_seconds)
+      : start_(std::chrono::steady_clock::now()), timeout_(timeout_seconds) {}
+
+  void Present(const console::Page&, const console::CursorState&) override {}
+  // ESC once, as soon as the time is up.
+  int ReadKey(int, bool) override {
+    if (timed_out_ || Now() < timeout_) return console::kNoKey;
+    timed_out_ = true;
+    return console::kEsc;
+  }
+  double Now() override {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+  }
+  void Tone(int, double) override {}
+  void Beep() override {}
+
+ private:
+  std::chrono::steady_clock::time_point start_;
+  double timeout_;
+  bool timed_out_ = false;
+};
+
+// The puzzle words for one puzzle: every word, or a random selection of count words
+// drawn from the sorted list; sorted as the options panel leaves them.
+void SelectPuzzleWords(int count) {
+  frame::ProgramState& s = frame::state();
+  s.puzzle_words = s.word_list;
+  s.selected_count = s.word_count;
+  if (count > 0 && count < s.word_count) {
+    options::DrawRandomSelection(count);
+  } else {
+    options::ComputeSizes();
+  }
+  frame::SortWords(s.puzzle_words, s.selected_count);
+}
+
+}  // namespace
+
+std::string TitleName(const std::string& path) {
+  std::string base = std::filesystem::path(path).stem().string();
+  std::string field = files::ListedName(base);
+  if (!field.empty()) return field;
+  for (char& c : base) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  if (base.size() < kNameWidth) base.resize(kNameWidth, ' ');
+  return base;
+}
+
+void LoadPuzzleList(const std::string& path) {
+  frame::SetStartValues();
+  frame::ProgramState& s = frame::state();
+  files::LoadWords(console::ReadFileBytes(path));
+  s.file_name = TitleName(path);
+  frame::SortWords(s.word_list, s.word_count);
+}
+
+std::string CheckListBounds(const BatchOptions& options) {
+  const frame::ProgramState& s = frame::state();
+  if (options.side != 0 && options.side < s.min_side) {
+    return "--side must be a number from " + std::to_string(s.min_side) + " to " +
+           std::to_string(kLargestSide) + " for this list";
+  }
+  if (options.select > s.word_count) {
+    return "--select must be a number from 1 to " + std::to_string(s.word_count) + " for this list";
+  }
+  return "";
+}
+
+bool BuildBatchPuzzle(const BatchOptions& options, std::uint32_t seed) {
+  frame::ProgramState& s = frame::state();
+  HeadlessBackend headless(options.timeout);
+  console::InstallBackend(&headless);
+  console::ResetKeyboard();
+  console::SeedRandom(seed);
+  SelectPuzzleWords(options.select);
+  if (options.side != 0) s.grid_span = options.side - 1;
+  generate::PreparePlacement();
+  generate::ClearFillerMarks();
+  bool placed = generate::PlaceWithPasses(false) == generate::PassResult::kPlaced;
+  if (placed) generate::CompleteGrid(false);
+  console::InstallBackend(nullptr);
+  return placed;
+}
+
+std::vector<std::string> AnswerKeyLines() {
+  const frame::ProgramState& s = frame::state();
+  const std::string indent(2 * s.grid_left, ' ');
+  std::vector<std::string> lines = {indent, std::string(30, ' ') + "ANSWER KEY", indent};
+  for (int y = s.grid_top; y <= s.grid_bottom; ++y) {
+    std::string line = indent + std::string(15, ' ');
+    for (int k = s.grid_left; k <= s.grid_right; ++k) {
+      line += s.filler_mark[y][k] == generate::kEmptyCell ? '.' : static_cast<char>(s.grid[y][k]);
+      line += ' ';
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace batch

@@ -1,0 +1,204 @@
+// Command-line parsing through getopt_long. Every option is long-only; the table
+// below and the help lines list them in the same order.
+#include "batch/command_line.h"
+
+#include <getopt.h>
+
+#include <charconv>
+#include <cstdio>
+#include <limits>
+
+#include "frame/state.h"
+
+namespace batch {
+namespace {
+
+enum OptionId {
+  kOptHelp = 1000,
+  kOptVersion,
+  kOptPuzzle,
+  kOptSide,
+  kOptSelect,
+  kOptSeed,
+  kOptCount,
+  kOptKey,
+  kOptOutput,
+  kOptPrint,
+  kOptTimeout,
+};
+
+const option kLongOptions[] = {
+    {"help", no_argument, nullptr, kOptHelp},
+    {"version", no_argument, nullptr, kOptVersion},
+    {"puzzle", required_argument, nullptr, kOptPuzzle},
+    {"side", required_argument, nullptr, kOptSide},
+    {"select", required_argument, nullptr, kOptSelect},
+    {"seed", required_argument, nullptr, kOptSeed},
+    {"count", required_argument, nullptr, kOptCount},
+    {"key", no_argument, nullptr, kOptKey},
+    {"output", required_argument, nullptr, kOptOutput},
+    {"print", no_argument, nullptr, kOptPrint},
+    {"timeout", required_argument, nullptr, kOptTimeout},
+    {nullptr, 0, nullptr, 0},
+};
+
+constexpr const char* kHelpLines[] = {
+    "A word-search puzzle maker for the terminal. Without options it runs full screen in",
+    "the folder that holds your word files (*.Q_R).",
+    "",
+    "  --help             show this help and exit",
+    "  --version          show the version and exit",
+    "  --puzzle FILE      build a puzzle from the word file FILE and write it as text",
+    "  --side N           the grid's side, from the list's smallest side to 21",
+    "                     (default: the side the options menu would propose)",
+    "  --select N         hide N words chosen at random (default: every word)",
+    "  --seed S           build the puzzle from seed S, 0 to 4294967295; without it the",
+    "                     seed comes from the clock and is shown on standard error",
+    "  --count N          N puzzles from seeds S, S+1, ..., one a page (1 to 10000)",
+    "  --key              follow each puzzle by its answer key",
+    "  --output FILE      write to FILE instead of standard output",
+    "  --print            send everything to the printer as one job",
+    "  --timeout SECONDS  give up a puzzle that takes longer (default 30, at most 86400)",
+};
+
+// The whole text as a number from low to high; false for anything else (signs,
+// blanks and an empty text included).
+template <class Number>
+bool ParseNumber(const char* text, Number low, Number high, Number& value) {
+  std::string_view view(text);
+  unsigned long long parsed = 0;
+  auto [end, ec] = std::from_chars(view.data(), view.data() + view.size(), parsed);
+  if (ec != std::errc() || end != view.data() + view.size()) return false;
+  if (parsed < static_cast<unsigned long long>(low) ||
+      parsed > static_cast<unsigned long long>(high)) {
+    return false;
+  }
+  value = static_cast<Number>(parsed);
+  return true;
+}
+
+// "--side must be a number from 3 to 21".
+std::string RangeMessage(const char* name, unsigned long long low, unsigned long long high) {
+  return std::string("--") + name + " must be a number from " + std::to_string(low) + " to " +
+         std::to_string(high);
+}
+
+// The option's value into value when it lies in low..high; the error otherwise.
+template <class Number>
+bool TakeNumber(const char* name, Number low, Number high, Number& value, CommandLine& line) {
+  if (ParseNumber(optarg, low, high, value)) return true;
+  line.mode = Mode::kUsageError;
+  line.error = RangeMessage(name, static_cast<unsigned long long>(low),
+                            static_cast<unsigned long long>(high));
+  return false;
+}
+
+// The option's value into name unless it is empty.
+bool TakeName(const char* option_name, std::string& name, CommandLine& line) {
+  name = optarg;
+  if (!name.empty()) return true;
+  line.mode = Mode::kUsageError;
+  line.error = std::string("--") + option_name + " needs a file name";
+  return false;
+}
+
+// Applies one recognised option; false after a usage error.
+bool ApplyOption(int id, CommandLine& line) {
+  BatchOptions& b = line.batch;
+  switch (id) {
+    case kOptPuzzle:
+      return TakeName("puzzle", b.puzzle, line);
+    case kOptSide:
+      return TakeNumber("side", kSmallestSide, kLargestSide, b.side, line);
+    case kOptSelect:
+      return TakeNumber("select", 1, frame::kMaxWords, b.select, line);
+    case kOptSeed:
+      b.seeded = true;
+      return TakeNumber("seed", std::uint32_t{0}, std::numeric_limits<std::uint32_t>::max(), b.seed,
+                        line);
+    case kOptCount:
+      return TakeNumber("count", 1, kMaxCount, b.count, line);
+    case kOptKey:
+      b.key = true;
+      return true;
+    case kOptOutput:
+      return TakeName("output", b.output, line);
+    case kOptPrint:
+      b.print = true;
+      return true;
+    case kOptTimeout:
+      return TakeNumber("timeout", 1, kMaxTimeout, b.timeout, line);
+    default:
+      return true;
+  }
+}
+
+// The option word as the user typed it, without any "=value".
+std::string TypedOption(const char* arg) {
+  std::string typed(arg);
+  return typed.substr(0, typed.find('='));
+}
+
+}  // namespace
+
+const char* const kUsageText =
+    "usage: quillorama [--help | --version]\n"
+    "       quillorama --puzzle FILE [--side N] [--select N] [--seed S] [--count N]\n"
+    "                  [--key] [--output FILE] [--print] [--timeout SECONDS]\n";
+
+std::string HelpText() {
+  std::string text = kUsageText;
+  for (const char* line : kHelpLines) text += std::string(line) + "\n";
+  return text;
+}
+
+CommandLine ParseCommandLine(int argc, char** argv) {
+  CommandLine line;
+  bool help = false;
+  bool version = false;
+  bool batch_option = false;
+  optind = 0;  // a fresh scan, also when called again
+  opterr = 0;
+  for (;;) {
+    int id = getopt_long(argc, argv, ":", kLongOptions, nullptr);
+    if (id == -1) break;
+    if (id == '?' || id == ':') {
+      std::string typed = TypedOption(argv[optind - 1]);
+      line.mode = Mode::kUsageError;
+      line.error =
+          id == ':' ? "option '" + typed + "' needs a value" : "unknown option '" + typed + "'";
+      return line;
+    }
+    if (id == kOptHelp) {
+      help = true;
+    } else if (id == kOptVersion) {
+      version = true;
+    } else {
+      batch_option = true;
+      if (!ApplyOption(id, line)) return line;
+    }
+  }
+  if (optind < argc) {
+    line.mode = Mode::kUsageError;
+    line.error = std::string("unexpected argument '") + argv[optind] + "'";
+    return line;
+  }
+  if (help) {
+    line.mode = Mode::kHelp;
+  } else if (version) {
+    line.mode = Mode::kVersion;
+  } else if (batch_option && line.batch.puzzle.empty()) {
+    line.mode = Mode::kUsageError;
+    line.error = "the batch options need --puzzle FILE";
+  } else if (batch_option) {
+    line.mode = Mode::kBatch;
+  }
+  return line;
+}
+
+int ReportUsageError(const std::string& message) {
+  std::fprintf(stderr, "quillorama: %s\n%s", message.c_str(), kUsageText);
+  return 2;
+}
+
+}  // namespace batch

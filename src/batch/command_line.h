@@ -1,0 +1,52 @@
+// The command line: the interactive program by default, --help and --version, and
+// the batch options that build puzzles from a word file without a terminal.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace batch {
+
+// Bounds the parser checks before any file is read.
+constexpr int kSmallestSide = 3;
+constexpr int kLargestSide = 21;
+constexpr int kMaxCount = 10000;
+constexpr int kMaxTimeout = 86400;
+constexpr int kDefaultTimeout = 30;
+
+// What the batch options ask for; 0 in side or select means the list's own default.
+struct BatchOptions {
+  std::string puzzle;             // the word file, any path
+  int side = 0;                   // 0, or 3..21 (the list's smallest side is checked later)
+  int select = 0;                 // 0 for every word, or 1..60
+  std::uint32_t seed = 0;         // the first puzzle's seed
+  bool seeded = false;            // whether --seed was given
+  int count = 1;                  // puzzles, 1..kMaxCount
+  bool key = false;               // an answer key after each puzzle
+  std::string output;             // "" for standard output
+  bool print = false;             // the whole output as one printer job
+  int timeout = kDefaultTimeout;  // seconds per puzzle, 1..kMaxTimeout
+};
+
+enum class Mode { kInteractive, kHelp, kVersion, kBatch, kUsageError };
+
+struct CommandLine {
+  Mode mode = Mode::kInteractive;
+  BatchOptions batch;
+  std::string error;  // one line, for kUsageError
+};
+
+// Reads argv with GNU-style long options (unique abbreviations and --name=value
+// included). Never prints.
+CommandLine ParseCommandLine(int argc, char** argv);
+
+// The usage lines, each ended by a newline.
+extern const char* const kUsageText;
+// What --help prints: the usage and a line for every option.
+std::string HelpText();
+
+// A usage error on stderr: "quillorama: " and the message, then the usage. Returns
+// the exit status, 2.
+int ReportUsageError(const std::string& message);
+
+}  // namespace batch

@@ -1,0 +1,158 @@
+// The real program in batch mode, run as from a shell: what it writes where, the
+// seeds it reports, and the exit status and message of every kind of failure.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+
+#include "batch/batch_puzzle.h"
+#include "batch/batch_run.h"
+#include "batch/command_line.h"
+#include "e2e/harness.h"
+#include "e2e/print_server.h"
+#include "play/puzzle_layout.h"
+#include "support/run_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ProgramResult;
+
+std::string FileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class BatchBinaryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = e2e::MakeTempDir();
+    fs::copy_file(fs::path(QUILLORAMA_SOURCE_DIR) / "words" / "SPORTS.Q_R", dir_ / "SPORTS.Q_R");
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  ProgramResult Run(const std::vector<std::string>& args,
+                    const std::vector<std::string>& env = {}) {
+    return testing_support::RunProgram(QUILLORAMA_BINARY, args, dir_.string(), env);
+  }
+
+  // The bytes the test process builds for the same list and options.
+  std::string Expected(std::uint32_t seed, int count = 1, bool key = false) {
+    batch::LoadPuzzleList((dir_ / "SPORTS.Q_R").string());
+    batch::BatchOptions options;
+    options.count = count;
+    options.key = key;
+    return play::WithLineEnds(
+        batch::BatchLines(options, seed, false).value_or(std::vector<std::string>{}));
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(BatchBinaryTest, WritesThePuzzleOnStandardOutputByteForByte) {
+  ProgramResult run = Run({"--puzzle", "SPORTS.Q_R", "--seed", "12345", "--count", "2", "--key"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, Expected(12345, 2, true));
+  EXPECT_EQ(Run({"--puzzle=SPORTS.Q_R", "--seed=12345"}).out, Expected(12345));
+}
+
+TEST_F(BatchBinaryTest, ClockSeedsAreReportedAndRebuildThePuzzles) {
+  ProgramResult run = Run({"--puzzle", "SPORTS.Q_R", "--count", "2"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::smatch seeds;
+  ASSERT_TRUE(std::regex_match(
+      run.err, seeds, std::regex("quillorama: seed ([0-9]+)\nquillorama: seed ([0-9]+)\n")))
+      << run.err;
+  std::uint32_t first = static_cast<std::uint32_t>(std::stoul(seeds[1]));
+  EXPECT_EQ(static_cast<std::uint32_t>(std::stoul(seeds[2])), first + 1);
+  EXPECT_EQ(run.out, Expected(first, 2));
+}
+
+TEST_F(BatchBinaryTest, OutputFileIsWrittenWholeAndAlone) {
+  fs::create_directory(dir_ / "out");
+  ProgramResult run = Run({"--puzzle", "SPORTS.Q_R", "--seed", "9", "--output", "out/p.txt"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(FileBytes(dir_ / "out" / "p.txt"), Expected(9));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "out"), fs::directory_iterator()), 1);
+
+  // An existing file is replaced; a path through a missing folder fails and names it.
+  EXPECT_EQ(Run({"--puzzle", "SPORTS.Q_R", "--seed", "10", "--output", "out/p.txt"}).status, 0);
+  EXPECT_EQ(FileBytes(dir_ / "out" / "p.txt"), Expected(10));
+  ProgramResult missing = Run({"--puzzle", "SPORTS.Q_R", "--seed", "9", "--output", "no/p.txt"});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err, "quillorama: error 53, file not found: no/p.txt\n");
+}
+
+TEST_F(BatchBinaryTest, FailuresGiveOneLineAndTheirStatus) {
+  std::ofstream(dir_ / "EMPTY.Q_R") << "\"x\"\r\n\"TOOLONGFORAWORD\"\r\n";
+  fs::create_directory(dir_ / "FOLDER.Q_R");
+  std::ofstream(dir_ / "NINE.Q_R") << "AAA,BBB,CCC,DDD,EEE,FFF,GGG,HHH,III\r\n";
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string first_line;
+  };
+  const Case cases[] = {
+      {{"--puzzle", "MISSING.Q_R"}, 1, "quillorama: error 53, file not found: MISSING.Q_R"},
+      {{"--puzzle", "FOLDER.Q_R"}, 1, "quillorama: error 75, file access error: FOLDER.Q_R"},
+      {{"--puzzle", "EMPTY.Q_R"}, 1, "quillorama: EMPTY.Q_R holds no words"},
+      {{"--puzzle", "SPORTS.Q_R", "--seed", "1", "--output", "/dev/null"},
+       1,
+       "quillorama: error 75, file access error: /dev/null"},
+      {{"--puzzle", "NINE.Q_R", "--side", "5", "--timeout", "1", "--seed", "3"},
+       1,
+       "quillorama: could not place every word in 1 s; try a larger side or fewer words"},
+      {{"--puzzle", "SPORTS.Q_R", "--side", "9"},
+       2,
+       "quillorama: --side must be a number from 10 to 21 for this list"},
+      {{"--puzzle", "SPORTS.Q_R", "--select", "18"},
+       2,
+       "quillorama: --select must be a number from 1 to 17 for this list"},
+      {{"--puzzle", "SPORTS.Q_R", "--count", "0"},
+       2,
+       "quillorama: --count must be a number from 1 to 10000"},
+      {{"--puzzle", "SPORTS.Q_R", "--seed"}, 2, "quillorama: option '--seed' needs a value"},
+      {{"--quite"}, 2, "quillorama: unknown option '--quite'"},
+  };
+  for (const Case& c : cases) {
+    ProgramResult run = Run(c.args);
+    SCOPED_TRACE(c.args.back());
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, "");
+    std::string expected = c.first_line + "\n";
+    if (c.status == 2) expected += batch::kUsageText;
+    EXPECT_EQ(run.err, expected);
+  }
+  EXPECT_TRUE(fs::exists("/dev/null") && !fs::is_regular_file("/dev/null"));
+}
+
+TEST_F(BatchBinaryTest, PrintGoesToTheSchedulerAsOneJob) {
+  e2e::PrintServer server;
+  ASSERT_TRUE(server.Start());
+  ProgramResult run = Run(
+      {"--puzzle", "SPORTS.Q_R", "--seed", "5", "--count", "2", "--key", "--print"}, server.Env());
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  ASSERT_TRUE(server.WaitForJobs(1));
+  EXPECT_EQ(server.Jobs(), std::vector<std::string>{Expected(5, 2, true)});
+
+  ASSERT_TRUE(server.Admin("cupsdisable Q"));
+  ProgramResult stopped = Run({"--puzzle", "SPORTS.Q_R", "--seed", "5", "--print"}, server.Env());
+  EXPECT_EQ(stopped.status, 1);
+  EXPECT_EQ(stopped.err, "quillorama: error 25, device fault: Q\n");
+}
+
+TEST_F(BatchBinaryTest, HelpAndVersion) {
+  ProgramResult help = Run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out, batch::HelpText());
+  ProgramResult version = Run({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "quillorama 7.0\n");
+}
+
+}  // namespace

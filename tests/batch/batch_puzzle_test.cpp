@@ -1,0 +1,270 @@
+// Batch puzzles built in the test process: the same bytes from the same seed, the
+// interactive run's puzzle from its seed, words legally placed, keys that show
+// exactly the hidden words, selections, sides, pages and the time limit.
+#include "batch/batch_puzzle.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <sstream>
+
+#include "batch/batch_run.h"
+#include "console/keyboard.h"
+#include "console/random.h"
+#include "files/disk_test.h"
+#include "files/word_file.h"
+#include "frame/state.h"
+#include "frame/widgets.h"
+#include "generate/generate_fixture.h"
+#include "generate/generation_run.h"
+#include "generate/placement.h"
+#include "options/selection.h"
+#include "play/puzzle_layout.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Nine words of one repeated letter each: no two can share a cell, and their 27
+// letters do not fit into the 25 cells of side 5, the list's smallest side.
+constexpr const char* kNineApart =
+    "\"AAA\"\r\n\"BBB\"\r\n\"CCC\"\r\n\"DDD\"\r\n\"EEE\"\r\n\"FFF\"\r\n\"GGG\"\r\n\"HHH\"\r\n\"III"
+    "\"\r\n";
+
+// A word as long as the smallest side, 12, which fits only along the last row or
+// column or the diagonal into the bottom right corner.
+constexpr const char* kLongest = "\"ABCDEFGHIJKL\"\r\n\"CAT\"\r\n\"DOG\"\r\n\"EMU\"\r\n";
+
+// The cells of one grid line of the text layout, as letters.
+std::string Cells(const std::string& line, int n) {
+  const frame::ProgramState& s = frame::state();
+  std::string cells;
+  for (int k = 0; k < n; ++k) cells += line.at(2 * s.grid_left + 15 + 2 * k);
+  return cells;
+}
+
+// One built puzzle as its text shows it.
+struct Shown {
+  std::vector<std::string> grid;
+  std::vector<std::string> key;
+  std::vector<std::string> words;
+};
+
+// Reads grid, key and word list back from the lines of the puzzle in the state.
+Shown ShowBuilt() {
+  const frame::ProgramState& s = frame::state();
+  std::vector<std::string> lines = play::TextFileLines();
+  std::vector<std::string> key = batch::AnswerKeyLines();
+  const int n = s.grid_side;
+  Shown shown;
+  for (int r = 0; r < n; ++r) shown.grid.push_back(Cells(lines.at(2 + r), n));
+  for (int r = 0; r < n; ++r) shown.key.push_back(Cells(key.at(3 + r), n));
+  // The words run down the first of four 14-character columns, then down the next.
+  for (int column = 0; column < 4; ++column) {
+    for (size_t i = 2 + n + 3; i < lines.size(); ++i) {
+      std::istringstream in(lines[i].substr(14 + 14 * column, 14));
+      for (std::string word; in >> word;) shown.words.push_back(word);
+    }
+  }
+  return shown;
+}
+
+class BatchPuzzleTest : public testing_support::DiskTest {
+ protected:
+  void SetUp() override {
+    testing_support::DiskTest::SetUp();
+    for (const char* name : {"ANIMALS.Q_R", "KITCHEN.Q_R"}) {
+      fs::copy_file(fs::path(QUILLORAMA_SOURCE_DIR) / "words" / name, name);
+    }
+    Put("NINE.Q_R", kNineApart);
+    Put("LONGEST.Q_R", kLongest);
+  }
+
+  // The bytes of count puzzles of the file from seed first.
+  static std::string Bytes(const std::string& file, std::uint32_t first, int count = 1,
+                           bool key = false) {
+    batch::LoadPuzzleList(file);
+    batch::BatchOptions options;
+    options.count = count;
+    options.key = key;
+    return play::WithLineEnds(
+        batch::BatchLines(options, first, false).value_or(std::vector<std::string>{}));
+  }
+
+  // Builds one puzzle and reads it back from its text.
+  static Shown Build(const std::string& file, std::uint32_t seed, int side = 0, int select = 0) {
+    batch::LoadPuzzleList(file);
+    batch::BatchOptions options;
+    options.side = side;
+    options.select = select;
+    EXPECT_TRUE(batch::BuildBatchPuzzle(options, seed));
+    return ShowBuilt();
+  }
+};
+
+TEST_F(BatchPuzzleTest, SameSeedSameBytesOtherSeedOtherGrid) {
+  std::string first = Bytes("ANIMALS.Q_R", 7);
+  EXPECT_EQ(Bytes("ANIMALS.Q_R", 7), first);
+  EXPECT_NE(Build("ANIMALS.Q_R", 8).grid, Build("ANIMALS.Q_R", 7).grid);
+  EXPECT_EQ(first.rfind(std::string(27, ' ') + "QUILLORAMA PUZZLE ANIMALS \r\n", 0), 0u);
+}
+
+TEST_F(BatchPuzzleTest, SeedGivesThePuzzleTheInteractiveRunBuildsFromIt) {
+  frame::ProgramState& s = frame::state();
+  s.entry_text = "ANIMALS ";
+  files::LoadWordFile();
+  frame::SortWords(s.word_list, s.word_count);  // as the options panel leaves them
+  frame::SortWords(s.puzzle_words, s.selected_count);
+  // The run seeds from the clock, which the scripted backend holds still until it waits.
+  auto seed = static_cast<std::uint32_t>(console::Clock() * 18.2f);
+  ASSERT_TRUE(generate::BuildPuzzle());
+  std::vector<std::string> interactive = play::TextFileLines();
+
+  batch::LoadPuzzleList("ANIMALS.Q_R");
+  ASSERT_TRUE(batch::BuildBatchPuzzle(batch::BatchOptions{}, seed));
+  EXPECT_EQ(play::TextFileLines(), interactive);
+}
+
+TEST_F(BatchPuzzleTest, EveryWordLegallyPlacedAndTheKeyShowsExactlyThem) {
+  struct Case {
+    const char* file;
+    int side;
+  };
+  for (Case c : {Case{"ANIMALS.Q_R", 11}, Case{"ANIMALS.Q_R", 0}, Case{"KITCHEN.Q_R", 21},
+                 Case{"LONGEST.Q_R", 12}}) {
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+      SCOPED_TRACE(std::string(c.file) + " side " + std::to_string(c.side) + " seed " +
+                   std::to_string(seed));
+      Shown shown = Build(c.file, seed, c.side);
+      const int n = frame::state().grid_side;
+      ASSERT_EQ(static_cast<int>(shown.words.size()), frame::state().word_count);
+      // Where the key has a letter it is the puzzle's letter.
+      std::vector<std::string> covered(n, std::string(n, '.'));
+      for (int r = 0; r < n; ++r) {
+        for (int k = 0; k < n; ++k) {
+          if (shown.key[r][k] != '.') {
+            EXPECT_EQ(shown.key[r][k], shown.grid[r][k]);
+          }
+        }
+      }
+      // Every word reads along a legal line of key letters; together they cover
+      // every key letter.
+      generate_test::SetGridRows(shown.key);
+      for (const std::string& word : shown.words) {
+        const int len = static_cast<int>(word.size());
+        bool legal = false;
+        for (const generate_test::Placement& p : generate_test::FindWord(word)) {
+          if (!generate::InBounds(p.d, p.r, p.c, len, n)) continue;
+          legal = true;
+          for (int i = 0; i < len; ++i) {
+            covered[p.r + i * generate::kDirections[p.d].row_step]
+                   [p.c + i * generate::kDirections[p.d].col_step] = word[i];
+          }
+        }
+        EXPECT_TRUE(legal) << word;
+      }
+      EXPECT_EQ(covered, shown.key);
+    }
+  }
+}
+
+TEST_F(BatchPuzzleTest, SelectionIsTheOptionsMenusFromTheSortedListAndTheSeed) {
+  Put("ZOO.Q_R",
+      "\"ZEBRA\"\r\n\"YAK\"\r\n\"WOLF\"\r\n\"VOLE\"\r\n\"TAPIR\"\r\n\"SEAL\"\r\n"
+      "\"RAVEN\"\r\n\"OWL\"\r\n\"NEWT\"\r\n\"MOLE\"\r\n\"LION\"\r\n\"HARE\"\r\n");
+  frame::ProgramState& s = frame::state();
+  for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+    s.entry_text = "ZOO";
+    files::LoadWordFile();
+    frame::SortWords(s.word_list, s.word_count);
+    console::SeedRandom(seed);
+    options::DrawRandomSelection(4);
+    frame::SortWords(s.puzzle_words, s.selected_count);
+    std::vector<std::string> chosen(s.puzzle_words.begin() + 1, s.puzzle_words.begin() + 5);
+    EXPECT_EQ(Build("ZOO.Q_R", seed, 0, 4).words, chosen) << seed;
+  }
+}
+
+TEST_F(BatchPuzzleTest, SelectionHidesDistinctWordsOfTheList) {
+  batch::LoadPuzzleList("ANIMALS.Q_R");
+  const frame::TextList list = frame::state().word_list;
+  const std::set<std::string> all(list.begin() + 1, list.begin() + 19);
+  std::set<std::vector<std::string>> subsets;
+  for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+    Shown shown = Build("ANIMALS.Q_R", seed, 0, 5);
+    ASSERT_EQ(shown.words.size(), 5u);
+    std::set<std::string> distinct(shown.words.begin(), shown.words.end());
+    EXPECT_EQ(distinct.size(), 5u);
+    for (const std::string& word : shown.words) EXPECT_TRUE(all.count(word)) << word;
+    EXPECT_TRUE(std::is_sorted(shown.words.begin(), shown.words.end()));
+    subsets.insert(std::vector<std::string>(distinct.begin(), distinct.end()));
+  }
+  EXPECT_GT(subsets.size(), 1u);
+  EXPECT_EQ(Build("ANIMALS.Q_R", 3, 0, 18).words.size(), 18u);
+  EXPECT_EQ(Build("ANIMALS.Q_R", 3, 0, 18).grid, Build("ANIMALS.Q_R", 3).grid);
+}
+
+TEST_F(BatchPuzzleTest, SideAndItsBoundsForTheList) {
+  EXPECT_EQ(Build("ANIMALS.Q_R", 2).grid.size(), 13u);  // the default side of 18 words
+  for (int side : {11, 16, 21}) {
+    Shown shown = Build("ANIMALS.Q_R", 2, side);
+    EXPECT_EQ(shown.grid.size(), static_cast<size_t>(side));
+    EXPECT_EQ(shown.grid.back().size(), static_cast<size_t>(side));
+  }
+  batch::LoadPuzzleList("ANIMALS.Q_R");
+  struct Case {
+    int side;
+    int select;
+    std::string error;
+  };
+  for (const Case& c :
+       {Case{10, 0, "--side must be a number from 11 to 21 for this list"}, Case{11, 18, ""},
+        Case{0, 19,
+             "--select must be a number from 1 to 18 "
+             "for this list"}}) {
+    batch::BatchOptions options;
+    options.side = c.side;
+    options.select = c.select;
+    EXPECT_EQ(batch::CheckListBounds(options), c.error);
+  }
+}
+
+TEST_F(BatchPuzzleTest, CountPutsEachPuzzleWithItsKeyOnANewPageWithTheNextSeed) {
+  std::string expected;
+  for (std::uint32_t seed : {4294967294u, 4294967295u, 0u}) {
+    batch::LoadPuzzleList("KITCHEN.Q_R");
+    ASSERT_TRUE(batch::BuildBatchPuzzle(batch::BatchOptions{}, seed));
+    std::vector<std::string> lines = play::TextFileLines();
+    std::vector<std::string> key = batch::AnswerKeyLines();
+    EXPECT_EQ(key.at(1), std::string(30, ' ') + "ANSWER KEY");
+    lines.insert(lines.end(), key.begin(), key.end());
+    if (!expected.empty()) expected += "\f\r\n";
+    expected += play::WithLineEnds(lines);
+  }
+  EXPECT_EQ(Bytes("KITCHEN.Q_R", 4294967294u, 3, true), expected);
+}
+
+TEST_F(BatchPuzzleTest, GivesUpWhenTheWordsCannotAllBePlacedInTime) {
+  batch::LoadPuzzleList("NINE.Q_R");
+  ASSERT_EQ(frame::state().min_side, 5);
+  batch::BatchOptions options;
+  options.side = 5;
+  options.timeout = 1;
+  EXPECT_FALSE(batch::BuildBatchPuzzle(options, 1));
+  options.count = 2;
+  EXPECT_FALSE(batch::BatchLines(options, 1, false).has_value());
+  options.side = 7;
+  EXPECT_TRUE(batch::BuildBatchPuzzle(options, 1));
+}
+
+TEST(TitleName, TheListingFieldOrTheBaseNameUpperCased) {
+  EXPECT_EQ(batch::TitleName("ANIMALS.Q_R"), "ANIMALS ");
+  EXPECT_EQ(batch::TitleName("lists/kitchen.q_r"), "KITCHEN ");
+  EXPECT_EQ(batch::TitleName("/tmp/a.txt"), "A       ");
+  EXPECT_EQ(batch::TitleName("Year-5 words.q_r"), "YEAR-5 WORDS");
+  EXPECT_EQ(batch::TitleName("my_list"), "MY_LIST ");
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+// The command line: which mode it asks for, every batch option's value, and the one
+// line each usage error gives.
+#include "batch/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using batch::Mode;
+
+batch::CommandLine Parse(std::vector<std::string> args) {
+  std::vector<char*> argv;
+  std::string name = "quillorama";
+  argv.push_back(name.data());
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  return batch::ParseCommandLine(static_cast<int>(argv.size()) - 1, argv.data());
+}
+
+TEST(CommandLine, ModesWithoutBatchWork) {
+  EXPECT_EQ(Parse({}).mode, Mode::kInteractive);
+  EXPECT_EQ(Parse({"--help"}).mode, Mode::kHelp);
+  EXPECT_EQ(Parse({"--version"}).mode, Mode::kVersion);
+  EXPECT_EQ(Parse({"--puzzle", "A.Q_R", "--help"}).mode, Mode::kHelp);
+}
+
+TEST(CommandLine, DefaultsOfAPuzzle) {
+  batch::CommandLine line = Parse({"--puzzle", "dir/A.Q_R"});
+  ASSERT_EQ(line.mode, Mode::kBatch);
+  EXPECT_EQ(line.batch.puzzle, "dir/A.Q_R");
+  EXPECT_EQ(line.batch.side, 0);
+  EXPECT_EQ(line.batch.select, 0);
+  EXPECT_FALSE(line.batch.seeded);
+  EXPECT_EQ(line.batch.count, 1);
+  EXPECT_FALSE(line.batch.key);
+  EXPECT_EQ(line.batch.output, "");
+  EXPECT_FALSE(line.batch.print);
+  EXPECT_EQ(line.batch.timeout, 30);
+}
+
+TEST(CommandLine, EveryOptionInBothSpellingsAndAbbreviated) {
+  batch::CommandLine line =
+      Parse({"--side=21", "--select", "60", "--seed", "4294967295", "--count=10000", "--key",
+             "--output", "out.txt", "--print", "--timeout", "86400", "--puz", "W.Q_R"});
+  ASSERT_EQ(line.mode, Mode::kBatch) << line.error;
+  EXPECT_EQ(line.batch.puzzle, "W.Q_R");
+  EXPECT_EQ(line.batch.side, 21);
+  EXPECT_EQ(line.batch.select, 60);
+  EXPECT_TRUE(line.batch.seeded);
+  EXPECT_EQ(line.batch.seed, 4294967295u);
+  EXPECT_EQ(line.batch.count, 10000);
+  EXPECT_TRUE(line.batch.key);
+  EXPECT_EQ(line.batch.output, "out.txt");
+  EXPECT_TRUE(line.batch.print);
+  EXPECT_EQ(line.batch.timeout, 86400);
+
+  batch::CommandLine low = Parse({"--puzzle", "W", "--side", "3", "--seed", "0", "--select", "1"});
+  ASSERT_EQ(low.mode, Mode::kBatch) << low.error;
+  EXPECT_EQ(low.batch.side, 3);
+  EXPECT_TRUE(low.batch.seeded);
+  EXPECT_EQ(low.batch.seed, 0u);
+  EXPECT_EQ(low.batch.select, 1);
+}
+
+TEST(CommandLine, UsageErrorsNameTheirCause) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"--bogus=3", "--puzzle", "W"}, "unknown option '--bogus'"},
+      {{"-k"}, "unknown option '-k'"},
+      {{"--s", "5", "--puzzle", "W"}, "unknown option '--s'"},  // side, select or seed
+      {{"--puzzle"}, "option '--puzzle' needs a value"},
+      {{"--puzzle", "W", "--side"}, "option '--side' needs a value"},
+      {{"--puzzle", ""}, "--puzzle needs a file name"},
+      {{"--puzzle", "W", "--output="}, "--output needs a file name"},
+      {{"--puzzle", "W", "--side", "2"}, "--side must be a number from 3 to 21"},
+      {{"--puzzle", "W", "--side", "22"}, "--side must be a number from 3 to 21"},
+      {{"--puzzle", "W", "--side", "1O"}, "--side must be a number from 3 to 21"},
+      {{"--puzzle", "W", "--side", "-5"}, "--side must be a number from 3 to 21"},
+      {{"--puzzle", "W", "--side", "+5"}, "--side must be a number from 3 to 21"},
+      {{"--puzzle", "W", "--select", "0"}, "--select must be a number from 1 to 60"},
+      {{"--puzzle", "W", "--select", "61"}, "--select must be a number from 1 to 60"},
+      {{"--puzzle", "W", "--seed", "4294967296"}, "--seed must be a number from 0 to 4294967295"},
+      {{"--puzzle", "W", "--seed", "-1"}, "--seed must be a number from 0 to 4294967295"},
+      {{"--puzzle", "W", "--seed", "99999999999999999999999"},
+       "--seed must be a number from 0 to 4294967295"},
+      {{"--puzzle", "W", "--count", "0"}, "--count must be a number from 1 to 10000"},
+      {{"--puzzle", "W", "--count", "10001"}, "--count must be a number from 1 to 10000"},
+      {{"--puzzle", "W", "--timeout", "0"}, "--timeout must be a number from 1 to 86400"},
+      {{"--puzzle", "W", "--timeout", ""}, "--timeout must be a number from 1 to 86400"},
+      {{"--key"}, "the batch options need --puzzle FILE"},
+      {{"--seed", "4", "--count", "2"}, "the batch options need --puzzle FILE"},
+      {{"--puzzle", "W", "extra"}, "unexpected argument 'extra'"},
+      {{"words.q_r"}, "unexpected argument 'words.q_r'"},
+  };
+  for (const Case& c : cases) {
+    batch::CommandLine line = Parse(c.args);
+    std::string shown;
+    for (const std::string& arg : c.args) shown += arg + " ";
+    EXPECT_EQ(line.mode, Mode::kUsageError) << shown;
+    EXPECT_EQ(line.error, c.error) << shown;
+  }
+}
+
+TEST(CommandLine, HelpListsEveryOption) {
+  std::string help = batch::HelpText();
+  EXPECT_EQ(help.rfind(batch::kUsageText, 0), 0u);
+  for (const char* option :
+       {"--help", "--version", "--puzzle FILE", "--side N", "--select N", "--seed S", "--count N",
+        "--key", "--output FILE", "--print", "--timeout SECONDS"}) {
+    EXPECT_NE(help.find(std::string("\n  ") + option), std::string::npos) << option;
+  }
+}
+
+}  // namespace

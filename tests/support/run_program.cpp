@@ -1,0 +1,62 @@
+// Running a program with its output captured in files of a private folder, read
+// back once it has ended, so no pipe can fill up and stall it.
+#include "support/run_program.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace testing_support {
+namespace {
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+ProgramResult RunProgram(const std::string& binary, const std::vector<std::string>& args,
+                         const std::string& dir, const std::vector<std::string>& env) {
+  std::string capture = (std::filesystem::temp_directory_path() / "quillorama-run-XXXXXX").string();
+  if (::mkdtemp(capture.data()) == nullptr) return {};
+  const std::string out_path = capture + "/out";
+  const std::string err_path = capture + "/err";
+  std::vector<char*> argv;
+  std::string name = binary;
+  argv.push_back(name.data());
+  std::vector<std::string> copies = args;
+  for (std::string& arg : copies) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> entries = env;
+
+  ProgramResult result;
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    int in = ::open("/dev/null", O_RDONLY);
+    int out = ::open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int err = ::open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (in < 0 || out < 0 || err < 0 || (!dir.empty() && ::chdir(dir.c_str()) != 0)) _exit(126);
+    ::dup2(in, 0);
+    ::dup2(out, 1);
+    ::dup2(err, 2);
+    for (std::string& entry : entries) ::putenv(entry.data());
+    ::execv(binary.c_str(), argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  if (pid > 0 && ::waitpid(pid, &status, 0) == pid) {
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+  result.out = ReadAll(out_path);
+  result.err = ReadAll(err_path);
+  std::filesystem::remove_all(capture);
+  return result;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,21 @@
+// Runs a program to its end, as a shell would without a terminal: its standard
+// output and standard error captured, its exit status returned.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+struct ProgramResult {
+  int status = -1;  // the exit status; 128 + n after signal n
+  std::string out;  // everything written on standard output
+  std::string err;  // everything written on standard error
+};
+
+// Runs binary with args in dir (the current directory when empty), standard input
+// from /dev/null, with the extra environment entries "NAME=value".
+ProgramResult RunProgram(const std::string& binary, const std::vector<std::string>& args,
+                         const std::string& dir = "", const std::vector<std::string>& env = {});
+
+}  // namespace testing_support
