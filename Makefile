@@ -1,9 +1,9 @@
-# Thin wrapper over CMake: make run, make test, make bench.
+# Thin wrapper over CMake: make run, make test, make bench, make package.
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 WERROR := $(if $(CI),ON,OFF)
 CONFIGURE = cmake -S . -G Ninja -DQUILLORAMA_WERROR=$(WERROR)
 
-.PHONY: deps build run test test-release test-sanitize bench fuzz clean
+.PHONY: deps build run test test-release test-sanitize bench package fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -28,6 +28,10 @@ test-sanitize: deps
 
 bench: build
 	build/quillorama_bench
+
+# The Debian package, build/quillorama_<version>_<arch>.deb.
+package: build
+	cd build && cpack -G DEB
 
 fuzz: deps
 	CXX=clang++ $(CONFIGURE) -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLORAMA_FUZZ=ON

@@ -1,5 +1,5 @@
 // Headless puzzle generation: placement with its passes and grid completion, no
-// display, over the shared workloads at each list's default and smallest side. Each
+// display, over the workloads of bench/ at each list's default and smallest side. Each
 // puzzle draws from its own fixed seed; the counters give the median milliseconds per
 // puzzle, the passes per puzzle and the candidates (start cells and codes that passed
 // the bounds test) per second of search.
@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -29,9 +30,18 @@ struct Workload {
   int side = 0;
 };
 
-std::string SharedDir() {
-  if (const char* dir = std::getenv("QUILLORAMA_SHARED")) return dir;
-  return QUILLORAMA_SHARED_DIR;
+// The folder of workloads.tsv and lists/: bench/ of the source tree, unless
+// QUILLORAMA_WORKLOADS names another.
+std::string WorkloadDir() {
+  if (const char* dir = std::getenv("QUILLORAMA_WORKLOADS")) return dir;
+  return QUILLORAMA_WORKLOAD_DIR;
+}
+
+// A workload table that is missing, empty or wrong ends the run: a benchmark that
+// silently measured nothing would look like one that passed.
+[[noreturn]] void WorkloadError(const std::string& message) {
+  std::fprintf(stderr, "quillorama_bench: %s\n", message.c_str());
+  std::exit(1);
 }
 
 // A list file holds one word a line; blanks and carriage returns are dropped.
@@ -92,10 +102,14 @@ void GeneratePuzzles(benchmark::State& bench, const Workload& w) {
   bench.counters["side"] = w.side;
 }
 
-// Registers one benchmark per workload and side from workloads.tsv.
+// Registers one benchmark per workload and side from workloads.tsv; each list must
+// hold the words and letters its line gives.
 bool RegisterWorkloads() {
-  std::string dir = SharedDir() + "/bench";
-  std::ifstream tsv(dir + "/workloads.tsv");
+  std::string dir = WorkloadDir();
+  std::string table = dir + "/workloads.tsv";
+  std::ifstream tsv(table);
+  if (!tsv) WorkloadError("cannot read the workload table " + table);
+  int registered = 0;
   for (std::string line; std::getline(tsv, line);) {
     if (line.empty() || line[0] == '#') continue;
     std::istringstream fields(line);
@@ -104,8 +118,18 @@ bool RegisterWorkloads() {
     int letters = 0;
     int default_side = 0;
     int smallest_side = 0;
-    if (!(fields >> name >> words >> letters >> default_side >> smallest_side)) continue;
-    std::vector<std::string> list = ReadList(dir + "/lists/" + name + ".txt");
+    if (!(fields >> name >> words >> letters >> default_side >> smallest_side)) {
+      WorkloadError(table + ": not a workload line: " + line);
+    }
+    std::string path = dir + "/lists/" + name + ".txt";
+    std::vector<std::string> list = ReadList(path);
+    int list_letters = 0;
+    for (const std::string& word : list) list_letters += static_cast<int>(word.size());
+    if (static_cast<int>(list.size()) != words || list_letters != letters) {
+      WorkloadError(path + " holds " + std::to_string(list.size()) + " words of " +
+                    std::to_string(list_letters) + " letters; the table says " +
+                    std::to_string(words) + " of " + std::to_string(letters));
+    }
     std::vector<int> sides{default_side};
     if (smallest_side != default_side) sides.push_back(smallest_side);
     for (int side : sides) {
@@ -115,7 +139,9 @@ bool RegisterWorkloads() {
         GeneratePuzzles(b, w);
       })->Unit(benchmark::kMillisecond);
     }
+    ++registered;
   }
+  if (registered == 0) WorkloadError("no workloads in " + table);
   return true;
 }
 

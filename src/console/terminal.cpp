@@ -31,6 +31,7 @@
 #include "console/glyphs.h"
 #include "console/palette.h"
 #include "console/terminal_keys.h"
+#include "console/terminal_type.h"
 
 #ifndef NCURSES_WIDECHAR
 #define NCURSES_WIDECHAR 1
@@ -373,6 +374,10 @@ TerminalBackend::TerminalBackend() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     throw std::runtime_error("standard input and output must be a terminal");
   }
+  // A terminal that cannot show the screen is refused before anything is written.
+  if (std::string refusal = TerminalRefusal(std::getenv("TERM")); !refusal.empty()) {
+    throw std::runtime_error(refusal);
+  }
   std::setlocale(LC_ALL, "");
   std::string codeset = nl_langinfo(CODESET);
   t.utf8 = codeset == "UTF-8";
@@ -392,10 +397,7 @@ TerminalBackend::TerminalBackend() {
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) Catch(sig, OnEndSignal);
   Catch(SIGTSTP, OnStop);
   Catch(SIGWINCH, OnResize);
-  if (!newterm(nullptr, stdout, stdin)) {
-    const char* type = std::getenv("TERM");
-    throw std::runtime_error(std::string("unknown terminal type \"") + (type ? type : "") + "\"");
-  }
+  if (!newterm(nullptr, stdout, stdin)) throw std::runtime_error("curses could not start");
   cbreak();
   noecho();
   nonl();

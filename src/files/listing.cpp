@@ -11,6 +11,7 @@
 #include "files/word_file.h"
 #include "frame/state.h"
 #include "frame/widgets.h"
+#include "help/help_pages.h"
 
 namespace files {
 namespace {
@@ -113,7 +114,7 @@ void LoadFileMenu() {
     KeyCode key;
     while (key.empty()) {
       SetKeyboardToggles(kCapsOnly);
-      frame::ArmHelpKey(nullptr);
+      frame::ArmHelpKey(help::LoadMenuHelp);
       key = PollKey();
     }
     if (key == std::string(1, kEnter)) {

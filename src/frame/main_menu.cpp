@@ -6,6 +6,7 @@
 #include "files/listing.h"
 #include "frame/state.h"
 #include "frame/widgets.h"
+#include "help/help_pages.h"
 #include "options/options_menu.h"
 
 namespace frame {
@@ -23,7 +24,7 @@ char MainMenuKey() {
   for (;;) {
     SetKeyboardToggles(kCapsAndNum);
     KeyCode key = PollKey();
-    ArmHelpKey(nullptr);
+    ArmHelpKey(help::MainMenuHelp);
     if (key == std::string(1, kEsc)) QuitConfirmation();
     if (key == "1" || key == "2") return key[0];
   }

@@ -11,6 +11,7 @@
 #include "frame/state.h"
 #include "frame/widgets.h"
 #include "generate/generation_run.h"
+#include "help/help_pages.h"
 #include "options/selection.h"
 #include "options/size_limits.h"
 #include "options/status_panel.h"
@@ -93,7 +94,7 @@ console::KeyCode MenuKey() {
   for (;;) {
     SetKeyboardToggles(kCapsAndNum);
     KeyCode key = PollKey();
-    frame::ArmHelpKey(nullptr);
+    frame::ArmHelpKey(help::OptionsMenuHelp);
     if (key.size() != 1) continue;
     char c = key[0];
     if ((c >= '1' && c <= '6') || c == kEsc || c == kEnter) return key;

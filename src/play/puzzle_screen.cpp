@@ -11,6 +11,7 @@
 #include "console/screen.h"
 #include "frame/state.h"
 #include "frame/widgets.h"
+#include "help/help_pages.h"
 #include "play/completion.h"
 #include "play/printing.h"
 #include "play/selection.h"
@@ -45,10 +46,9 @@ int FirstListRow() {
   return kListTop + RoundEven((20 - n) / 2.0f);
 }
 
-// Installs the puzzle screen's handlers and switches the four traps on. The help
-// page has no handler here: its presses are taken and do nothing.
+// Installs the puzzle screen's handlers and switches the four traps on.
 void ArmPuzzleTraps() {
-  SetKeyTrap(1, nullptr);
+  SetKeyTrap(1, help::PuzzleScreenHelp);
   SetKeyTrap(4, PrintPuzzle);
   SetKeyTrap(5, SavePuzzleText);
   SetKeyTrap(8, ShowCheat);

@@ -436,6 +436,7 @@ CellInfo Session::CellAt(int row, int col) {
   info.fg = ColourNumber(fg, true, cell.attrs.bold);
   info.bg = ColourNumber(bg, false, false);
   info.blink = cell.attrs.blink;
+  info.bold = cell.attrs.bold;
   return info;
 }
 

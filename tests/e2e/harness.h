@@ -29,12 +29,14 @@ enum class NamedKey {
 };
 
 // One screen cell: its character as UTF-8, its colours as the program's colour
-// numbers (foreground 0..15, background 0..7) and whether it blinks.
+// numbers (foreground 0..15, background 0..7), whether it blinks and whether it is
+// bold (as an 8-colour terminal draws a bright colour).
 struct CellInfo {
   std::string ch;
   int fg = -1;
   int bg = -1;
   bool blink = false;
+  bool bold = false;
 };
 
 // A fresh empty temporary directory.
@@ -43,7 +45,8 @@ std::string MakeTempDir();
 class Session {
  public:
   // Starts the program in dir (a fresh temporary directory when empty), with extra
-  // environment entries "NAME=value"; binary, when given, starts another program
+  // environment entries "NAME=value" ("TERM=xterm-16color" replaces the default
+  // terminal type, for one); binary, when given, starts another program
   // (such as the key probe or a shell) in the same terminal instead, with args.
   explicit Session(std::string dir = "", std::vector<std::string> extra_env = {},
                    std::string binary = "", std::vector<std::string> args = {});

@@ -73,12 +73,38 @@ std::string ExpectedText(const e2e::ScreenGrid& grid, const std::vector<std::str
   return bytes;
 }
 
-// The program run as user 65534 in dir, which it may write until a test says not.
-std::vector<std::string> AsNobody() {
-  return {"--reuid=65534", "--regid=65534", "--clear-groups", QUILLORAMA_BINARY};
+void SetMode(const std::string& dir, mode_t mode) { ASSERT_EQ(::chmod(dir.c_str(), mode), 0); }
+
+// A fresh directory anyone may write.
+std::string WritableDir() {
+  std::string dir = e2e::MakeTempDir();
+  EXPECT_EQ(::chmod(dir.c_str(), 0777), 0);
+  return dir;
 }
 
-void SetMode(const std::string& dir, mode_t mode) { ASSERT_EQ(::chmod(dir.c_str(), mode), 0); }
+// A copy of the program that any user may run, wherever the build tree lies (a
+// checkout under a private home directory is out of another user's reach).
+std::string PublicBinary() {
+  static const std::string binary = [] {
+    std::string dir = e2e::MakeTempDir();
+    EXPECT_EQ(::chmod(dir.c_str(), 0755), 0);
+    fs::path copy = fs::path(dir) / "quillorama";
+    fs::copy_file(QUILLORAMA_BINARY, copy);
+    fs::permissions(copy, fs::perms(0755));
+    return copy.string();
+  }();
+  return binary;
+}
+
+// The program run as the unprivileged user 65534 (root ignores permission bits) in a
+// fresh directory that it may write until the test says otherwise.
+struct NobodySession {
+  std::string dir = WritableDir();
+  Session session{dir,
+                  {},
+                  "/usr/bin/setpriv",
+                  {"--reuid=65534", "--regid=65534", "--clear-groups", PublicBinary()}};
+};
 
 int EntryCount(const std::string& dir) {
   int n = 0;
@@ -147,9 +173,9 @@ TEST(SaveJourney, PuzzleSavedAsText) {
 // key until the directory is writable again, and the save then completes; ESC at the
 // message gives the save up and the options menu comes back, the list unsaved.
 TEST(SaveJourney, WordFileIntoAnUnwritableDirectory) {
-  std::string dir = e2e::MakeTempDir();
-  SetMode(dir, 0777);
-  Session session(dir, {}, "/usr/bin/setpriv", AsNobody());
+  NobodySession nobody;
+  const std::string& dir = nobody.dir;
+  Session& session = nobody.session;
   e2e::CreateList(session, {"CAT", "DOG", "EMU"});
   ASSERT_FALSE(HasFatalFailure());
   SetMode(dir, 0555);
@@ -187,9 +213,9 @@ TEST(SaveJourney, WordFileIntoAnUnwritableDirectory) {
 // The text file into an unwritable directory: ESC at the message returns to the
 // puzzle, exactly as it was, and nothing is written.
 TEST(SaveJourney, TextFileIntoAnUnwritableDirectory) {
-  std::string dir = e2e::MakeTempDir();
-  SetMode(dir, 0777);
-  Session session(dir, {}, "/usr/bin/setpriv", AsNobody());
+  NobodySession nobody;
+  const std::string& dir = nobody.dir;
+  Session& session = nobody.session;
   e2e::StartPuzzle(session, {"CAT", "DOG", "EMU"});
   ASSERT_FALSE(HasFatalFailure());
   const std::vector<e2e::CellInfo> puzzle = e2e::ScreenCells(session);

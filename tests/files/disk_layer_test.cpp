@@ -76,8 +76,9 @@ TEST_F(DiskLayerTest, EveryOperationRunsUnderTheHandler) {
   }
 }
 
-// A write whose rename fails keeps what was there and removes its temporary file.
-TEST_F(DiskLayerTest, FailedRenameLeavesNoTemporaryFile) {
+// A write refused for its target (here a directory) keeps what was there and leaves
+// no temporary file.
+TEST_F(DiskLayerTest, RefusedWriteLeavesNoTemporaryFile) {
   std::filesystem::create_directory("CAT.Q_R");
   SetErrorHandler(nullptr);
   try {

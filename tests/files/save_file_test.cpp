@@ -244,6 +244,19 @@ TEST_F(HandledSaveTest, EscAtWriteProtectedGivesTheSaveUp) {
   ExpectListKept({"OWL", "BAT"});
 }
 
+// Given up from the save-changes question, the save brings the question back.
+TEST_F(HandledSaveTest, GivenUpSaveAsksTheQuestionAgain) {
+  SetList({"OWL", "BAT"});
+  Type("YBIRDS");
+  Key(kEnter);
+  Key(kEsc);
+  devices.FailDisk(kErrPermission);
+  EXPECT_TRUE(RunScript([] { files::SaveChangesPrompt(); }));
+  EXPECT_TEXT(21, 18, kQuestion, kYellow, kBlack);
+  EXPECT_EQ(EntryCount(), 0);
+  ExpectListKept({"OWL", "BAT"});
+}
+
 // Any other error: told on row 23, one key, the save given up with the list kept
 // and an old file whole, whichever step failed (the listing, or the write).
 TEST_F(HandledSaveTest, AnotherErrorGivesTheSaveUp) {

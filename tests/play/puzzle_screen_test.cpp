@@ -21,7 +21,7 @@ class PuzzleScreenTest : public PuzzleTest {
 };
 
 TEST_F(PuzzleScreenTest, DrawsSummaryLegendAndSortedList) {
-  Extended(kScanF1);
+  Key('x');
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
   EXPECT_TEXT(1, 12, "PUZZLE : ANIMALS", kYellow, kRed);
   EXPECT_TEXT(1, 43, "TOTAL WORDS : 5 ", kYellow, kRed);
@@ -38,7 +38,7 @@ TEST_F(PuzzleScreenTest, DrawsSummaryLegendAndSortedList) {
     EXPECT_EQ(frame::state().puzzle_words[k], sorted[k - 1]);
   }
   EXPECT_TEXT(9, 43, std::string(38, ' '), kBlack, kBlack);
-  // The unhandled function keys were swallowed: the grid and the sound are untouched.
+  // A key the screen does not use changes nothing: the grid and the sound are untouched.
   EXPECT_TEXT(8, 15, "T", kGreen, kBlack);
   EXPECT_TRUE(backend.tones.empty());
   EXPECT_TRUE(Cursor().shown);

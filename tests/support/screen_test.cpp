@@ -57,4 +57,18 @@ std::string TextAt(int page, int row, int col, int len) {
   return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult SamePage(const console::Page& want, const console::Page& got) {
+  for (int r = 0; r < console::kRows; ++r) {
+    for (int c = 0; c < console::kCols; ++c) {
+      const console::Cell& w = want[r][c];
+      const console::Cell& g = got[r][c];
+      if (w == g) continue;
+      return ::testing::AssertionFailure()
+             << "at (" << r + 1 << ", " << c + 1 << "): found '" << g.ch << "' attr " << int(g.attr)
+             << ", wanted '" << w.ch << "' attr " << int(w.attr);
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
 }  // namespace testing_support

@@ -40,6 +40,10 @@ inline std::string TextAt(int row, int col, int len) { return TextAt(0, row, col
 ::testing::AssertionResult HasText(int page, int row, int col, std::string_view text, int fg,
                                    int bg);
 
+// Checks that two pages hold the same characters in the same colours, naming the
+// first cell that differs.
+::testing::AssertionResult SamePage(const console::Page& want, const console::Page& got);
+
 #define EXPECT_TEXT(row, col, text, fg, bg) \
   EXPECT_TRUE(::testing_support::HasText(0, row, col, text, fg, bg))
 #define EXPECT_TEXT_ON(page, row, col, text, fg, bg) \

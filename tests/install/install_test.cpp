@@ -1,0 +1,138 @@
+// The installed tree: `cmake --install` of this build into a temporary DESTDIR
+// holds the program, its manual page, the sample word lists and the README, and
+// nothing else; the program runs from there; the manual page renders without a
+// warning and names every option the program lists.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "e2e/harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kManualPage = std::string(QUILLORAMA_SOURCE_DIR) + "/doc/quillorama.6";
+
+struct CommandResult {
+  int status = -1;
+  std::string output;  // standard output and standard error together
+};
+
+CommandResult RunCommand(const std::string& command) {
+  CommandResult run;
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  if (!pipe) return run;
+  char buffer[4096];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
+  int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Installs this build under a fresh DESTDIR with prefix /usr; the DESTDIR.
+fs::path InstallTree() {
+  fs::path root = e2e::MakeTempDir();
+  CommandResult run = RunCommand("DESTDIR=" + root.string() + " " + QUILLORAMA_CMAKE +
+                                 " --install " + QUILLORAMA_BUILD_DIR + " --prefix /usr");
+  EXPECT_EQ(run.status, 0) << run.output;
+  return root;
+}
+
+constexpr const char* kSampleLists[] = {"ANIMALS", "FRUIT",  "KITCHEN",
+                                        "SPACE",   "SPORTS", "WEATHER"};
+
+TEST(InstallTest, InstallsTheProgramManualSamplesAndReadmeOnly) {
+  fs::path root = InstallTree();
+  std::set<std::string> want = {"usr/bin/quillorama", "usr/share/man/man6/quillorama.6",
+                                "usr/share/doc/quillorama/README.md"};
+  for (const char* name : kSampleLists) {
+    want.insert(std::string("usr/share/quillorama/words/") + name + ".Q_R");
+  }
+  std::set<std::string> got;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+    if (!entry.is_directory()) got.insert(fs::relative(entry.path(), root).string());
+  }
+  EXPECT_EQ(got, want);
+
+  // Installed files are the sources, byte for byte.
+  const std::string source = QUILLORAMA_SOURCE_DIR;
+  EXPECT_EQ(ReadFile(root / "usr/share/man/man6/quillorama.6"), ReadFile(kManualPage));
+  EXPECT_EQ(ReadFile(root / "usr/share/doc/quillorama/README.md"), ReadFile(source + "/README.md"));
+  for (const char* name : kSampleLists) {
+    std::string file = std::string(name) + ".Q_R";
+    EXPECT_EQ(ReadFile(root / "usr/share/quillorama/words" / file),
+              ReadFile(source + "/words/" + file))
+        << file;
+  }
+}
+
+TEST(InstallTest, InstalledProgramRunsFromItsTree) {
+  fs::path program = InstallTree() / "usr/bin/quillorama";
+  struct stat info {};
+  ASSERT_EQ(stat(program.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0755, 0755);
+  CommandResult installed = RunCommand(program.string() + " --version");
+  CommandResult built = RunCommand(std::string(QUILLORAMA_BINARY) + " --version");
+  EXPECT_EQ(installed.status, 0);
+  EXPECT_TRUE(installed.output.starts_with("quillorama ")) << installed.output;
+  EXPECT_EQ(installed.output, built.output);
+}
+
+// Every warning groff and mandoc know of, and man's own rendering.
+TEST(ManualPageTest, RendersWithoutAWarning) {
+  struct Lint {
+    const char* name;
+    std::string command;
+  } lints[] = {
+      {"groff", "groff -man -ww -z " + kManualPage},
+      {"mandoc", "mandoc -Tlint -W style " + kManualPage},
+      {"man", "MANWIDTH=80 man --warnings -l " + kManualPage + " >/dev/null"},
+  };
+  for (const Lint& lint : lints) {
+    CommandResult run = RunCommand(lint.command);
+    EXPECT_EQ(run.status, 0) << lint.name << ": " << run.output;
+    EXPECT_EQ(run.output, "") << lint.name;
+  }
+}
+
+// The options the program's usage lists, each in the manual page's synopsis and
+// described in its options section.
+TEST(ManualPageTest, NamesEveryOptionTheProgramLists) {
+  CommandResult help = RunCommand(std::string(QUILLORAMA_BINARY) + " --help");
+  ASSERT_EQ(help.status, 0) << help.output;
+  std::string page = ReadFile(kManualPage);
+  size_t options_section = page.find("\n.SH OPTIONS\n");
+  ASSERT_NE(options_section, std::string::npos);
+  std::string synopsis = page.substr(0, options_section);
+  std::string options = page.substr(options_section, page.find("\n.SH ", options_section + 1));
+  std::regex option("--[a-z]+");
+  int count = 0;
+  for (std::sregex_iterator it(help.output.begin(), help.output.end(), option), end; it != end;
+       ++it, ++count) {
+    std::string name = it->str();
+    std::string escaped = "\\-\\-" + name.substr(2);
+    EXPECT_NE(synopsis.find(escaped), std::string::npos) << name << " not in the synopsis";
+    bool described = options.find("\n.TP\n.B " + escaped + "\n") != std::string::npos ||
+                     options.find("\n.TP\n.BI " + escaped + " ") != std::string::npos;
+    EXPECT_TRUE(described) << name << " not in the options";
+  }
+  EXPECT_GE(count, 2) << help.output;
+}
+
+}  // namespace
