@@ -5,7 +5,6 @@
 #include <cups/cups.h>
 #include <sys/socket.h>
 
-#include <cstring>
 #include <string>
 
 #include "console/errors.h"
@@ -44,6 +43,16 @@ std::string_view Option(const cups_dest_t* dest, const char* name) {
 }
 
 }  // namespace
+
+int PrinterStateError(std::string_view printer_state, std::string_view accepting,
+                      std::string_view reasons) {
+  if (HasReason(reasons, "media-empty") || HasReason(reasons, "media-needed")) {
+    return kErrOutOfPaper;
+  }
+  bool stopped = printer_state == std::to_string(IPP_PSTATE_STOPPED);
+  if (stopped || accepting == "false" || HasReason(reasons, "offline")) return kErrDeviceFault;
+  return 0;
+}
 
 SpoolerDevices::~SpoolerDevices() { Drop(); }
 
@@ -86,14 +95,11 @@ void SpoolerDevices::CheckReady() {
   cups_dest_t* dest = cupsGetNamedDest(http_, nullptr, nullptr);
   if (!dest) Fail(kErrDeviceFault);
   destination_ = dest->name;
-  std::string_view reasons = Option(dest, "printer-state-reasons");
-  bool no_paper = HasReason(reasons, "media-empty") || HasReason(reasons, "media-needed");
-  bool takes_jobs = Option(dest, "printer-state") != std::to_string(IPP_PSTATE_STOPPED) &&
-                    Option(dest, "printer-is-accepting-jobs") != "false" &&
-                    !HasReason(reasons, "offline");
+  int error =
+      PrinterStateError(Option(dest, "printer-state"), Option(dest, "printer-is-accepting-jobs"),
+                        Option(dest, "printer-state-reasons"));
   cupsFreeDests(1, dest);
-  if (no_paper) Fail(kErrOutOfPaper);
-  if (!takes_jobs) Fail(kErrDeviceFault);
+  if (error != 0) Fail(error);
   ready_ = true;
 }
 

@@ -11,6 +11,12 @@ typedef struct _http_s http_t;
 
 namespace console {
 
+// The error a destination's state raises, 0 when it takes jobs: 27 when its state
+// reasons say it has no paper (media-empty or media-needed, any severity), else 25
+// when it is stopped (printer-state 5), not accepting jobs or offline.
+int PrinterStateError(std::string_view printer_state, std::string_view accepting,
+                      std::string_view reasons);
+
 // Prints to the destination libcups resolves by default (CUPS_SERVER, LPDEST,
 // PRINTER and lpoptions are honoured): one plain-text job per printout, created at
 // the first line that goes in. The destination's state is asked when a printout

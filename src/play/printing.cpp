@@ -61,7 +61,7 @@ void PrintPuzzle() {
       PrintCopy();
     }
   } catch (const PrintAbandoned&) {
-    // The print's abandon point: back to the play loop below.
+    // ESC at the switched-off printer message: the print ends here.
   }
   DrawKeyLegend();
 }

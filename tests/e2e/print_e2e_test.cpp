@@ -57,15 +57,6 @@ std::string PuzzleName(Session& session) {
   return name.substr(0, name.find_last_not_of(' ') + 1);
 }
 
-// Builds the three-word list and generates its puzzle.
-void ReachPuzzle(Session& session) {
-  e2e::CreateList(session, {kWords[0], kWords[1], kWords[2]});
-  ASSERT_FALSE(::testing::Test::HasFatalFailure());
-  session.SendKey(NamedKey::kEnter);
-  ASSERT_TRUE(session.WaitForText("<F8> CHEAT", 15000)) << session.Screen();
-  ASSERT_TRUE(session.WaitForTextAt(12, 43, "HORSE")) << session.Screen();
-}
-
 // F4, then the print prompt on row 23 in its colours.
 void OpenPrompt(Session& session) {
   session.SendKey(NamedKey::kF4);
@@ -80,7 +71,7 @@ TEST(PrintJourney, EachEnterPrintsOneJobOfTheLayout) {
   PrintServer server;
   ASSERT_TRUE(server.Start());
   Session session("", server.Env());
-  ReachPuzzle(session);
+  e2e::StartPuzzle(session, {"CAT", "DOG", "HORSE"});
   ASSERT_FALSE(HasFatalFailure());
   ScreenGrid grid = e2e::ReadGrid(session);
   ASSERT_EQ(grid.rows.size(), 6u) << session.Screen();
@@ -118,7 +109,7 @@ TEST(PrintJourney, StoppedQueueShowsTheSwitchedOffMessageUntilItIsStartedAgain) 
   ASSERT_TRUE(server.Start());
   ASSERT_TRUE(server.Admin("cupsdisable Q"));
   Session session("", server.Env());
-  ReachPuzzle(session);
+  e2e::StartPuzzle(session, {"CAT", "DOG", "HORSE"});
   ASSERT_FALSE(HasFatalFailure());
   std::string expected = ScreenPrintout(session);
 
@@ -149,7 +140,7 @@ TEST(PrintJourney, OutOfPaperAsksOncePerLineAndEscGoesOn) {
   PrintServer server;
   ASSERT_TRUE(server.Start());
   Session session("", server.Env());
-  ReachPuzzle(session);
+  e2e::StartPuzzle(session, {"CAT", "DOG", "HORSE"});
   ASSERT_FALSE(HasFatalFailure());
   std::string expected = ScreenPrintout(session);
   int lines = static_cast<int>(std::count(expected.begin(), expected.end(), '\n'));
@@ -175,7 +166,7 @@ TEST(PrintJourney, OutOfPaperAsksOncePerLineAndEscGoesOn) {
 
 TEST(PrintJourney, NoSchedulerIsASwitchedOffPrinter) {
   Session session("", {"CUPS_SERVER=" + e2e::MakeTempDir() + "/none.sock", "LPDEST=Q"});
-  ReachPuzzle(session);
+  e2e::StartPuzzle(session, {"CAT", "DOG", "HORSE"});
   ASSERT_FALSE(HasFatalFailure());
   OpenPrompt(session);
   session.SendKey(NamedKey::kEnter);

@@ -160,6 +160,16 @@ std::vector<std::string> PrintServer::Jobs() const {
   return jobs;
 }
 
+int PrintServer::AcceptedDocuments() const {
+  std::string log = ReadFile(fs::path(dir_) / "log/access_log");
+  int n = 0;
+  for (size_t at = log.find("Send-Document successful"); at != std::string::npos;
+       at = log.find("Send-Document successful", at + 1)) {
+    ++n;
+  }
+  return n;
+}
+
 bool PrintServer::WaitForJobs(size_t n, int timeout_ms) const {
   for (int waited = 0; Jobs().size() < n; waited += kPollMs) {
     if (waited >= timeout_ms) return false;

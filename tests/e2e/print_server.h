@@ -35,6 +35,8 @@ class PrintServer {
 
   // The documents the backend has received, oldest first.
   std::vector<std::string> Jobs() const;
+  // How many documents the scheduler has accepted so far, by its access log.
+  int AcceptedDocuments() const;
   // Waits until the backend has received n documents.
   bool WaitForJobs(size_t n, int timeout_ms = 10000) const;
   // Waits until the queue's state, as lpstat -p shows it, holds text.
