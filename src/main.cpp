@@ -57,6 +57,10 @@ int main(int argc, char** argv) {
   } catch (const console::FatalError& error) {
     std::fprintf(stderr, "quillorama: %s\n", error.what());
     return 1;
+  } catch (const console::SaveAbandoned& error) {
+    std::fprintf(stderr, "quillorama: %s: %s\n", console::ErrorMeaning(error.number).c_str(),
+                 error.file.c_str());
+    return 1;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "quillorama: %s\n", error.what());
     return 1;

@@ -37,8 +37,12 @@ struct FatalError : std::runtime_error {
 struct PrintAbandoned {};
 
 // Thrown when a save is given up after its error was served; caught by the dialog
-// that started the save (and by start-up around its disk check).
-struct SaveAbandoned {};
+// that started the save (and by start-up around its disk check). Anywhere else it
+// ends the program like a fatal error, naming the error and the file.
+struct SaveAbandoned {
+  int number;
+  std::string file;
+};
 
 // How a step goes on after its error has been served.
 enum class Recovery { kRetry, kGoOn, kAbandonPrint, kAbandonSave, kFatal };
@@ -75,7 +79,7 @@ void RunDeviceStep(Step step) {
         case Recovery::kAbandonPrint:
           throw PrintAbandoned{};
         case Recovery::kAbandonSave:
-          throw SaveAbandoned{};
+          throw SaveAbandoned{error.number, error.file};
         case Recovery::kFatal:
           throw FatalError(error.number, error.file);
       }

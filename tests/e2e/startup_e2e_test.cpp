@@ -84,12 +84,17 @@ TEST(StartUpE2e, SpaceShowsTheIntroductionThenTheSameMainMenu) {
   EXPECT_FALSE(session.CursorVisible());
 }
 
+// A fresh temporary directory with the given permission bits.
+std::string DirWithMode(mode_t mode) {
+  std::string dir = e2e::MakeTempDir();
+  EXPECT_EQ(::chmod(dir.c_str(), mode), 0);
+  return dir;
+}
+
 // The program started as an unprivileged user in a directory it may not write.
 class WriteProtectedStart : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_EQ(::chmod(dir.c_str(), 0555), 0); }
-
-  std::string dir = e2e::MakeTempDir();
+  std::string dir = DirWithMode(0555);
   Session session{dir, {}, e2e::kSetpriv, e2e::NobodyArgs()};
 };
 
@@ -110,6 +115,20 @@ TEST_F(WriteProtectedStart, EscEndsTheProgram) {
   EXPECT_EQ(session.WaitExit(), 1);
   EXPECT_TRUE(session.TerminalRestored());
   EXPECT_TRUE(session.WaitForText("quillorama: the current directory cannot be written"))
+      << session.Screen();
+}
+
+// A directory the user may write but not read: the listing meets the write-protected
+// message, and ESC there ends the program naming the error and the directory.
+TEST(UnreadableDirectoryStart, EscAtTheListingEndsTheProgram) {
+  Session session{DirWithMode(0333), {}, e2e::kSetpriv, e2e::NobodyArgs()};
+  ASSERT_TRUE(session.WaitForText("any other key to CONTINUE")) << session.Screen();
+  session.Type("a");
+  ASSERT_TRUE(session.WaitForTextAt(23, 4, kWriteProtected)) << session.Screen();
+  session.SendKey(NamedKey::kEsc);
+  EXPECT_EQ(session.WaitExit(), 1);
+  EXPECT_TRUE(session.TerminalRestored());
+  EXPECT_TRUE(session.WaitForText("quillorama: error 70, permission denied: ."))
       << session.Screen();
 }
 
