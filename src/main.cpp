@@ -15,7 +15,7 @@
 namespace {
 
 constexpr const char* kVersion = "quillorama 7.0";
-constexpr const char* kUsage = "usage: quillorama [--help | --version]";
+constexpr const char* kUsage = "usage: quillorama [--quiet] [--help | --version]";
 
 }  // namespace
 
@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
     std::printf(
         "%s\nA word-search puzzle maker for the terminal. Run it in the folder that holds "
-        "your word files (*.Q_R).\n",
+        "your word files (*.Q_R).\n"
+        "  --quiet    play no tones; the beep rings the terminal's bell\n",
         kUsage);
     return 0;
   }
@@ -31,12 +32,13 @@ int main(int argc, char** argv) {
     std::printf("%s\n", kVersion);
     return 0;
   }
-  if (argc > 1) {
+  bool quiet = argc == 2 && std::strcmp(argv[1], "--quiet") == 0;
+  if (argc > (quiet ? 2 : 1)) {
     std::fprintf(stderr, "%s\n", kUsage);
     return 2;
   }
   try {
-    console::TerminalBackend terminal;
+    console::TerminalBackend terminal(quiet);
     console::InstallBackend(&terminal);
     try {
       frame::SetStartValues();
