@@ -2,6 +2,7 @@
 // making: a default device that records into a WAV file what the program plays, read
 // back and split into tones; a default device that cannot be opened; and --quiet.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <chrono>
@@ -45,6 +46,16 @@ struct AlsaHome {
     }
     std::sort(paths.begin(), paths.end());
     return paths;
+  }
+  // The tones of every recording, in order.
+  std::vector<HeardTone> Heard() const {
+    std::vector<HeardTone> heard;
+    for (const std::string& path : Recordings()) {
+      testing_support::Recording wav = testing_support::ReadWav(path);
+      std::vector<HeardTone> tones = testing_support::SplitTones(wav.samples, wav.rate);
+      heard.insert(heard.end(), tones.begin(), tones.end());
+    }
+    return heard;
   }
 
   std::string dir = e2e::MakeTempDir();
@@ -156,15 +167,19 @@ TEST(SoundJourney, WhatAPuzzlePlaysReachesTheDefaultDevice) {
   AddRun(expected, 300, 70, 950);
   expected.push_back({450, 1});  // the question to save the changed list
 
-  std::vector<std::string> recordings = home.Recordings();
-  ASSERT_FALSE(recordings.empty()) << "nothing reached the device";
-  std::vector<HeardTone> heard;
-  for (const std::string& path : recordings) {
-    testing_support::Recording wav = testing_support::ReadWav(path);
-    std::vector<HeardTone> tones = testing_support::SplitTones(wav.samples, wav.rate);
-    heard.insert(heard.end(), tones.begin(), tones.end());
-  }
-  EXPECT_TRUE(testing_support::TonesMatch(heard, expected));
+  EXPECT_TRUE(testing_support::TonesMatch(home.Heard(), expected));
+}
+
+TEST(SoundJourney, AnEndingSignalStillHandsTheLastTonesToTheDevice) {
+  AlsaHome home;
+  home.SetRecorder();
+  Session session("", home.Env());
+  e2e::CreateList(session, {});
+  RefuseTooShortWord(session);
+  ASSERT_FALSE(HasFatalFailure());
+  session.Signal(SIGTERM);
+  EXPECT_EQ(session.WaitExit(), 128 + SIGTERM);
+  EXPECT_TRUE(testing_support::TonesMatch(home.Heard(), {{350, 1}}));
 }
 
 TEST(SoundJourney, ADeviceThatCannotOpenLeavesTheProgramSilentOnTime) {
