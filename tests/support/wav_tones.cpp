@@ -75,7 +75,7 @@ std::vector<HeardTone> SplitTones(std::span<const std::int16_t> samples, int rat
     if (crossings >= 2) {
       hz = (crossings - 1) * rate / (2.0 * static_cast<double>(last_cross - first_cross));
     }
-    tones.push_back({hz, static_cast<double>(i - start) / rate});
+    tones.push_back({hz, static_cast<double>(i - start) / rate, static_cast<double>(start) / rate});
   }
   return tones;
 }

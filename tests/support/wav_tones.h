@@ -23,6 +23,7 @@ Recording ReadWav(const std::string& path);
 struct HeardTone {
   double hz;       // from the first to the last zero crossing
   double seconds;  // the samples above half the loudest level
+  double start;    // seconds from the first sample to the tone's first loud one
 };
 
 // Splits the samples into tones: a tone is a run of samples above half the loudest
