@@ -16,8 +16,10 @@ namespace {
 constexpr int kFrameMs = 16;
 constexpr int kLongWaitMs = 1000;
 constexpr double kTicksPerSecond = 18.2;
-// A tone asked for within this many seconds of the last one's end follows on from it.
-constexpr double kToneChainSeconds = 0.005;
+// A tone asked for within this many seconds of the last one's end follows on from it
+// (about the silence a sound device is given ahead of a melody, which covers that
+// much lateness without a gap).
+constexpr double kToneChainSeconds = 0.010;
 
 enum class SecondMode { kOff, kOn, kHold };
 
