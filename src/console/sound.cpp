@@ -67,10 +67,13 @@ snd_pcm_t* OpenDevice(const std::string& name, unsigned& rate) {
             snd_pcm_hw_params_set_access(pcm, hw, SND_PCM_ACCESS_RW_INTERLEAVED) >= 0 &&
             snd_pcm_hw_params_set_format(pcm, hw, SND_PCM_FORMAT_S16) >= 0 &&
             snd_pcm_hw_params_set_channels(pcm, hw, 1) >= 0 &&
-            snd_pcm_hw_params_set_rate_near(pcm, hw, &rate, nullptr) >= 0 &&
-            snd_pcm_hw_params_set_buffer_time_near(pcm, hw, &buffer_us, nullptr) >= 0 &&
-            snd_pcm_hw_params_set_period_time_near(pcm, hw, &period_us, nullptr) >= 0 &&
-            snd_pcm_hw_params(pcm, hw) >= 0;
+            snd_pcm_hw_params_set_rate_near(pcm, hw, &rate, nullptr) >= 0;
+  // The buffer and period are wishes: a device that cannot meet them keeps its own.
+  if (ok) {
+    snd_pcm_hw_params_set_buffer_time_near(pcm, hw, &buffer_us, nullptr);
+    snd_pcm_hw_params_set_period_time_near(pcm, hw, &period_us, nullptr);
+    ok = snd_pcm_hw_params(pcm, hw) >= 0;
+  }
   if (!ok) {
     snd_pcm_close(pcm);
     return nullptr;
