@@ -54,10 +54,13 @@ Player& player() {
 extern "C" void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 // Opens the PCM for 16-bit mono playback; the rate is what the device accepts
-// nearest to 48 kHz. Null when it cannot be opened or set up.
+// nearest to 48 kHz. Null when it cannot be opened or set up. A device that another
+// program holds is given up at once rather than waited for; writes then block.
 snd_pcm_t* OpenDevice(const std::string& name, unsigned& rate) {
   snd_pcm_t* pcm = nullptr;
-  if (snd_pcm_open(&pcm, name.c_str(), SND_PCM_STREAM_PLAYBACK, 0) < 0) return nullptr;
+  if (snd_pcm_open(&pcm, name.c_str(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
+    return nullptr;
+  }
   snd_pcm_hw_params_t* hw = nullptr;
   snd_pcm_hw_params_alloca(&hw);
   rate = kWantedRate;
@@ -72,7 +75,7 @@ snd_pcm_t* OpenDevice(const std::string& name, unsigned& rate) {
   if (ok) {
     snd_pcm_hw_params_set_buffer_time_near(pcm, hw, &buffer_us, nullptr);
     snd_pcm_hw_params_set_period_time_near(pcm, hw, &period_us, nullptr);
-    ok = snd_pcm_hw_params(pcm, hw) >= 0;
+    ok = snd_pcm_hw_params(pcm, hw) >= 0 && snd_pcm_nonblock(pcm, 0) >= 0;
   }
   if (!ok) {
     snd_pcm_close(pcm);

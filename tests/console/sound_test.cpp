@@ -1,6 +1,6 @@
 // The ALSA player against devices of ALSA's own making: the file plugin over the
-// null device, which records what it is given into a WAV file, and a card that does
-// not exist.
+// null device, which records what it is given into a WAV file; the same plugin
+// writing to /dev/full, which fails; and a card that does not exist.
 #include "console/sound.h"
 
 #include <fcntl.h>
@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <thread>
@@ -25,6 +25,20 @@ using testing_support::ExpectedTone;
 using testing_support::ReadWav;
 using testing_support::Recording;
 using testing_support::SplitTones;
+
+// What body writes on standard error.
+std::string StandardErrorOf(const std::function<void()>& body) {
+  std::string path = e2e::MakeTempDir() + "/stderr";
+  int saved = dup(STDERR_FILENO);
+  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  dup2(fd, STDERR_FILENO);
+  close(fd);
+  body();
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  std::ifstream in(path);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 class SoundTest : public ::testing::Test {
  protected:
@@ -66,27 +80,40 @@ TEST_F(SoundTest, TonesReachTheDeviceInOrderAfterAShortLeadIn) {
 }
 
 TEST_F(SoundTest, NoDeviceIsSilentAndALSASaysNothingOnStandardError) {
-  std::string captured = dir_ + "/stderr";
-  int saved = dup(STDERR_FILENO);
-  int fd = open(captured.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  ASSERT_GE(fd, 0);
-  dup2(fd, STDERR_FILENO);
-  close(fd);
-  SoundStatus status = Start("hw:99");
-  bool tone = console::SoundTone(350, 1 / 18.2);
-  bool beep = console::SoundBeep();
-  console::StopSound();
-  dup2(saved, STDERR_FILENO);
-  close(saved);
-
+  SoundStatus status = SoundStatus::kOpening;
+  bool tone = true;
+  bool beep = true;
+  EXPECT_EQ(StandardErrorOf([&] {
+              status = Start("hw:99");
+              tone = console::SoundTone(350, 1 / 18.2);
+              beep = console::SoundBeep();
+              console::StopSound();
+            }),
+            "");
   EXPECT_EQ(status, SoundStatus::kSilent);
   EXPECT_FALSE(tone);
   EXPECT_FALSE(beep) << "the caller rings the bell instead";
-  std::ifstream in(captured);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "");
 }
 
-TEST_F(SoundTest, APlayerNeverStartedIsSilent) {
+TEST_F(SoundTest, ADeviceThatFailsWhilePlayingIsClosedForGood) {
+  // The file plugin's writes to /dev/full fail once its first buffer is full.
+  bool silenced = false;
+  EXPECT_EQ(StandardErrorOf([&] {
+              ASSERT_EQ(Start("file:FILE=/dev/full,FORMAT=raw"), SoundStatus::kOpen);
+              EXPECT_TRUE(console::SoundTone(440, 0.5));
+              for (int waited = 0; waited < 5000 && !silenced; ++waited) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                silenced = CurrentSoundStatus() == SoundStatus::kSilent;
+              }
+            }),
+            "");
+  EXPECT_TRUE(silenced);
+  EXPECT_FALSE(console::SoundTone(440, 0.5));
+  EXPECT_FALSE(console::SoundBeep());
+}
+
+// As under --quiet, where the player is never started.
+TEST_F(SoundTest, APlayerNotRunningRefusesTonesAndTheBeep) {
   EXPECT_EQ(CurrentSoundStatus(), SoundStatus::kSilent);
   EXPECT_FALSE(console::SoundTone(350, 1 / 18.2));
   EXPECT_FALSE(console::SoundBeep());
