@@ -39,10 +39,10 @@ struct Player {
   std::mutex mutex;
   std::condition_variable work;      // a tone was queued, or the player is stopping
   std::condition_variable finished;  // the thread has closed the device
-  std::deque<Request> queue;
+  std::deque<Request> queue;         // tones asked for and not yet written
   SoundStatus status = SoundStatus::kSilent;
-  bool stopping = false;
-  bool done = true;
+  bool stopping = false;  // no more tones taken; the thread plays out and ends
+  bool done = true;       // the thread has ended, or never started
   std::thread thread;
 };
 
@@ -121,6 +121,8 @@ bool Play(snd_pcm_t* pcm, SampleClock& clock, const Request& request) {
   return WriteTone(pcm, StartTone(clock, request.hz, request.seconds));
 }
 
+// The player's thread: opens the device, plays what is queued until it is stopped or
+// the device fails, then drains and closes it.
 void Run(std::string name) {
   Player& p = player();
   unsigned rate = kWantedRate;
@@ -154,6 +156,7 @@ void Run(std::string name) {
   p.finished.notify_all();
 }
 
+// Queues a request unless the player is silent (or, for only_when_open, still opening).
 bool Queue(const Request& request, bool only_when_open) {
   Player& p = player();
   std::lock_guard lock(p.mutex);
