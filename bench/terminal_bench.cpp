@@ -1,14 +1,16 @@
 // Figures of the terminal backend, measured on the real program in a pseudo-
-// terminal: the CPU it uses running the title and idle on the main menu, the title's
-// frame rate, and the bytes the terminal receives for the first drawing, for a full
-// redraw and for a key that changes nothing. Each runs once; the figures are the
-// counters.
+// terminal: the CPU it uses running the title and idle on the main menu (with and
+// without a sound device open), the title's frame rate, and the bytes the terminal
+// receives for the first drawing, for a full redraw and for a key that changes nothing. Each runs
+// once; the figures are the counters.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "e2e/harness.h"
 
@@ -16,22 +18,39 @@ namespace {
 
 constexpr const char* kChoice2 = "(2) ..... CREATE a new puzzle.";
 
-// Nanoseconds of CPU the process has run, from the scheduler's account.
-double CpuSeconds(int pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/schedstat");
-  double ns = 0;
-  in >> ns;
-  return ns / 1e9;
+// The files of each of the process's threads under /proc/PID/task.
+std::vector<std::string> ThreadFiles(int pid, const char* name) {
+  std::vector<std::string> paths;
+  std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  for (const auto& task : std::filesystem::directory_iterator(tasks)) {
+    paths.push_back(task.path().string() + "/" + name);
+  }
+  return paths;
 }
 
-// The process's voluntary context switches: how often it went to sleep.
-long Sleeps(int pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.starts_with("voluntary_ctxt_switches:")) return std::stol(line.substr(24));
+// Seconds of CPU the process's threads have run, from the scheduler's account.
+double CpuSeconds(int pid) {
+  double total = 0;
+  for (const std::string& path : ThreadFiles(pid, "schedstat")) {
+    std::ifstream in(path);
+    double ns = 0;
+    in >> ns;
+    total += ns;
   }
-  return -1;
+  return total / 1e9;
+}
+
+// The voluntary context switches of the process's threads: how often they slept.
+long Sleeps(int pid) {
+  long total = 0;
+  for (const std::string& path : ThreadFiles(pid, "status")) {
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line.starts_with("voluntary_ctxt_switches:")) total += std::stol(line.substr(24));
+    }
+  }
+  return total;
 }
 
 constexpr const char* kTitlePrompt = "Press <SPACEBAR> for introduction";
@@ -76,9 +95,11 @@ void BM_TitleCpu(benchmark::State& state) {
 }
 BENCHMARK(BM_TitleCpu)->Iterations(1)->Unit(benchmark::kSecond);
 
-void BM_IdleCpuOnMainMenu(benchmark::State& state) {
+// The CPU the program uses idle on the main menu, started with extra environment
+// entries.
+void IdleCpu(benchmark::State& state, const std::vector<std::string>& env) {
   for (auto _ : state) {
-    e2e::Session session;
+    e2e::Session session("", env);
     StartOnMenu(session, state);
     double cpu = CpuSeconds(session.pid());
     long sleeps = Sleeps(session.pid());
@@ -87,7 +108,19 @@ void BM_IdleCpuOnMainMenu(benchmark::State& state) {
     state.counters["wakeups_in_5s"] = static_cast<double>(Sleeps(session.pid()) - sleeps);
   }
 }
+
+void BM_IdleCpuOnMainMenu(benchmark::State& state) { IdleCpu(state, {}); }
 BENCHMARK(BM_IdleCpuOnMainMenu)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The same with a sound device open: a HOME whose ALSA configuration makes the
+// default device the file plugin over the null device.
+void BM_IdleCpuWithSoundOpen(benchmark::State& state) {
+  std::string home = e2e::MakeTempDir();
+  std::ofstream(home + "/.asoundrc") << "pcm.!default { type file slave.pcm \"null\" file \""
+                                     << home << "/tones.wav\" format \"wav\" }\n";
+  IdleCpu(state, {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config"});
+}
+BENCHMARK(BM_IdleCpuWithSoundOpen)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_MainMenuBytes(benchmark::State& state) {
   for (auto _ : state) {

@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
       break;
   }
   try {
-    console::TerminalBackend terminal;
+    console::TerminalBackend terminal(command_line.quiet);
     console::InstallBackend(&terminal);
     console::SpoolerDevices spooler;
     console::InstallDevices(&spooler);

@@ -16,6 +16,7 @@ namespace {
 enum OptionId {
   kOptHelp = 1000,
   kOptVersion,
+  kOptQuiet,
   kOptPuzzle,
   kOptSide,
   kOptSelect,
@@ -30,6 +31,7 @@ enum OptionId {
 const option kLongOptions[] = {
     {"help", no_argument, nullptr, kOptHelp},
     {"version", no_argument, nullptr, kOptVersion},
+    {"quiet", no_argument, nullptr, kOptQuiet},
     {"puzzle", required_argument, nullptr, kOptPuzzle},
     {"side", required_argument, nullptr, kOptSide},
     {"select", required_argument, nullptr, kOptSelect},
@@ -48,6 +50,8 @@ constexpr const char* kHelpLines[] = {
     "",
     "  --help             show this help and exit",
     "  --version          show the version and exit",
+    "  --quiet            play no tones (they keep their length); the beep rings the",
+    "                     terminal's bell",
     "  --puzzle FILE      build a puzzle from the word file FILE and write it as text",
     "  --side N           the grid's side, from the list's smallest side to 21",
     "                     (default: the side the options menu would propose)",
@@ -142,7 +146,8 @@ std::string TypedOption(const char* arg) {
 }  // namespace
 
 const char* const kUsageText =
-    "usage: quillorama [--help | --version]\n"
+    "usage: quillorama [--quiet]\n"
+    "       quillorama --help | --version\n"
     "       quillorama --puzzle FILE [--side N] [--select N] [--seed S] [--count N]\n"
     "                  [--key] [--output FILE] [--print] [--timeout SECONDS]\n";
 
@@ -173,6 +178,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       help = true;
     } else if (id == kOptVersion) {
       version = true;
+    } else if (id == kOptQuiet) {
+      line.quiet = true;
     } else {
       batch_option = true;
       if (!ApplyOption(id, line)) return line;

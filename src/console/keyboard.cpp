@@ -16,6 +16,10 @@ namespace {
 constexpr int kFrameMs = 16;
 constexpr int kLongWaitMs = 1000;
 constexpr double kTicksPerSecond = 18.2;
+// A tone asked for within this many seconds of the last one's end follows on from it
+// (about the silence a sound device is given ahead of a melody, which covers that
+// much lateness without a gap).
+constexpr double kToneChainSeconds = 0.010;
 
 enum class SecondMode { kOff, kOn, kHold };
 
@@ -37,6 +41,7 @@ struct KeyboardState {
   bool second_held = false;
   bool serving = false;
   unsigned poll_count = 0;
+  double tone_end = 0;  // backend time the last tone ended, s
   std::chrono::steady_clock::time_point last_read{};
 };
 
@@ -277,11 +282,17 @@ void SecondTrapOff() {
   kb().second_held = false;
 }
 
+// A tone that follows straight on from the one before is timed from that one's end,
+// not from the late wake-up that ended it, so a melody keeps its rhythm.
 void Tone(int hz, int ticks) {
+  KeyboardState& s = kb();
   double seconds = ticks / kTicksPerSecond;
   Present();
-  kb().backend->Tone(hz, seconds);
-  WaitUntil(kb().backend->Now() + seconds, false);
+  s.backend->Tone(hz, seconds);
+  double now = s.backend->Now();
+  bool follows_on = now >= s.tone_end && now - s.tone_end < kToneChainSeconds;
+  s.tone_end = (follows_on ? s.tone_end : now) + seconds;
+  WaitUntil(s.tone_end, false);
 }
 
 void Beep() { kb().backend->Beep(); }

@@ -30,6 +30,7 @@
 
 #include "console/glyphs.h"
 #include "console/palette.h"
+#include "console/sound.h"
 #include "console/terminal_keys.h"
 #include "console/terminal_type.h"
 
@@ -349,6 +350,7 @@ void DrainWake() {
 void ServeSignals() {
   if (int sig = g_end_signal) {
     EndCurses();
+    StopSound();
     Catch(sig, SIG_DFL);
     std::raise(sig);
   }
@@ -369,7 +371,7 @@ extern "C" void OnTerminate() {
 
 }  // namespace
 
-TerminalBackend::TerminalBackend() {
+TerminalBackend::TerminalBackend(bool quiet) {
   TerminalState& t = term();
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     throw std::runtime_error("standard input and output must be a terminal");
@@ -423,9 +425,14 @@ TerminalBackend::TerminalBackend() {
   t.start_seconds = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
   t.start = std::chrono::steady_clock::now();
   Resize();
+  // The device opens on the player's own thread, so start-up does not wait for it.
+  if (!quiet) StartSound("default");
 }
 
-TerminalBackend::~TerminalBackend() { Restore(); }
+TerminalBackend::~TerminalBackend() {
+  Restore();
+  StopSound();
+}
 
 void TerminalBackend::Restore() { EndCurses(); }
 
@@ -497,8 +504,10 @@ double TerminalBackend::Now() {
   return t.start_seconds + elapsed.count();
 }
 
-void TerminalBackend::Tone(int, double) {}
+void TerminalBackend::Tone(int hz, double seconds) { SoundTone(hz, seconds); }
 
-void TerminalBackend::Beep() { beep(); }
+void TerminalBackend::Beep() {
+  if (!SoundBeep()) beep();
+}
 
 }  // namespace console

@@ -8,7 +8,8 @@ namespace console {
 
 class TerminalBackend : public Backend {
  public:
-  TerminalBackend();
+  // quiet: no tones (they keep their length) and the terminal's bell for the beep.
+  explicit TerminalBackend(bool quiet);
   ~TerminalBackend() override;
   TerminalBackend(const TerminalBackend&) = delete;
   TerminalBackend& operator=(const TerminalBackend&) = delete;

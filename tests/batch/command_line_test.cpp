@@ -25,6 +25,10 @@ TEST(CommandLine, ModesWithoutBatchWork) {
   EXPECT_EQ(Parse({"--help"}).mode, Mode::kHelp);
   EXPECT_EQ(Parse({"--version"}).mode, Mode::kVersion);
   EXPECT_EQ(Parse({"--puzzle", "A.Q_R", "--help"}).mode, Mode::kHelp);
+  EXPECT_FALSE(Parse({}).quiet);
+  batch::CommandLine quiet = Parse({"--quiet"});
+  EXPECT_EQ(quiet.mode, Mode::kInteractive);
+  EXPECT_TRUE(quiet.quiet);
 }
 
 TEST(CommandLine, DefaultsOfAPuzzle) {

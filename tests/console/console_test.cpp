@@ -228,6 +228,18 @@ TEST_F(ConsoleTest, ToneTakesItsTimeAndSleepEndsOnAKeyThatStaysPending) {
   EXPECT_EQ(PollKey(), "k");
 }
 
+TEST_F(ConsoleTest, AMelodyKeepsItsTimeAndAToneAfterAPauseStartsAfresh) {
+  // Each wait wakes a little late (whole milliseconds); the melody must not add it up.
+  backend.set_now(1000.0);
+  for (int i = 0; i < 40; ++i) Tone(300 + 10 * i, 1);
+  EXPECT_NEAR(backend.Now() - 1000.0, 40 / 18.2, 0.001);
+  Key('k', 0.5);
+  EXPECT_EQ(WaitKey(), "k");
+  double start = backend.Now();
+  Tone(440, 2);
+  EXPECT_NEAR(backend.Now() - start, 2 / 18.2, 0.001);
+}
+
 TEST_F(ConsoleTest, ClockAdvancesInTicks) {
   backend.set_now(3600.0);
   float t = Clock();

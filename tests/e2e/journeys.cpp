@@ -64,6 +64,16 @@ bool WaitUntil(Session& session, const std::function<bool()>& done, int timeout_
   return true;
 }
 
+namespace {
+
+constexpr Direction kDirections[] = {
+    {-1, -1, NamedKey::kHome}, {-1, 0, NamedKey::kUp},   {-1, 1, NamedKey::kPgUp},
+    {0, -1, NamedKey::kLeft},  {0, 1, NamedKey::kRight}, {1, -1, NamedKey::kEnd},
+    {1, 0, NamedKey::kDown},   {1, 1, NamedKey::kPgDn},
+};
+
+}  // namespace
+
 ScreenGrid ReadGrid(Session& session) {
   ScreenGrid grid;
   for (int row = 2; row <= 22; ++row) {
@@ -139,6 +149,57 @@ std::vector<std::string> NobodyArgs() {
     return copy.string();
   }();
   return {"--reuid=65534", "--regid=65534", "--clear-groups", binary};
+}
+
+bool Locate(const ScreenGrid& grid, const std::string& word, int& r0, int& c0, Direction& dir) {
+  int n = static_cast<int>(grid.rows.size());
+  for (int r = 0; r < n; ++r) {
+    for (int c = 0; c < n; ++c) {
+      for (const Direction& d : kDirections) {
+        int k = 0;
+        for (; k < static_cast<int>(word.size()); ++k) {
+          int rr = r + d.dr * k;
+          int cc = c + d.dc * k;
+          if (rr < 0 || cc < 0 || rr >= n || cc >= n || grid.rows[rr][cc] != word[k]) break;
+        }
+        if (k == static_cast<int>(word.size())) {
+          r0 = r;
+          c0 = c;
+          dir = d;
+          return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
+std::vector<ListEntry> ReadList(Session& session) {
+  std::vector<ListEntry> entries;
+  for (int col : {43, 56, 69}) {
+    for (int row = 2; row <= 21; ++row) {
+      std::string text = session.Row(row).substr(col - 1, 12);
+      std::string word = text.substr(0, text.find(' '));
+      if (!word.empty()) entries.push_back({word, row, col});
+    }
+  }
+  return entries;
+}
+
+void MoveCursor(Session& session, int& row, int& col, int to_row, int to_col) {
+  for (; row < to_row; ++row) session.SendKey(NamedKey::kDown);
+  for (; row > to_row; --row) session.SendKey(NamedKey::kUp);
+  for (; col < to_col; ++col) session.SendKey(NamedKey::kRight);
+  for (; col > to_col; --col) session.SendKey(NamedKey::kLeft);
+}
+
+void MarkWord(Session& session, int& row, int& col, const Direction& dir, int letters) {
+  session.SendKey(NamedKey::kSpace);
+  for (int k = 1; k < letters; ++k) {
+    session.SendKey(dir.key);
+    row += dir.dr;
+    col += dir.dc;
+  }
 }
 
 }  // namespace e2e

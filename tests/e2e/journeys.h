@@ -1,5 +1,6 @@
-// Steps that several end-to-end journeys share: passing the title to the main menu, building a
-// new list word by word, reading cells and waiting for a condition on the screen.
+// Steps that several end-to-end journeys share: passing the title to the main menu,
+// building a new list word by word, reading cells and waiting for a condition on the
+// screen, reading the puzzle off the screen and marking its words.
 #pragma once
 
 #include <functional>
@@ -31,7 +32,14 @@ std::string CellsAt(Session& session, int row, int col, int len);
 // Reads the program's output until done holds; false when timeout_ms pass first.
 bool WaitUntil(Session& session, const std::function<bool()>& done, int timeout_ms = 5000);
 
-// The grid as the screen shows it: its first screen row and column, and its letters.
+// A direction of the grid, in grid cells, and the key that moves the cursor along it.
+struct Direction {
+  int dr, dc;
+  NamedKey key;
+};
+
+// The grid as the puzzle screen shows it: its first screen row and column, and its
+// letters.
 struct ScreenGrid {
   int top = 0;
   int left = 0;  // screen column of the first cell
@@ -56,5 +64,24 @@ bool WaitForScreen(Session& session, const std::vector<CellInfo>& cells, int tim
 // may run, wherever the build tree lies.
 constexpr const char* kSetpriv = "/usr/bin/setpriv";
 std::vector<std::string> NobodyArgs();
+
+// Where a word lies in the grid: its first cell and its direction; false if nowhere.
+bool Locate(const ScreenGrid& grid, const std::string& word, int& r0, int& c0, Direction& dir);
+
+// A word of the puzzle screen's list of words to find and where it stands.
+struct ListEntry {
+  std::string word;
+  int row, col;
+};
+
+std::vector<ListEntry> ReadList(Session& session);
+
+// Moves the play cursor from grid cell (row, col) to (to_row, to_col) with the arrow
+// keys; row and col follow it.
+void MoveCursor(Session& session, int& row, int& col, int to_row, int to_col);
+
+// SPACE on the cursor's cell, then one key along dir for each further letter of a
+// word of length letters; row and col follow the cursor. ENTER is left to the caller.
+void MarkWord(Session& session, int& row, int& col, const Direction& dir, int letters);
 
 }  // namespace e2e

@@ -13,64 +13,12 @@
 
 namespace {
 
+using e2e::Direction;
+using e2e::ListEntry;
 using e2e::NamedKey;
-using e2e::ReadGrid;
 using e2e::ScreenGrid;
 using e2e::Session;
 using e2e::WaitUntil;
-
-struct Direction {
-  int dr, dc;  // in grid cells
-  NamedKey key;
-};
-
-constexpr Direction kDirections[] = {
-    {-1, -1, NamedKey::kHome}, {-1, 0, NamedKey::kUp},   {-1, 1, NamedKey::kPgUp},
-    {0, -1, NamedKey::kLeft},  {0, 1, NamedKey::kRight}, {1, -1, NamedKey::kEnd},
-    {1, 0, NamedKey::kDown},   {1, 1, NamedKey::kPgDn},
-};
-
-// Where a word lies in the grid: its first cell and its direction; false if nowhere.
-bool Locate(const ScreenGrid& grid, const std::string& word, int& r0, int& c0, Direction& dir) {
-  int n = static_cast<int>(grid.rows.size());
-  for (int r = 0; r < n; ++r) {
-    for (int c = 0; c < n; ++c) {
-      for (const Direction& d : kDirections) {
-        int k = 0;
-        for (; k < static_cast<int>(word.size()); ++k) {
-          int rr = r + d.dr * k;
-          int cc = c + d.dc * k;
-          if (rr < 0 || cc < 0 || rr >= n || cc >= n || grid.rows[rr][cc] != word[k]) break;
-        }
-        if (k == static_cast<int>(word.size())) {
-          r0 = r;
-          c0 = c;
-          dir = d;
-          return true;
-        }
-      }
-    }
-  }
-  return false;
-}
-
-// The words of the list of words to find, with the screen positions they stand at.
-struct ListEntry {
-  std::string word;
-  int row, col;
-};
-
-std::vector<ListEntry> ReadList(Session& session) {
-  std::vector<ListEntry> entries;
-  for (int col : {43, 56, 69}) {
-    for (int row = 2; row <= 21; ++row) {
-      std::string text = session.Row(row).substr(col - 1, 12);
-      std::string word = text.substr(0, text.find(' '));
-      if (!word.empty()) entries.push_back({word, row, col});
-    }
-  }
-  return entries;
-}
 
 TEST(PlayJourney, SolvesAGeneratedPuzzleOnScreen) {
   Session session;
@@ -82,10 +30,10 @@ TEST(PlayJourney, SolvesAGeneratedPuzzleOnScreen) {
   // Three words stand centred in rows 10..12.
   ASSERT_TRUE(session.WaitForTextAt(12, 43, "HORSE")) << session.Screen();
 
-  ScreenGrid grid = ReadGrid(session);
+  ScreenGrid grid = e2e::ReadGrid(session);
   ASSERT_GE(grid.rows.size(), 5u) << session.Screen();
   for (const std::string& row : grid.rows) ASSERT_EQ(row.size(), grid.rows.size());
-  std::vector<ListEntry> list = ReadList(session);
+  std::vector<ListEntry> list = e2e::ReadList(session);
   ASSERT_EQ(list.size(), 3u) << session.Screen();
   EXPECT_EQ(list[0].word, "CAT");
   EXPECT_EQ(list[2].word, "HORSE");
@@ -105,17 +53,9 @@ TEST(PlayJourney, SolvesAGeneratedPuzzleOnScreen) {
     int r0 = 0;
     int c0 = 0;
     Direction dir{};
-    ASSERT_TRUE(Locate(grid, entry.word, r0, c0, dir)) << session.Screen();
-    for (; cur_r < r0; ++cur_r) session.SendKey(NamedKey::kDown);
-    for (; cur_r > r0; --cur_r) session.SendKey(NamedKey::kUp);
-    for (; cur_c < c0; ++cur_c) session.SendKey(NamedKey::kRight);
-    for (; cur_c > c0; --cur_c) session.SendKey(NamedKey::kLeft);
-    session.SendKey(NamedKey::kSpace);
-    for (size_t k = 1; k < entry.word.size(); ++k) {
-      session.SendKey(dir.key);
-      cur_r += dir.dr;
-      cur_c += dir.dc;
-    }
+    ASSERT_TRUE(e2e::Locate(grid, entry.word, r0, c0, dir)) << session.Screen();
+    e2e::MoveCursor(session, cur_r, cur_c, r0, c0);
+    e2e::MarkWord(session, cur_r, cur_c, dir, static_cast<int>(entry.word.size()));
     // While marking, the selected letters stand out bright white.
     int last_row = grid.top + cur_r;
     int last_col = grid.left + 2 * cur_c;
