@@ -6,7 +6,7 @@
 #include "console/terminal.h"
 
 int main() {
-  console::TerminalBackend terminal;
+  console::TerminalBackend terminal(true);  // quiet: the probe plays nothing
   console::InstallBackend(&terminal);
   console::SetColours(console::kGrey, console::kBlack);
   console::Clear();
