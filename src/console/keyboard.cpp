@@ -40,6 +40,7 @@ struct KeyboardState {
   double second_due = 0;
   bool second_held = false;
   bool serving = false;
+  unsigned trap_runs = 0;  // function-key handlers run so far
   unsigned poll_count = 0;
   double tone_end = 0;  // backend time the last tone ended, s
   std::chrono::steady_clock::time_point last_read{};
@@ -209,18 +210,26 @@ void ServeEvents() {
     Trap& trap = s.traps[slot];
     if (trap.pending && trap.on) {
       trap.pending = false;
-      if (trap.handler) trap.handler();
+      if (trap.handler) {
+        ++s.trap_runs;
+        trap.handler();
+      }
     }
   }
 }
 
 KeyCode PollKey() {
   KeyboardState& s = kb();
+  unsigned trap_runs = s.trap_runs;
   ServeEvents();
   if (s.keys.empty()) {
     WaitForInput(kFrameMs, true);
     ServeEvents();
   }
+  // A poll that served a function key returns nothing, like a poll that met the
+  // trapped key: keys typed while the handler ran wait for the loop's next pass,
+  // which first shows its own page again and re-arms its traps.
+  if (s.trap_runs != trap_runs) return {};
   return s.keys.empty() ? KeyCode{} : PopKey();
 }
 

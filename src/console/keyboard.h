@@ -43,7 +43,8 @@ constexpr int kNumLockBit = 32;
 void InstallBackend(Backend* backend);
 Backend& CurrentBackend();
 
-// A key loop's poll: the next key, or "" after waiting about a frame for one.
+// A key loop's poll: the next key, or "" after waiting about a frame for one; ""
+// also when a function-key handler ran in it, the keys typed meanwhile kept queued.
 KeyCode PollKey();
 // A computation's poll: the next key or "" at once; reads the terminal at most
 // about once a millisecond.

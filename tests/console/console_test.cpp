@@ -183,10 +183,12 @@ TEST_F(TrapTest, HandlersNeverNest) {
   Extended(kScanF1);
   Extended(kScanF1, 0.5);  // arrives while the first handler sleeps
   Type("x");
-  EXPECT_EQ(NextKey(), "x");
+  // A poll that served a press returns nothing; the key typed meanwhile waits.
+  EXPECT_EQ(PollKey(), "");
   EXPECT_EQ(g_runs, 1);
-  ServeEvents();  // the second press runs at the next poll point, not inside the first
+  EXPECT_EQ(PollKey(), "");  // the second press runs at the next poll, not inside the first
   EXPECT_EQ(g_runs, 2);
+  EXPECT_EQ(PollKey(), "x");
   EXPECT_EQ(g_nested, 0);
 }
 

@@ -170,14 +170,17 @@ struct Shot {
 
 // Runs a screen from a fresh start (start resets and queues the keys leading up to
 // the moment of interest) and takes a shot; with close, F1 and then close follow,
-// each a little later, so that F1 meets the screen's armed trap.
+// each a little later, so that F1 meets the screen's armed trap. The keys of then
+// come last, typed straight behind the closing key.
 Shot RunWithHelp(ScriptedBackend& backend, const std::function<void()>& start,
-                 const std::function<void()>& screen, int close = 0) {
+                 const std::function<void()>& screen, int close = 0,
+                 std::initializer_list<int> then = {}) {
   start();
   if (close != 0) {
     backend.Key(kF1, 0.1);
     backend.Key(close, 0.1);
   }
+  for (int key : then) backend.Key(key);
   Shot shot;
   try {
     screen();
@@ -278,7 +281,35 @@ TEST_F(HelpPagesTest, OptionsMenuComesBackAndIgnoresTheClosingKey) {
       [] { options::RunOptionsMenu(); }, {kEsc, kEnter, '1', '6', kF1}, 3, 2, " < F1 > - HELP ");
 }
 
+// Keys typed straight behind the closing key act on the screen as they would have
+// without the page: on its own page 0, which shows.
+void ExpectTypedAheadKeysAct(ScriptedBackend& backend, const std::function<void()>& start,
+                             const std::function<void()>& screen, std::initializer_list<int> keys) {
+  Shot plain = RunWithHelp(backend, start, screen, 0, keys);
+  Shot helped = RunWithHelp(backend, start, screen, 'x', keys);
+  EXPECT_TRUE(backend.script_done());
+  EXPECT_EQ(helped.active_page, plain.active_page);
+  EXPECT_TRUE(SamePage(plain.page0, helped.page0));
+  EXPECT_TRUE(SamePage(plain.shown, helped.shown));
+}
+
 class LoadMenuHelpTest : public testing_support::DiskTest {};
+
+TEST_F(LoadMenuHelpTest, KeysTypedBehindTheClosingKeyMoveTheHighlightOnTheMenu) {
+  for (const char* name : {"ANT.Q_R", "BEE.Q_R", "COW.Q_R"}) Put(name, "\"WORD\"\r\n");
+  ExpectTypedAheadKeysAct(
+      backend,
+      [this] {
+        backend = ScriptedBackend();
+        ScreenTest::SetUp();
+      },
+      [] {
+        files::ListWordFiles();
+        files::LoadFileMenu();
+      },
+      {kExtended + kScanDown});
+  EXPECT_TEXT(16, 36, "BEE     ", kWhite, kRed);
+}
 
 TEST_F(LoadMenuHelpTest, HighlightedRowComesBackAndTheClosingKeyLoadsNothing) {
   for (const char* name : {"ANT.Q_R", "BEE.Q_R", "COW.Q_R"}) Put(name, "\"WORD\"\r\n");
@@ -314,6 +345,16 @@ TEST_F(PuzzleHelpTest, SelectionBeingMarkedComesBackAndTheClosingKeyActsNot) {
       play::RunPuzzleScreen, {kEsc, kEnter, kF4, kF5, kF8, kF1, kRight, '5'}, 17, 3, " <F1> HELP ");
   EXPECT_EQ(frame::state().sel_count, 2);
   EXPECT_EQ(frame::state().words_found, 0);
+}
+
+TEST_F(PuzzleHelpTest, EscTypedBehindTheClosingKeyAsksOnThePuzzleScreen) {
+  ExpectTypedAheadKeysAct(backend,
+                          [this] {
+                            Restart();
+                            SetUpAnimals();
+                          },
+                          play::RunPuzzleScreen, {kEsc});
+  EXPECT_TEXT(23, 22, " OK TO QUIT BACK TO MENU   (Y/N) ", kWhite, kRed);
 }
 
 TEST_F(PuzzleHelpTest, FunctionKeysWorkAgainAfterThePage) {
