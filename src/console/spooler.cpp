@@ -12,10 +12,12 @@
 namespace console {
 namespace {
 
-// Nothing may hold the screen for long: connecting gives up after a second, any
-// later request after two.
+// Nothing may hold the screen for long: connecting gives up after a second, and so
+// does the wait for each answer. A request first waits up to a second of its own for
+// an early answer, so a scheduler that takes the connection and never answers holds
+// the screen for two seconds a question.
 constexpr int kConnectMs = 1000;
-constexpr double kRequestSeconds = 2.0;
+constexpr double kRequestSeconds = 1.0;
 constexpr const char* kDocumentName = "puzzle";
 
 // Whether the comma-separated state reasons hold keyword in any severity (-error,
