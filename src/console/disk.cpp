@@ -53,6 +53,16 @@ fs::path TempPathFor(const fs::path& target) {
          ("." + target.filename().string() + std::string(kTempMark) + std::to_string(::getpid()));
 }
 
+// Creates the temporary file afresh. Whatever stands at its name (left by an earlier
+// process of the same number, or put there: a link, a FIFO) is removed first, never
+// opened, so a save writes nowhere but into its own new file. -1 and errno on failure.
+int CreateTemp(const fs::path& temp) {
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  int fd = ::open(temp.c_str(), kFlags, 0644);
+  if (fd >= 0 || errno != EEXIST || ::unlink(temp.c_str()) != 0) return fd;
+  return ::open(temp.c_str(), kFlags, 0644);
+}
+
 // The process that wrote a temporary file of ours, or 0 when name is not one.
 long TempOwner(const std::string& name) {
   size_t mark = name.rfind(kTempMark);
@@ -154,7 +164,7 @@ void WriteFileAtomically(const std::string& name, std::string_view bytes) {
     struct stat old {};
     bool replacing = ::stat(target.c_str(), &old) == 0;
     fs::path temp = TempPathFor(target);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = CreateTemp(temp);
     if (fd < 0) Fail(errno, name);
     try {
       // A replaced file keeps its permission bits.

@@ -12,10 +12,12 @@
 namespace console {
 namespace {
 
-// Nothing may hold the screen for long: connecting gives up after a second, any
-// later request after two.
+// Nothing may hold the screen for long: connecting gives up after a second, and so
+// does the wait for each answer. A request first waits up to a second of its own for
+// an early answer, so a scheduler that takes the connection and never answers holds
+// the screen for two seconds a question.
 constexpr int kConnectMs = 1000;
-constexpr double kRequestSeconds = 2.0;
+constexpr double kRequestSeconds = 1.0;
 constexpr const char* kDocumentName = "puzzle";
 
 // Whether the comma-separated state reasons hold keyword in any severity (-error,
@@ -92,19 +94,20 @@ void SpoolerDevices::CheckReady() {
     if (!http_) Fail(kErrDeviceFault);
     httpSetTimeout(http_, kRequestSeconds, nullptr, nullptr);
   }
-  cups_dest_t* dest = cupsGetNamedDest(http_, nullptr, nullptr);
-  if (!dest) Fail(kErrDeviceFault);
-  destination_ = dest->name;
+  if (dest_) cupsFreeDests(1, dest_);
+  dest_ = cupsGetNamedDest(http_, nullptr, nullptr);
+  if (!dest_) Fail(kErrDeviceFault);
+  destination_ = dest_->name;
   int error =
-      PrinterStateError(Option(dest, "printer-state"), Option(dest, "printer-is-accepting-jobs"),
-                        Option(dest, "printer-state-reasons"));
-  cupsFreeDests(1, dest);
+      PrinterStateError(Option(dest_, "printer-state"), Option(dest_, "printer-is-accepting-jobs"),
+                        Option(dest_, "printer-state-reasons"));
   if (error != 0) Fail(error);
   ready_ = true;
 }
 
 void SpoolerDevices::StartJob() {
-  job_ = cupsCreateJob(http_, destination_.c_str(), title_.c_str(), 0, nullptr);
+  job_ = cupsCreateJob(http_, destination_.c_str(), title_.c_str(), dest_->num_options,
+                       dest_->options);
   if (job_ == 0) Fail(kErrDeviceFault);
   if (cupsStartDocument(http_, destination_.c_str(), job_, kDocumentName, CUPS_FORMAT_TEXT, 1) !=
       HTTP_STATUS_CONTINUE) {
@@ -118,6 +121,8 @@ void SpoolerDevices::Drop() {
   job_ = 0;
   if (http_) httpClose(http_);
   http_ = nullptr;
+  if (dest_) cupsFreeDests(1, dest_);
+  dest_ = nullptr;
   ready_ = false;
 }
 

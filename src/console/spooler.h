@@ -8,6 +8,7 @@
 #include "console/devices.h"
 
 typedef struct _http_s http_t;
+typedef struct cups_dest_s cups_dest_t;
 
 namespace console {
 
@@ -18,8 +19,9 @@ int PrinterStateError(std::string_view printer_state, std::string_view accepting
                       std::string_view reasons);
 
 // Prints to the destination libcups resolves by default (CUPS_SERVER, LPDEST,
-// PRINTER and lpoptions are honoured): one plain-text job per printout, created at
-// the first line that goes in. The destination's state is asked when a printout
+// PRINTER and lpoptions are honoured, the destination's options from lpoptions go
+// with the job as lp sends them): one plain-text job per printout, created at the
+// first line that goes in. The destination's state is asked when a printout
 // begins and again before each line that follows a failed one.
 class SpoolerDevices : public Devices {
  public:
@@ -39,11 +41,12 @@ class SpoolerDevices : public Devices {
   void CheckReady();
   // Creates the job and opens its one document.
   void StartJob();
-  // Closes the connection, which ends an unfinished job.
+  // Closes the connection, which ends an unfinished job, and forgets the destination.
   void Drop();
   [[noreturn]] void Fail(int number);
 
   http_t* http_ = nullptr;
+  cups_dest_t* dest_ = nullptr;  // as last asked, with its options
   std::string title_;
   std::string destination_;
   int job_ = 0;

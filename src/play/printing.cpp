@@ -35,11 +35,17 @@ char PromptAnswer() {
   }
 }
 
+// The job's title: the list's name without the padding a listed name carries.
+std::string JobTitle() {
+  const std::string& name = frame::state().file_name;
+  size_t end = name.find_last_not_of(' ');
+  return end == std::string::npos ? "QUILLORAMA PUZZLE" : name.substr(0, end + 1);
+}
+
 // One copy of the printout. The lines that went in before an abandon are still
 // submitted, as a printer would have printed them.
 void PrintCopy() {
-  const std::string& name = frame::state().file_name;
-  BeginPrintout(name.empty() ? "QUILLORAMA PUZZLE" : name);
+  BeginPrintout(JobTitle());
   try {
     for (const std::string& line : PrintedLines()) PrintLine(line);
   } catch (const PrintAbandoned&) {

@@ -1,9 +1,12 @@
 // Printing through a real print scheduler the test starts itself: the job's bytes
-// against the layout of the grid read off the screen, a second copy, a stopped
-// queue, a printer out of paper and no scheduler at all.
+// against the layout of the grid read off the screen, a second copy, the user's
+// default and options from lpoptions, a stopped queue, a printer out of paper and no
+// scheduler at all.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -102,6 +105,30 @@ constexpr const char* kNoPaper =
 // The printout of the puzzle on screen.
 std::string ScreenPrintout(Session& session) {
   return Printout(PuzzleName(session), e2e::ReadGrid(session), kWords);
+}
+
+// No LPDEST and no default on the scheduler: the user's lpoptions name the queue, and
+// the options they give it go with the job, as lp sends them.
+TEST(PrintJourney, UserDefaultAndOptionsFromLpoptions) {
+  PrintServer server;
+  ASSERT_TRUE(server.Start());
+  const std::string home = e2e::MakeTempDir();
+  std::filesystem::create_directories(home + "/.cups");
+  std::ofstream(home + "/.cups/lpoptions")
+      << "Default " << PrintServer::kQueue << " cpi=12 lpi=8\n";
+  Session session("", {server.ServerEnv(), "HOME=" + home});
+  e2e::StartPuzzle(session, {"CAT", "DOG", "HORSE"});
+  ASSERT_FALSE(HasFatalFailure());
+  std::string expected = ScreenPrintout(session);
+
+  OpenPrompt(session);
+  ASSERT_FALSE(HasFatalFailure());
+  session.SendKey(NamedKey::kEnter);
+  ASSERT_TRUE(server.WaitForJobs(1)) << session.Screen();
+  EXPECT_EQ(server.Jobs()[0], expected);
+  const std::string options = server.JobOptions().at(0);
+  EXPECT_NE(options.find("cpi=12"), std::string::npos) << options;
+  EXPECT_NE(options.find("lpi=8"), std::string::npos) << options;
 }
 
 TEST(PrintJourney, StoppedQueueShowsTheSwitchedOffMessageUntilItIsStartedAgain) {

@@ -39,14 +39,16 @@ std::string ReadFile(const fs::path& path) {
 
 // The backend: lists itself when run without arguments, refuses a job while the
 // paper flag is set (media-empty, then the exit status that stops the queue), and
-// otherwise copies the job, from argument 6 or standard input, to a numbered file.
+// otherwise copies the job, from argument 6 or standard input, to a numbered file,
+// with the job's options (argument 5) beside it.
 constexpr const char* kBackend = R"sh(#!/bin/sh
 if [ $# -eq 0 ]; then echo 'direct capture "Unknown" "Job capture"'; exit 0; fi
 out=${DEVICE_URI#capture:}
 if [ -e "$out/no-paper" ]; then echo "STATE: +media-empty-error" >&2; exit 4; fi
-n=$(ls "$out" | grep -c '^job')
+n=$(printf %04d "$(ls "$out" | grep -c '^job')")
+printf '%s' "$5" > "$out/options$n"
 if [ -n "$6" ]; then cat "$6"; else cat; fi > "$out/.part"
-mv "$out/.part" "$out/job$(printf %04d "$n")"
+mv "$out/.part" "$out/job$n"
 )sh";
 
 // Whether something accepts connections on the unix socket at path.
@@ -136,8 +138,10 @@ void PrintServer::Stop() {
   pid_ = -1;
 }
 
+std::string PrintServer::ServerEnv() const { return "CUPS_SERVER=" + dir_ + "/cups.sock"; }
+
 std::vector<std::string> PrintServer::Env() const {
-  return {"CUPS_SERVER=" + dir_ + "/cups.sock", std::string("LPDEST=") + kQueue};
+  return {ServerEnv(), std::string("LPDEST=") + kQueue};
 }
 
 ::testing::AssertionResult PrintServer::Admin(const std::string& command) const {
@@ -149,15 +153,19 @@ std::vector<std::string> PrintServer::Env() const {
 
 void PrintServer::RunOutOfPaper() { WriteFile(fs::path(dir_) / "out/no-paper", ""); }
 
-std::vector<std::string> PrintServer::Jobs() const {
+std::vector<std::string> PrintServer::Jobs() const { return Received("job"); }
+
+std::vector<std::string> PrintServer::JobOptions() const { return Received("options"); }
+
+std::vector<std::string> PrintServer::Received(const std::string& prefix) const {
   std::vector<fs::path> names;
   for (const auto& entry : fs::directory_iterator(fs::path(dir_) / "out")) {
-    if (entry.path().filename().string().starts_with("job")) names.push_back(entry.path());
+    if (entry.path().filename().string().starts_with(prefix)) names.push_back(entry.path());
   }
   std::sort(names.begin(), names.end());
-  std::vector<std::string> jobs;
-  for (const fs::path& name : names) jobs.push_back(ReadFile(name));
-  return jobs;
+  std::vector<std::string> files;
+  for (const fs::path& name : names) files.push_back(ReadFile(name));
+  return files;
 }
 
 int PrintServer::AcceptedDocuments() const {

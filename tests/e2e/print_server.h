@@ -25,6 +25,8 @@ class PrintServer {
   // Stops the scheduler; its directory stays until the server is destroyed.
   void Stop();
 
+  // The environment entry that points a program at this scheduler.
+  std::string ServerEnv() const;
   // The environment entries that point a program at this scheduler's queue.
   std::vector<std::string> Env() const;
   // Runs a CUPS command line (lpadmin, cupsdisable ...) against this scheduler.
@@ -35,6 +37,8 @@ class PrintServer {
 
   // The documents the backend has received, oldest first.
   std::vector<std::string> Jobs() const;
+  // The options each of those jobs came with, as the backend was given them.
+  std::vector<std::string> JobOptions() const;
   // How many documents the scheduler has accepted so far, by its access log.
   int AcceptedDocuments() const;
   // Waits until the backend has received n documents.
@@ -43,6 +47,9 @@ class PrintServer {
   bool WaitForQueueState(const std::string& text, int timeout_ms = 10000) const;
 
  private:
+  // The contents of the backend's files whose names start with prefix, oldest first.
+  std::vector<std::string> Received(const std::string& prefix) const;
+
   std::string dir_;
   int pid_ = -1;
 };

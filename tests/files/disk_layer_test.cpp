@@ -118,6 +118,24 @@ TEST_F(DiskLayerTest, SaveThroughALinkReplacesItsTarget) {
   EXPECT_EQ(std::distance(fs::directory_iterator("lists"), fs::directory_iterator()), 1);
 }
 
+// Whatever stands at the temporary file's name is replaced, never written through:
+// a link to another file leaves that file whole, a FIFO does not hold the save.
+TEST_F(DiskLayerTest, SaveWritesOnlyIntoItsOwnTemporaryFile) {
+  namespace fs = std::filesystem;
+  const std::string temp = ".CAT.Q_R.save-" + std::to_string(::getpid());
+  Put("OTHER.TXT", "other");
+  fs::create_symlink("OTHER.TXT", temp);
+  WriteFileAtomically("CAT.Q_R", "new");
+  EXPECT_EQ(Get("CAT.Q_R"), "new");
+  ASSERT_EQ(Get("OTHER.TXT"), "other");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(temp)));
+  ASSERT_EQ(::mkfifo(temp.c_str(), 0644), 0);
+  WriteFileAtomically("CAT.Q_R", "newer");
+  EXPECT_EQ(Get("CAT.Q_R"), "newer");
+  EXPECT_EQ(EntryCount(), 2);
+  EXPECT_TRUE(handler_log().numbers.empty());
+}
+
 TEST_F(DiskLayerTest, ReplacedFileKeepsItsPermissionBits) {
   Put("CAT.Q_R", "old");
   ASSERT_EQ(::chmod("CAT.Q_R", 0640), 0);

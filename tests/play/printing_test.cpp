@@ -126,6 +126,28 @@ std::string Without(size_t first, size_t last) {
   return bytes;
 }
 
+// A loaded list's name is its padded listing field; the job is titled without the
+// padding, and a puzzle without a name after the program.
+TEST_F(PrintingTest, JobIsTitledAfterTheList) {
+  struct Case {
+    const char* file_name;
+    const char* title;
+  } cases[] = {{"ANIMALS ", "ANIMALS"}, {"NEW FILE", "NEW FILE"}, {"", "QUILLORAMA PUZZLE"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file_name);
+    Restart();
+    frame::state().file_name = c.file_name;
+    Extended(kScanF4);
+    Key(kEnter);
+    Key(kEsc);
+    EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
+    ASSERT_EQ(devices.printouts().size(), 1u);
+    EXPECT_EQ(devices.printouts()[0].title, c.title);
+    EXPECT_EQ(Lines(devices.Jobs()[0])[1],
+              std::string(25, ' ') + "QUILLORAMA PUZZLE : " + c.file_name);
+  }
+}
+
 class FailingPrinterTest : public PrintingTest {
  protected:
   void SetUp() override {
