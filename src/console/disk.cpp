@@ -211,6 +211,9 @@ std::vector<std::string> ListFiles(std::string_view ext) {
       if (Upper(path.extension().string()) != wanted) continue;
       names.push_back(path.stem().string());
     }
+    // A folder that may not be read is no write-protected disk: it cannot be put right
+    // by a key, so it is a file access error, which ends the program outside a save.
+    if (ec.value() == EACCES) throw DeviceError(kErrPathAccess, ".");
     if (ec) Fail(ec.value(), ".");
   });
   return names;
