@@ -161,7 +161,10 @@ std::string RefusalMessage(int id, char** argv) {
   typed = typed.substr(0, typed.find('='));
   int matches = 0;
   for (const option& entry : kLongOptions) {
-    if (entry.name && std::string_view(entry.name).starts_with(typed.substr(2))) ++matches;
+    if (typed.size() > 2 && entry.name &&
+        std::string_view(entry.name).starts_with(typed.substr(2))) {
+      ++matches;
+    }
   }
   return (matches > 1 ? "ambiguous option '" : "unknown option '") + typed + "'";
 }

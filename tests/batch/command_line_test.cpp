@@ -82,6 +82,7 @@ TEST(CommandLine, UsageErrorsNameTheirCause) {
       {{"--puzzle", "W", "-xy"}, "unknown option '-x'"},
       {{"--s", "5", "--puzzle", "W"}, "ambiguous option '--s'"},  // side, select or seed
       {{"--puzzle", "W", "--se=5"}, "ambiguous option '--se'"},
+      {{"--=5"}, "unknown option '--'"},
       {{"--quiet=1"}, "option '--quiet' takes no value"},
       {{"--puzzle", "W", "--ke=yes"}, "option '--key' takes no value"},
       {{"--puzzle"}, "option '--puzzle' needs a value"},
