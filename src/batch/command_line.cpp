@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdio>
 #include <limits>
+#include <string_view>
 
 #include "frame/state.h"
 
@@ -137,10 +138,35 @@ bool ApplyOption(int id, CommandLine& line) {
   }
 }
 
-// The option word as the user typed it, without any "=value".
-std::string TypedOption(const char* arg) {
-  std::string typed(arg);
-  return typed.substr(0, typed.find('='));
+// The long option whose id getopt_long reports, or null.
+const option* LongOption(int id) {
+  for (const option& entry : kLongOptions) {
+    if (entry.name && entry.val == id) return &entry;
+  }
+  return nullptr;
+}
+
+// The message for what getopt_long refused: a value missing (':'), a value given to
+// an option that takes none, a short option, or a long one that is unknown or an
+// abbreviation of several. optopt holds the option's id or character, 0 for the last.
+std::string RefusalMessage(int id, char** argv) {
+  if (const option* known = LongOption(optopt)) {
+    std::string name = std::string("--") + known->name;
+    return id == ':' ? "option '" + name + "' needs a value"
+                     : "option '" + name + "' takes no value";
+  }
+  if (optopt != 0) return std::string("unknown option '-") + static_cast<char>(optopt) + "'";
+  // A long option always moves optind past its own word.
+  std::string typed(argv[optind - 1]);
+  typed = typed.substr(0, typed.find('='));
+  int matches = 0;
+  for (const option& entry : kLongOptions) {
+    if (typed.size() > 2 && entry.name &&
+        std::string_view(entry.name).starts_with(typed.substr(2))) {
+      ++matches;
+    }
+  }
+  return (matches > 1 ? "ambiguous option '" : "unknown option '") + typed + "'";
 }
 
 }  // namespace
@@ -168,10 +194,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     int id = getopt_long(argc, argv, ":", kLongOptions, nullptr);
     if (id == -1) break;
     if (id == '?' || id == ':') {
-      std::string typed = TypedOption(argv[optind - 1]);
       line.mode = Mode::kUsageError;
-      line.error =
-          id == ':' ? "option '" + typed + "' needs a value" : "unknown option '" + typed + "'";
+      line.error = RefusalMessage(id, argv);
       return line;
     }
     if (id == kOptHelp) {

@@ -43,6 +43,7 @@ std::string TerminalRefusal(const char* type) {
     if (missing.empty() && !usable) missing = "a screen (hard copy)";
   }
   if (cur_term) del_curterm(cur_term);
+  if (name.empty()) return "the terminal type is not set (TERM)";
   if (!usable && status != 1) return "unknown terminal type \"" + name + "\"";
   if (missing.empty()) return "";
   return "terminal type \"" + name + "\" lacks " + missing;

@@ -7,7 +7,7 @@
 namespace console {
 
 // Empty when the terminal type can show the screen; else the one line that says
-// why not: an unknown type, or the capabilities its entry lacks. type may be null
+// why not: no type, an unknown type, or the capabilities its entry lacks. type may be null
 // (TERM unset). Reads the terminfo entry only; writes nothing to the terminal.
 std::string TerminalRefusal(const char* type);
 

@@ -78,8 +78,15 @@ TEST(CommandLine, UsageErrorsNameTheirCause) {
       {{"--bogus"}, "unknown option '--bogus'"},
       {{"--bogus=3", "--puzzle", "W"}, "unknown option '--bogus'"},
       {{"-k"}, "unknown option '-k'"},
-      {{"--s", "5", "--puzzle", "W"}, "unknown option '--s'"},  // side, select or seed
+      {{"-kq"}, "unknown option '-k'"},
+      {{"--puzzle", "W", "-xy"}, "unknown option '-x'"},
+      {{"--s", "5", "--puzzle", "W"}, "ambiguous option '--s'"},  // side, select or seed
+      {{"--puzzle", "W", "--se=5"}, "ambiguous option '--se'"},
+      {{"--=5"}, "unknown option '--'"},
+      {{"--quiet=1"}, "option '--quiet' takes no value"},
+      {{"--puzzle", "W", "--ke=yes"}, "option '--key' takes no value"},
       {{"--puzzle"}, "option '--puzzle' needs a value"},
+      {{"--puzzle", "W", "--tim"}, "option '--timeout' needs a value"},
       {{"--puzzle", "W", "--side"}, "option '--side' needs a value"},
       {{"--puzzle", ""}, "--puzzle needs a file name"},
       {{"--puzzle", "W", "--output="}, "--output needs a file name"},
@@ -116,8 +123,8 @@ TEST(CommandLine, HelpListsEveryOption) {
   std::string help = batch::HelpText();
   EXPECT_EQ(help.rfind(batch::kUsageText, 0), 0u);
   for (const char* option :
-       {"--help", "--version", "--puzzle FILE", "--side N", "--select N", "--seed S", "--count N",
-        "--key", "--output FILE", "--print", "--timeout SECONDS"}) {
+       {"--help", "--version", "--quiet", "--puzzle FILE", "--side N", "--select N", "--seed S",
+        "--count N", "--key", "--output FILE", "--print", "--timeout SECONDS"}) {
     EXPECT_NE(help.find(std::string("\n  ") + option), std::string::npos) << option;
   }
 }

@@ -20,8 +20,8 @@ TEST(TerminalTypeTest, RefusesTypesThatCannotShowTheScreen) {
       {"lpr", "terminal type \"lpr\" lacks cursor addressing (cup)"},
       {"glasstty", "terminal type \"glasstty\" lacks cursor addressing (cup)"},
       {"no-such-terminal", "unknown terminal type \"no-such-terminal\""},
-      {"", "unknown terminal type \"\""},
-      {nullptr, "unknown terminal type \"\""},
+      {"", "the terminal type is not set (TERM)"},
+      {nullptr, "the terminal type is not set (TERM)"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(console::TerminalRefusal(c.type), c.refusal) << (c.type ? c.type : "(unset)");

@@ -137,6 +137,7 @@ struct Session::Impl {
   bool altscreen_seen = false;
   bool altscreen = false;
   bool cursor_visible = true;
+  int bells = 0;  // terminal bells rung so far
   int cursor_shape = VTERM_PROP_CURSORSHAPE_BLOCK;
   bool owns_dir = false;
   int rows = kRows;
@@ -163,6 +164,11 @@ struct Session::Impl {
       default:
         break;
     }
+    return 1;
+  }
+
+  static int Bell(void* user) {
+    ++static_cast<Impl*>(user)->bells;
     return 1;
   }
 
@@ -279,8 +285,8 @@ Session::Session(std::string dir, std::vector<std::string> extra_env, std::strin
   vterm_set_utf8(impl.vt, 1);
   vterm_output_set_callback(impl.vt, &Impl::Output, impl_);
   impl.screen = vterm_obtain_screen(impl.vt);
-  static const VTermScreenCallbacks kCallbacks = {nullptr, nullptr, nullptr, &Impl::TermProp,
-                                                  nullptr, nullptr, nullptr, nullptr};
+  static const VTermScreenCallbacks kCallbacks = {nullptr,     nullptr, nullptr, &Impl::TermProp,
+                                                  &Impl::Bell, nullptr, nullptr, nullptr};
   vterm_screen_set_callbacks(impl.screen, &kCallbacks, impl_);
   vterm_screen_enable_altscreen(impl.screen, 1);
   vterm_screen_reset(impl.screen, 1);
@@ -496,5 +502,7 @@ int Session::WaitExit(int timeout_ms) {
 bool Session::TerminalRestored() {
   return impl_->altscreen_seen && !impl_->altscreen && impl_->cursor_visible;
 }
+
+int Session::Bells() const { return impl_->bells; }
 
 }  // namespace e2e

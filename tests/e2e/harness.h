@@ -84,6 +84,8 @@ class Session {
 
   // Bytes the program wrote to the terminal so far.
   long BytesReceived() const { return bytes_received_; }
+  // Times the program rang the terminal's bell so far.
+  int Bells() const;
 
   void Signal(int sig);
   // Closes the terminal under the program, as when its window is closed.

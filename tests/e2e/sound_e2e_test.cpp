@@ -182,6 +182,57 @@ TEST(SoundJourney, AnEndingSignalStillHandsTheLastTonesToTheDevice) {
   EXPECT_TRUE(testing_support::TonesMatch(home.Heard(), {{350, 1}}));
 }
 
+// The beep of a printer that is off: an 800 Hz tone of a quarter second on an open
+// device, with no bell; the terminal's bell once when quiet or without a device.
+TEST(SoundJourney, TheBeepIsAToneOnTheDeviceOrElseTheBell) {
+  struct Case {
+    const char* name;
+    bool recorder;  // else a default device that cannot open
+    std::vector<std::string> args;
+    int bells;
+  } cases[] = {
+      {"device", true, {}, 0},
+      {"quiet", true, {"--quiet"}, 1},
+      {"no device", false, {}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AlsaHome home;
+    if (c.recorder) {
+      home.SetRecorder();
+    } else {
+      home.SetDefault("{ type plug slave.pcm \"hw:99\" }");
+    }
+    std::vector<std::string> env = home.Env();
+    env.push_back("CUPS_SERVER=" + home.dir + "/none.sock");
+    Session session("", env, "", c.args);
+    e2e::StartPuzzle(session, {"CAT", "DOG", "HORSE"});
+    ASSERT_FALSE(HasFatalFailure());
+    session.SendKey(NamedKey::kF4);
+    ASSERT_TRUE(session.WaitForText("PRESS <RETURN> TO PRINT")) << session.Screen();
+    EXPECT_EQ(session.Bells(), 0);
+    session.SendKey(NamedKey::kEnter);
+    ASSERT_TRUE(session.WaitForText("Please check that your printer is turned ON."))
+        << session.Screen();
+    session.Settle(300);
+    EXPECT_EQ(session.Bells(), c.bells);
+    session.SendKey(NamedKey::kEsc);
+    ASSERT_TRUE(session.WaitForTextAt(23, 20, "<F4> PRINT")) << session.Screen();
+    session.Signal(SIGTERM);
+    EXPECT_EQ(session.WaitExit(), 128 + SIGTERM);
+    if (!c.recorder) continue;
+    if (c.args.empty()) {
+      std::vector<ExpectedTone> expected;
+      AddRun(expected, 200, 55, 550);  // the completion signal
+      AddRun(expected, 150, 85, 600);
+      expected.push_back({800, 5});  // the beep, a quarter of a second
+      EXPECT_TRUE(testing_support::TonesMatch(home.Heard(), expected));
+    } else {
+      EXPECT_TRUE(home.Recordings().empty()) << "the device was opened";
+    }
+  }
+}
+
 TEST(SoundJourney, ADeviceThatCannotOpenLeavesTheProgramSilentOnTime) {
   AlsaHome home;
   home.SetDefault("{ type plug slave.pcm \"hw:99\" }");

@@ -112,7 +112,7 @@ TEST(ManualPageTest, RendersWithoutAWarning) {
 }
 
 // The options the program's usage lists, each in the manual page's synopsis and
-// described in its options section.
+// described in its options section, and each in the README.
 TEST(ManualPageTest, NamesEveryOptionTheProgramLists) {
   CommandResult help = RunCommand(std::string(QUILLORAMA_BINARY) + " --help");
   ASSERT_EQ(help.status, 0) << help.output;
@@ -121,6 +121,7 @@ TEST(ManualPageTest, NamesEveryOptionTheProgramLists) {
   ASSERT_NE(options_section, std::string::npos);
   std::string synopsis = page.substr(0, options_section);
   std::string options = page.substr(options_section, page.find("\n.SH ", options_section + 1));
+  std::string readme = ReadFile(std::string(QUILLORAMA_SOURCE_DIR) + "/README.md");
   std::regex option("--[a-z]+");
   int count = 0;
   for (std::sregex_iterator it(help.output.begin(), help.output.end(), option), end; it != end;
@@ -131,6 +132,8 @@ TEST(ManualPageTest, NamesEveryOptionTheProgramLists) {
     bool described = options.find("\n.TP\n.B " + escaped + "\n") != std::string::npos ||
                      options.find("\n.TP\n.BI " + escaped + " ") != std::string::npos;
     EXPECT_TRUE(described) << name << " not in the options";
+    EXPECT_TRUE(std::regex_search(readme, std::regex(name + "[^a-z]")))
+        << name << " not in the README";
   }
   EXPECT_GE(count, 2) << help.output;
 }
