@@ -35,6 +35,11 @@ constexpr std::pair<const char*, char> kNamedKeypadKeys[] = {
 
 std::array<int, std::size(kNamedKeypadKeys)> g_named_codes{};
 
+// Home and End as terminals in the vt220 manner send them (screen, tmux, rxvt, the
+// Linux console), whatever the terminal type in use names them.
+constexpr std::pair<const char*, int> kHomeEndSequences[] = {
+    {"\x1b[1~", KEY_HOME}, {"\x1b[4~", KEY_END}, {"\x1b[7~", KEY_HOME}, {"\x1b[8~", KEY_END}};
+
 // The key's character when it is a keypad key; 0 otherwise.
 char KeypadChar(int code) {
   for (auto [key, ch] : kKeypadKeys) {
@@ -57,6 +62,9 @@ void LearnKeypadKeys() {
   for (size_t i = 0; i < g_named_codes.size(); ++i) {
     const char* sequence = Capability(kNamedKeypadKeys[i].first);
     g_named_codes[i] = sequence ? key_defined(sequence) : 0;
+  }
+  for (auto [sequence, key] : kHomeEndSequences) {
+    if (key_defined(sequence) == 0) define_key(sequence, key);
   }
 }
 

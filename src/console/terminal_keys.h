@@ -9,7 +9,7 @@ const char* Capability(const char* name);
 
 // Looks up the codes curses gives the keypad keys that have no fixed curses name
 // (the middle row and column, 0, the point and the operators); after keypad mode
-// is on.
+// is on; teaches curses the other common sequences of Home and End.
 void LearnKeypadKeys();
 
 // The raw key code of what curses read: a key code when is_code, else a character;
