@@ -106,8 +106,13 @@ bool NextItem(Bytes& in, std::string& item) {
   return true;
 }
 
-// A cursor over the file's bytes up to its first byte 26.
-Bytes FileBytes(std::string_view bytes) { return Bytes{bytes.substr(0, bytes.find(kEndOfFile))}; }
+// A cursor over the file's bytes up to its first byte 26, past the byte order mark
+// that editors writing UTF-8 may put first.
+Bytes FileBytes(std::string_view bytes) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  return Bytes{bytes.substr(0, bytes.find(kEndOfFile))};
+}
 
 }  // namespace
 

@@ -42,6 +42,9 @@ TEST(WordReaderTest, ItemRules) {
       {"\"CAT\"\n\"DOG\"\n", {"CAT", "DOG"}},  // line feeds only, as other editors write
       {"\"CAT\"X\r\n", {"CAT", "X"}},
       {"C\"AT\r\n", {"C\"AT"}},  // a quote inside a plain item is a letter of it
+      // a UTF-8 byte order mark is skipped at the start of the file only
+      {"\xef\xbb\xbf\"CAT\"\r\nDOG", {"CAT", "DOG"}},
+      {"CAT\r\n\xef\xbb\xbf", {"CAT", "\xef\xbb\xbf"}},
   };
   for (const Case& c : cases) EXPECT_EQ(files::ReadItems(c.bytes), c.items) << c.bytes;
 }
