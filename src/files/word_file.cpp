@@ -107,10 +107,15 @@ bool NextItem(Bytes& in, std::string& item) {
 }
 
 // A cursor over the file's bytes up to its first byte 26, past the byte order mark
-// that editors writing UTF-8 may put first.
+// that editors writing UTF-8 or UTF-16 may put first (the NULs of UTF-16 text are
+// stepped over like any other).
 Bytes FileBytes(std::string_view bytes) {
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  for (std::string_view mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"}) {
+    if (bytes.starts_with(mark)) {
+      bytes.remove_prefix(mark.size());
+      break;
+    }
+  }
   return Bytes{bytes.substr(0, bytes.find(kEndOfFile))};
 }
 

@@ -13,11 +13,11 @@ namespace files {
 // The extension of word files, without its dot.
 constexpr std::string_view kWordFileExt = "Q_R";
 
-// The items of a word file as the reader sees them: a UTF-8 byte order mark at the
-// start is skipped, byte 26 ends the file, NUL bytes are ignored, blanks before an
-// item are skipped, a quoted item runs to its closing quote (commas and line ends
-// included), any other item runs to a comma or a line end (CR, LF or CR LF) and
-// loses its trailing spaces.
+// The items of a word file as the reader sees them: a byte order mark (UTF-8 or
+// UTF-16) at the start is skipped, byte 26 ends the file, NUL bytes are ignored,
+// blanks before an item are skipped, a quoted item runs to its closing quote (commas
+// and line ends included), any other item runs to a comma or a line end (CR, LF or
+// CR LF) and loses its trailing spaces.
 std::vector<std::string> ReadItems(std::string_view bytes);
 
 // The words of a word file: each item trimmed and upper-cased, kept when it is 3

@@ -42,8 +42,10 @@ TEST(WordReaderTest, ItemRules) {
       {"\"CAT\"\n\"DOG\"\n", {"CAT", "DOG"}},  // line feeds only, as other editors write
       {"\"CAT\"X\r\n", {"CAT", "X"}},
       {"C\"AT\r\n", {"C\"AT"}},  // a quote inside a plain item is a letter of it
-      // a UTF-8 byte order mark is skipped at the start of the file only
+      // a byte order mark (UTF-8, UTF-16 either way) is skipped at the start of the file only
       {"\xef\xbb\xbf\"CAT\"\r\nDOG", {"CAT", "DOG"}},
+      {"\377\376C\0A\0T\0\r\0\n\0D\0O\0G\0"s, {"CAT", "DOG"}},
+      {"\376\377\0C\0A\0T"s, {"CAT"}},
       {"CAT\r\n\xef\xbb\xbf", {"CAT", "\xef\xbb\xbf"}},
   };
   for (const Case& c : cases) EXPECT_EQ(files::ReadItems(c.bytes), c.items) << c.bytes;
