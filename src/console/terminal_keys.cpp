@@ -35,10 +35,11 @@ constexpr std::pair<const char*, char> kNamedKeypadKeys[] = {
 
 std::array<int, std::size(kNamedKeypadKeys)> g_named_codes{};
 
-// Home and End as terminals in the vt220 manner send them (screen, tmux, rxvt, the
-// Linux console), whatever the terminal type in use names them.
+// Home and End as terminals send them in the vt220 manner (screen, tmux, rxvt, the
+// Linux console) or outside keypad mode, whatever the terminal type in use names them.
 constexpr std::pair<const char*, int> kHomeEndSequences[] = {
-    {"\x1b[1~", KEY_HOME}, {"\x1b[4~", KEY_END}, {"\x1b[7~", KEY_HOME}, {"\x1b[8~", KEY_END}};
+    {"\x1b[1~", KEY_HOME}, {"\x1b[4~", KEY_END}, {"\x1b[7~", KEY_HOME},
+    {"\x1b[8~", KEY_END},  {"\x1b[H", KEY_HOME}, {"\x1b[F", KEY_END}};
 
 // The key's character when it is a keypad key; 0 otherwise.
 char KeypadChar(int code) {

@@ -36,6 +36,7 @@ const KeyCase kKeyCases[] = {
     {"Home as tmux sends it", "\x1b[1~", kExtended + 71},
     {"End as tmux sends it", "\x1b[4~", kExtended + 79},
     {"Home as rxvt sends it", "\x1b[7~", kExtended + 71},
+    {"End outside keypad mode", "\x1b[F", kExtended + 79},
     {"PgUp", NamedKey::kPgUp, kExtended + 73},
     {"PgDn", NamedKey::kPgDn, kExtended + 81},
     {"F1", NamedKey::kF1, kExtended + 59},
