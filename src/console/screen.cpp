@@ -52,8 +52,6 @@ void SetColours(int fg, int bg) {
 
 void SetForeground(int fg) { screen().fg = fg; }
 
-void SetBackground(int bg) { screen().bg = bg; }
-
 void Locate(int row, int col) {
   ScreenState& s = screen();
   s.cursor.row = row;
@@ -105,8 +103,6 @@ void WriteAt(int row, int col, std::string_view text) {
 }
 
 void WriteInteger(int n) { Write(NumberText(n)); }
-
-void WriteField(int n, int width) { Write(NumberField(n, width)); }
 
 int ReadAttribute(int row, int col) {
   return screen().pages[screen().active][row - 1][col - 1].attr;
