@@ -14,10 +14,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <thread>
 
 #include "e2e/harness.h"
+#include "support/run_program.h"
 
 namespace e2e {
 namespace {
@@ -32,10 +32,7 @@ void WriteFile(const fs::path& path, const std::string& text) {
   out << text;
 }
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using testing_support::FileBytes;
 
 // The backend: lists itself when run without arguments, refuses a job while the
 // paper flag is set (media-empty, then the exit status that stops the queue), and
@@ -119,12 +116,12 @@ PrintServer::~PrintServer() {
       return ::testing::AssertionFailure()
              << "the print scheduler (cupsd, Debian package cups-daemon) did not start: "
              << (WIFEXITED(status) && WEXITSTATUS(status) == 127 ? "cupsd not found"
-                                                                 : ReadFile(d / "log/error_log"));
+                                                                 : FileBytes(d / "log/error_log"));
     }
     if (std::chrono::steady_clock::now() > deadline) {
       return ::testing::AssertionFailure()
              << "the print scheduler did not listen within " << kStartTimeoutMs
-             << " ms: " << ReadFile(d / "log/error_log");
+             << " ms: " << FileBytes(d / "log/error_log");
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
   }
@@ -148,7 +145,7 @@ std::vector<std::string> PrintServer::Env() const {
   std::string line =
       "CUPS_SERVER='" + dir_ + "/cups.sock' " + command + " 2>" + dir_ + "/admin.err";
   if (Shell(line) == 0) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << command << " failed: " << ReadFile(dir_ + "/admin.err");
+  return ::testing::AssertionFailure() << command << " failed: " << FileBytes(dir_ + "/admin.err");
 }
 
 void PrintServer::RunOutOfPaper() { WriteFile(fs::path(dir_) / "out/no-paper", ""); }
@@ -164,12 +161,12 @@ std::vector<std::string> PrintServer::Received(const std::string& prefix) const 
   }
   std::sort(names.begin(), names.end());
   std::vector<std::string> files;
-  for (const fs::path& name : names) files.push_back(ReadFile(name));
+  for (const fs::path& name : names) files.push_back(FileBytes(name));
   return files;
 }
 
 int PrintServer::AcceptedDocuments() const {
-  std::string log = ReadFile(fs::path(dir_) / "log/access_log");
+  std::string log = FileBytes(fs::path(dir_) / "log/access_log");
   int n = 0;
   for (size_t at = log.find("Send-Document successful"); at != std::string::npos;
        at = log.find("Send-Document successful", at + 1)) {
