@@ -2,7 +2,6 @@
 // Writes go to the active page; the shown page is what the terminal displays.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "console/backend.h"
