@@ -1,5 +1,6 @@
 // Running a program with its output captured in files of a private folder, read
-// back once it has ended, so no pipe can fill up and stall it.
+// back once it has ended, so no pipe can fill up and stall it; and reading a file
+// back whole.
 #include "support/run_program.h"
 
 #include <fcntl.h>
