@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -186,13 +185,7 @@ bool PrintServer::WaitForJobs(size_t n, int timeout_ms) const {
 bool PrintServer::WaitForQueueState(const std::string& text, int timeout_ms) const {
   std::string command = "CUPS_SERVER='" + dir_ + "/cups.sock' lpstat -l -p " + kQueue + " 2>&1";
   for (int waited = 0;; waited += kPollMs) {
-    std::string output;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-      char buffer[512];
-      for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        output.append(buffer, n);
-      ::pclose(pipe);
-    }
+    std::string output = testing_support::RunProgram("/bin/sh", {"-c", command}).out;
     if (output.find(text) != std::string::npos) return true;
     if (waited >= timeout_ms) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));

@@ -4,9 +4,7 @@
 // warning and names every option the program lists.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -26,15 +24,11 @@ struct CommandResult {
   std::string output;  // standard output and standard error together
 };
 
+// Runs a shell command line to its end.
 CommandResult RunCommand(const std::string& command) {
-  CommandResult run;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
-  int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  testing_support::ProgramResult run =
+      testing_support::RunProgram("/bin/sh", {"-c", command + " 2>&1"});
+  return {run.status, run.out};
 }
 
 using testing_support::FileBytes;
