@@ -29,9 +29,8 @@
 namespace {
 
 struct Workload {
-  std::string name;
-  std::vector<std::string> words;
-  int side = 0;
+  std::vector<std::string> words;  // the list's words, as its file gives them
+  int side = 0;                    // the grid's side
 };
 
 // The folder of workloads.tsv and lists/: bench/ of the source tree, unless
@@ -137,7 +136,7 @@ bool RegisterWorkloads() {
     std::vector<int> sides{default_side};
     if (smallest_side != default_side) sides.push_back(smallest_side);
     for (int side : sides) {
-      Workload w{name, list, side};
+      Workload w{list, side};
       std::string label = "Generate/" + name + "/side:" + std::to_string(side);
       benchmark::RegisterBenchmark(label.c_str(), [w](benchmark::State& b) {
         GeneratePuzzles(b, w);
@@ -185,6 +184,6 @@ void BatchPuzzles(benchmark::State& bench, const std::string& name, int side) {
 BENCHMARK_CAPTURE(BatchPuzzles, w20x10_side16, "w20x10", 16)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BatchPuzzles, w31x12_side21, "w31x12", 21)->Unit(benchmark::kMillisecond);
 
-const bool registered = RegisterWorkloads();
+const bool kWorkloadsRegistered = RegisterWorkloads();
 
 }  // namespace

@@ -21,16 +21,16 @@ constexpr int kErrPathNotFound = 76;
 // A failed printer or disk operation.
 struct DeviceError : std::runtime_error {
   DeviceError(int number, std::string file);
-  int number;
-  std::string file;
+  int number;        // the classic error number
+  std::string file;  // the file, or the printer, it concerns
 };
 
 // An error no handler treats: the program ends (main restores the terminal, names
 // the error on stderr and exits with status 1).
 struct FatalError : std::runtime_error {
   FatalError(int number, std::string file);
-  int number;
-  std::string file;
+  int number;        // the classic error number
+  std::string file;  // the file, or the printer, it concerns
 };
 
 // Thrown when the user abandons a print at a printer message; caught by the print.
@@ -40,8 +40,8 @@ struct PrintAbandoned {};
 // that started the save (and by start-up around its disk check). Anywhere else it
 // ends the program like a fatal error, naming the error and the file.
 struct SaveAbandoned {
-  int number;
-  std::string file;
+  int number;        // the error that was served
+  std::string file;  // the file of the step that failed
 };
 
 // How a step goes on after its error has been served.

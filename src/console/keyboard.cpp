@@ -24,26 +24,26 @@ constexpr double kToneChainSeconds = 0.010;
 enum class SecondMode { kOff, kOn, kHold };
 
 struct Trap {
-  Handler handler = nullptr;
-  bool on = false;
-  bool pending = false;
+  Handler handler = nullptr;  // what a press runs, nullptr none
+  bool on = false;            // a press runs the handler rather than reaching a read
+  bool pending = false;       // pressed, the handler not run yet
 };
 
 struct KeyboardState {
-  Backend* backend = nullptr;
-  std::deque<KeyCode> keys;
-  int pending_scan = -1;
-  int toggles = 0;
-  std::array<Trap, 9> traps{};
-  Handler second_handler = nullptr;
-  SecondMode second = SecondMode::kOff;
-  double second_due = 0;
-  bool second_held = false;
-  bool serving = false;
-  unsigned trap_runs = 0;  // function-key handlers run so far
-  unsigned poll_count = 0;
-  double tone_end = 0;  // backend time the last tone ended, s
-  std::chrono::steady_clock::time_point last_read{};
+  Backend* backend = nullptr;            // the installed backend
+  std::deque<KeyCode> keys;              // keys read from the backend, not yet taken
+  int pending_scan = -1;                 // scan code WaitKey keeps for its next call, -1 none
+  int toggles = 0;                       // the keyboard toggle byte
+  std::array<Trap, 9> traps{};           // by function key number (1, 4, 5, 8)
+  Handler second_handler = nullptr;      // what a tick of the second trap runs
+  SecondMode second = SecondMode::kOff;  // on, off or hold
+  double second_due = 0;                 // backend time of the next tick, s
+  bool second_held = false;              // a tick kept while on hold
+  bool serving = false;                  // a handler runs: events wait until it returns
+  unsigned trap_runs = 0;                // function-key handlers run so far
+  unsigned poll_count = 0;               // computation polls, to read the terminal rarely
+  double tone_end = 0;                   // backend time the last tone ended, s
+  std::chrono::steady_clock::time_point last_read{};  // when the backend was last drained
 };
 
 inline KeyboardState& kb() {

@@ -10,13 +10,13 @@ namespace console {
 namespace {
 
 struct ScreenState {
-  std::array<Page, 2> pages{};
-  int active = 0;
-  int fg = kGrey;
-  int bg = kBlack;
-  CursorState cursor;
-  bool dirty = true;
-  std::chrono::steady_clock::time_point last_present{};
+  std::array<Page, 2> pages{};                           // the two text pages
+  int active = 0;                                        // the page written to and shown, 0 or 1
+  int fg = kGrey;                                        // current foreground, 0..31
+  int bg = kBlack;                                       // current background
+  CursorState cursor;                                    // position, visibility and shape
+  bool dirty = true;                                     // changed since the last presentation
+  std::chrono::steady_clock::time_point last_present{};  // when it last went to the backend
 };
 
 ScreenState& screen() {
@@ -51,8 +51,6 @@ void SetColours(int fg, int bg) {
 }
 
 void SetForeground(int fg) { screen().fg = fg; }
-
-void SetBackground(int bg) { screen().bg = bg; }
 
 void Locate(int row, int col) {
   ScreenState& s = screen();
@@ -105,8 +103,6 @@ void WriteAt(int row, int col, std::string_view text) {
 }
 
 void WriteInteger(int n) { Write(NumberText(n)); }
-
-void WriteField(int n, int width) { Write(NumberField(n, width)); }
 
 int ReadAttribute(int row, int col) {
   return screen().pages[screen().active][row - 1][col - 1].attr;

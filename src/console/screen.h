@@ -2,7 +2,6 @@
 // Writes go to the active page; the shown page is what the terminal displays.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "console/backend.h"
@@ -40,7 +39,6 @@ const Page& PageAt(int p);
 
 void SetColours(int fg, int bg);
 void SetForeground(int fg);
-void SetBackground(int bg);
 
 // Moves the cursor (1-based); visibility and shape stay as they are.
 void Locate(int row, int col);
@@ -57,8 +55,6 @@ void Write(std::string_view text);
 void WriteAt(int row, int col, std::string_view text);
 // Writes a number in the console number format (see NumberText).
 void WriteInteger(int n);
-// Writes the digits of n right-aligned in a field of width 1 or 2.
-void WriteField(int n, int width);
 
 int ReadAttribute(int row, int col);
 int ReadChar(int row, int col);

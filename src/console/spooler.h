@@ -45,12 +45,12 @@ class SpoolerDevices : public Devices {
   void Drop();
   [[noreturn]] void Fail(int number);
 
-  http_t* http_ = nullptr;
+  http_t* http_ = nullptr;       // the connection to the scheduler, nullptr none
   cups_dest_t* dest_ = nullptr;  // as last asked, with its options
-  std::string title_;
-  std::string destination_;
-  int job_ = 0;
-  bool ready_ = false;
+  std::string title_;            // the printout's job name
+  std::string destination_;      // the destination's name, "" before it is known
+  int job_ = 0;                  // the open job, 0 none
+  bool ready_ = false;           // its state was asked and it takes jobs
 };
 
 }  // namespace console

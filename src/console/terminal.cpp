@@ -64,22 +64,22 @@ std::chrono::steady_clock::time_point SteadyNow() { return std::chrono::steady_c
 enum class Palette { k256, k16, k8, kNone };
 
 struct TerminalState {
-  bool active = false;
-  bool utf8 = false;
-  std::array<wchar_t, 256> wide{};
-  std::array<NarrowGlyph, 256> narrow{};
+  bool active = false;                       // curses owns the terminal
+  bool utf8 = false;                         // the locale's codeset is UTF-8
+  std::array<wchar_t, 256> wide{};           // code page 437 as Unicode, for UTF-8
+  std::array<NarrowGlyph, 256> narrow{};     // code page 437 in any other locale
   std::array<bool, 256> block_as_reverse{};  // a full block the terminal cannot draw
-  Palette palette = Palette::kNone;
-  const char* cursor_style = nullptr;  // the terminal's cursor-shape sequence, if any
-  int sent_style = -1;                 // the shape last sent, -1 none
-  Page shown{};
-  bool shown_valid = false;
-  CursorState cursor{};
-  bool too_small = false;
-  bool input_pending = true;  // curses may hold or see input: ask it before waiting
+  Palette palette = Palette::kNone;          // the colours the terminal offers
+  const char* cursor_style = nullptr;        // the terminal's cursor-shape sequence, if any
+  int sent_style = -1;                       // the shape last sent, -1 none
+  Page shown{};                              // the page as last copied into curses
+  bool shown_valid = false;                  // shown holds a page: one has been presented
+  CursorState cursor{};                      // the cursor as last shown
+  bool too_small = false;                    // smaller than 80x25: the request to enlarge is up
+  bool input_pending = true;                 // curses may hold or see input: ask it before waiting
   std::chrono::steady_clock::time_point last_change{};  // last key or change on screen
-  double start_seconds = 0;
-  std::chrono::steady_clock::time_point start{};
+  double start_seconds = 0;                             // seconds since midnight at start
+  std::chrono::steady_clock::time_point start{};        // the steady clock at start
 };
 
 TerminalState& term() {

@@ -1,6 +1,6 @@
 // Curses key codes to the console's raw codes: extended keys by their PC scan
 // codes, keypad keys as kKeypad + the key's character (the console applies Num
-// Lock), Enter as 13 and every Backspace as 8.
+// Lock), Enter as 13 and every Backspace as 8. Also the terminfo string lookup.
 #include "console/terminal_keys.h"
 
 #include <array>

@@ -1,5 +1,6 @@
 // The terminal's keys as the console's raw key codes: function, cursor and keypad
-// keys as curses reports them, Enter and the Backspace variants.
+// keys as curses reports them, Enter and the Backspace variants; and the reading of
+// a terminfo string capability, which the backend and the type check use too.
 #pragma once
 
 namespace console {

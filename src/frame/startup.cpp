@@ -110,8 +110,8 @@ void StartUp(console::ErrorHook handler) {
   WriteAt(10, 35, kCredit);
   SetColours(kLightCyan, kBlack);
   WriteAt(20, 10, kPressPrompt);
-  BannerCells cells = BuildBannerCells();
-  RunTitle(cells);
+  BannerCells banner_cells = BuildBannerCells();
+  RunTitle(banner_cells);
   SetColours(kGrey, kBlack);
   Clear();
   WriteAt(12, 28, "Please wait loading");

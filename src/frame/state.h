@@ -99,14 +99,14 @@ struct ProgramState {
   std::array<int, 13> sel_rows{};   // screen rows of cells 1..12
   std::array<int, 13> sel_cols{};   // screen columns of cells 1..12
   std::array<int, 13> sel_attrs{};  // attributes before highlighting
-  int sel_first_row = 0;
-  int sel_first_col = 0;
-  int sel_last_row = 0;  // 0 after an evaluation
-  int sel_last_col = 0;
-  int sel_step_row = 0;  // -1..1
-  int sel_step_col = 0;  // -2..2
-  int word_matched = 0;  // 0/1
-  std::string matched_word;
+  int sel_first_row = 0;            // screen row of the first selected cell
+  int sel_first_col = 0;            // screen column of the first selected cell
+  int sel_last_row = 0;             // row of the last cell, 0 after an evaluation
+  int sel_last_col = 0;             // column of the last cell, 0 after an evaluation
+  int sel_step_row = 0;             // -1..1
+  int sel_step_col = 0;             // -2..2
+  int word_matched = 0;             // 0/1
+  std::string matched_word;         // the listed word the last evaluation matched
 
   // Listings and saving.
   int text_file_exists = 0;  // 0/1

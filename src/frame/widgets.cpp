@@ -1,4 +1,5 @@
-// DrawBox, EditField, SortWords and HeaderPanel.
+// DrawBox, EditField, SortWords, HeaderPanel, the Y/N question and the F1 arming of
+// a key loop.
 #include "frame/widgets.h"
 
 #include <cctype>

@@ -3,7 +3,6 @@
 // most once a frame while the search runs.
 #include "generate/progress_panel.h"
 
-#include <string>
 #include <string_view>
 
 #include "console/numbers.h"

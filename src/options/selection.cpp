@@ -12,7 +12,6 @@
 #include "console/random.h"
 #include "console/screen.h"
 #include "frame/state.h"
-#include "frame/widgets.h"
 #include "options/size_limits.h"
 
 namespace options {

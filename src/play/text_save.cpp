@@ -2,7 +2,6 @@
 // through the disk layer, and the success page.
 #include "play/text_save.h"
 
-#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -94,7 +93,7 @@ void ReportSaved() {
   WriteAt(20, 1, "                   Please press the <Space Bar> to continue ");
   for (;;) {
     std::string key = WaitKey();
-    if (std::toupper(static_cast<unsigned char>(key[0])) == kSpace) return;
+    if (key[0] == kSpace) return;
   }
 }
 

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <regex>
 
 #include "batch/batch_puzzle.h"
@@ -20,10 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::ProgramResult;
 
-std::string FileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using testing_support::FileBytes;
 
 class BatchBinaryTest : public ::testing::Test {
  protected:

@@ -6,12 +6,11 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <thread>
 
 #include "e2e/harness.h"
 #include "e2e/journeys.h"
+#include "support/run_program.h"
 
 namespace {
 
@@ -19,10 +18,7 @@ namespace fs = std::filesystem;
 using e2e::CellsAt;
 using e2e::NamedKey;
 
-std::string FileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using testing_support::FileBytes;
 
 // Waits up to timeout_ms for a file to exist.
 bool WaitForFile(const fs::path& path, int timeout_ms = 5000) {

@@ -10,14 +10,13 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <thread>
 
 #include "e2e/harness.h"
+#include "support/run_program.h"
 
 namespace e2e {
 namespace {
@@ -32,10 +31,7 @@ void WriteFile(const fs::path& path, const std::string& text) {
   out << text;
 }
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using testing_support::FileBytes;
 
 // The backend: lists itself when run without arguments, refuses a job while the
 // paper flag is set (media-empty, then the exit status that stops the queue), and
@@ -119,12 +115,12 @@ PrintServer::~PrintServer() {
       return ::testing::AssertionFailure()
              << "the print scheduler (cupsd, Debian package cups-daemon) did not start: "
              << (WIFEXITED(status) && WEXITSTATUS(status) == 127 ? "cupsd not found"
-                                                                 : ReadFile(d / "log/error_log"));
+                                                                 : FileBytes(d / "log/error_log"));
     }
     if (std::chrono::steady_clock::now() > deadline) {
       return ::testing::AssertionFailure()
              << "the print scheduler did not listen within " << kStartTimeoutMs
-             << " ms: " << ReadFile(d / "log/error_log");
+             << " ms: " << FileBytes(d / "log/error_log");
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
   }
@@ -148,7 +144,7 @@ std::vector<std::string> PrintServer::Env() const {
   std::string line =
       "CUPS_SERVER='" + dir_ + "/cups.sock' " + command + " 2>" + dir_ + "/admin.err";
   if (Shell(line) == 0) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << command << " failed: " << ReadFile(dir_ + "/admin.err");
+  return ::testing::AssertionFailure() << command << " failed: " << FileBytes(dir_ + "/admin.err");
 }
 
 void PrintServer::RunOutOfPaper() { WriteFile(fs::path(dir_) / "out/no-paper", ""); }
@@ -164,12 +160,12 @@ std::vector<std::string> PrintServer::Received(const std::string& prefix) const 
   }
   std::sort(names.begin(), names.end());
   std::vector<std::string> files;
-  for (const fs::path& name : names) files.push_back(ReadFile(name));
+  for (const fs::path& name : names) files.push_back(FileBytes(name));
   return files;
 }
 
 int PrintServer::AcceptedDocuments() const {
-  std::string log = ReadFile(fs::path(dir_) / "log/access_log");
+  std::string log = FileBytes(fs::path(dir_) / "log/access_log");
   int n = 0;
   for (size_t at = log.find("Send-Document successful"); at != std::string::npos;
        at = log.find("Send-Document successful", at + 1)) {
@@ -189,13 +185,7 @@ bool PrintServer::WaitForJobs(size_t n, int timeout_ms) const {
 bool PrintServer::WaitForQueueState(const std::string& text, int timeout_ms) const {
   std::string command = "CUPS_SERVER='" + dir_ + "/cups.sock' lpstat -l -p " + kQueue + " 2>&1";
   for (int waited = 0;; waited += kPollMs) {
-    std::string output;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-      char buffer[512];
-      for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        output.append(buffer, n);
-      ::pclose(pipe);
-    }
+    std::string output = testing_support::RunProgram("/bin/sh", {"-c", command}).out;
     if (output.find(text) != std::string::npos) return true;
     if (waited >= timeout_ms) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));

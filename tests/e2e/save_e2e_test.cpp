@@ -8,13 +8,13 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "e2e/harness.h"
 #include "e2e/journeys.h"
+#include "support/run_program.h"
 
 namespace {
 
@@ -27,10 +27,7 @@ constexpr const char* kWriteProtected =
 constexpr const char* kSaved = "has been saved sucessfully in your Quillorama directory.";
 constexpr const char* kQuestion = " THIS FILENAME ALREADY EXITS !!!   Overwrite  (Y/N) ?  ";
 
-std::string FileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using testing_support::FileBytes;
 
 // Waits up to timeout_ms for a file to hold bytes.
 bool WaitForBytes(const fs::path& path, const std::string& bytes, int timeout_ms = 5000) {

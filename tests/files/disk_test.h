@@ -12,10 +12,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <string_view>
 
+#include "support/run_program.h"
 #include "support/screen_test.h"
 
 namespace testing_support {
@@ -41,10 +41,7 @@ class DiskTestOn : public Base {
     std::ofstream out(name, std::ios::binary);
     out << bytes;
   }
-  static std::string Get(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  static std::string Get(const std::string& name) { return FileBytes(name); }
   static bool Exists(const std::string& name) { return std::filesystem::exists(name); }
   // The number of entries in the directory.
   static int EntryCount() {

@@ -4,17 +4,14 @@
 // warning and names every option the program lists.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "e2e/harness.h"
+#include "support/run_program.h"
 
 namespace {
 
@@ -27,23 +24,14 @@ struct CommandResult {
   std::string output;  // standard output and standard error together
 };
 
+// Runs a shell command line to its end.
 CommandResult RunCommand(const std::string& command) {
-  CommandResult run;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
-  int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  testing_support::ProgramResult run =
+      testing_support::RunProgram("/bin/sh", {"-c", command + " 2>&1"});
+  return {run.status, run.out};
 }
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing_support::FileBytes;
 
 // Installs this build under a fresh DESTDIR with prefix /usr; the DESTDIR.
 fs::path InstallTree() {
@@ -72,12 +60,13 @@ TEST(InstallTest, InstallsTheProgramManualSamplesAndReadmeOnly) {
 
   // Installed files are the sources, byte for byte.
   const std::string source = QUILLORAMA_SOURCE_DIR;
-  EXPECT_EQ(ReadFile(root / "usr/share/man/man6/quillorama.6"), ReadFile(kManualPage));
-  EXPECT_EQ(ReadFile(root / "usr/share/doc/quillorama/README.md"), ReadFile(source + "/README.md"));
+  EXPECT_EQ(FileBytes(root / "usr/share/man/man6/quillorama.6"), FileBytes(kManualPage));
+  EXPECT_EQ(FileBytes(root / "usr/share/doc/quillorama/README.md"),
+            FileBytes(source + "/README.md"));
   for (const char* name : kSampleLists) {
     std::string file = std::string(name) + ".Q_R";
-    EXPECT_EQ(ReadFile(root / "usr/share/quillorama/words" / file),
-              ReadFile(source + "/words/" + file))
+    EXPECT_EQ(FileBytes(root / "usr/share/quillorama/words" / file),
+              FileBytes(source + "/words/" + file))
         << file;
   }
 }
@@ -116,12 +105,12 @@ TEST(ManualPageTest, RendersWithoutAWarning) {
 TEST(ManualPageTest, NamesEveryOptionTheProgramLists) {
   CommandResult help = RunCommand(std::string(QUILLORAMA_BINARY) + " --help");
   ASSERT_EQ(help.status, 0) << help.output;
-  std::string page = ReadFile(kManualPage);
+  std::string page = FileBytes(kManualPage);
   size_t options_section = page.find("\n.SH OPTIONS\n");
   ASSERT_NE(options_section, std::string::npos);
   std::string synopsis = page.substr(0, options_section);
   std::string options = page.substr(options_section, page.find("\n.SH ", options_section + 1));
-  std::string readme = ReadFile(std::string(QUILLORAMA_SOURCE_DIR) + "/README.md");
+  std::string readme = FileBytes(std::string(QUILLORAMA_SOURCE_DIR) + "/README.md");
   std::regex option("--[a-z]+");
   int count = 0;
   for (std::sregex_iterator it(help.output.begin(), help.output.end(), option), end; it != end;

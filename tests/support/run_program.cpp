@@ -1,5 +1,6 @@
 // Running a program with its output captured in files of a private folder, read
-// back once it has ended, so no pipe can fill up and stall it.
+// back once it has ended, so no pipe can fill up and stall it; and reading a file
+// back whole.
 #include "support/run_program.h"
 
 #include <fcntl.h>
@@ -12,14 +13,11 @@
 #include <iterator>
 
 namespace testing_support {
-namespace {
 
-std::string ReadAll(const std::string& path) {
+std::string FileBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
-
-}  // namespace
 
 ProgramResult RunProgram(const std::string& binary, const std::vector<std::string>& args,
                          const std::string& dir, const std::vector<std::string>& env) {
@@ -53,8 +51,8 @@ ProgramResult RunProgram(const std::string& binary, const std::vector<std::strin
   if (pid > 0 && ::waitpid(pid, &status, 0) == pid) {
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
-  result.out = ReadAll(out_path);
-  result.err = ReadAll(err_path);
+  result.out = FileBytes(out_path);
+  result.err = FileBytes(err_path);
   std::filesystem::remove_all(capture);
   return result;
 }

@@ -1,7 +1,9 @@
 // Runs a program to its end, as a shell would without a terminal: its standard
-// output and standard error captured, its exit status returned.
+// output and standard error captured, its exit status returned. Also reads a whole
+// file back, as the tests of what a program wrote do.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,5 +19,8 @@ struct ProgramResult {
 // from /dev/null, with the extra environment entries "NAME=value".
 ProgramResult RunProgram(const std::string& binary, const std::vector<std::string>& args,
                          const std::string& dir = "", const std::vector<std::string>& env = {});
+
+// The bytes of the file at path; empty when it cannot be read.
+std::string FileBytes(const std::filesystem::path& path);
 
 }  // namespace testing_support
