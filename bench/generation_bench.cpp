@@ -22,7 +22,7 @@
 #include "files/word_file.h"
 #include "frame/state.h"
 #include "frame/widgets.h"
-#include "generate/completion.h"
+#include "generate/filler.h"
 #include "generate/placement.h"
 #include "support/run_program.h"
 

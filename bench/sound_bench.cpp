@@ -13,10 +13,11 @@
 #include <vector>
 
 #include "console/backend.h"
+#include "console/events.h"
 #include "console/keyboard.h"
 #include "console/sound.h"
 #include "e2e/harness.h"
-#include "generate/completion.h"
+#include "generate/filler.h"
 #include "support/wav_tones.h"
 
 namespace {

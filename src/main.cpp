@@ -5,16 +5,17 @@
 #include <cstdio>
 #include <exception>
 
+#include "app/main_menu.h"
+#include "app/startup.h"
 #include "batch/batch_run.h"
 #include "batch/command_line.h"
 #include "console/devices.h"
 #include "console/errors.h"
+#include "console/events.h"
 #include "console/keyboard.h"
 #include "console/spooler.h"
 #include "console/terminal.h"
 #include "files/error_handler.h"
-#include "frame/main_menu.h"
-#include "frame/startup.h"
 
 namespace {
 
@@ -49,9 +50,9 @@ int main(int argc, char** argv) {
     console::SpoolerDevices spooler;
     console::InstallDevices(&spooler);
     try {
-      frame::StartUp(files::ErrorHandler);
-      frame::RunMainMenu();
-    } catch (const frame::QuitProgram&) {
+      app::StartUp(files::ErrorHandler);
+      app::RunMainMenu();
+    } catch (const app::QuitProgram&) {
       return 0;
     }
   } catch (const console::FatalError& error) {

@@ -9,16 +9,17 @@
 
 #include "console/backend.h"
 #include "console/disk.h"
+#include "console/events.h"
 #include "console/keyboard.h"
 #include "console/random.h"
 #include "files/listing.h"
 #include "files/word_file.h"
+#include "frame/sizes.h"
 #include "frame/state.h"
 #include "frame/widgets.h"
-#include "generate/completion.h"
+#include "generate/filler.h"
 #include "generate/placement.h"
-#include "options/selection.h"
-#include "options/size_limits.h"
+#include "options/random_select.h"
 
 namespace batch {
 namespace {
@@ -60,7 +61,7 @@ void SelectPuzzleWords(int count) {
   if (count > 0 && count < s.word_count) {
     options::DrawRandomSelection(count);
   } else {
-    options::ComputeSizes();
+    frame::ComputeSizes();
   }
   frame::SortWords(s.puzzle_words, s.selected_count);
 }

@@ -1,13 +1,12 @@
-// Key input, toggles, traps, the second trap, tones and time. Keys read from the
-// backend are queued; a trapped function key that is on becomes a pending event
-// instead. Waiting always blocks in the backend: nothing here spins.
+// Key input and the toggle byte. Keys read from the backend are queued; a trapped
+// function key that is on becomes a pending event instead. Waiting always blocks in
+// the backend: nothing here spins.
 #include "console/keyboard.h"
 
-#include <array>
 #include <chrono>
-#include <cmath>
 #include <deque>
 
+#include "console/events.h"
 #include "console/screen.h"
 
 namespace console {
@@ -15,56 +14,18 @@ namespace {
 
 constexpr int kFrameMs = 16;
 constexpr int kLongWaitMs = 1000;
-constexpr double kTicksPerSecond = 18.2;
-// A tone asked for within this many seconds of the last one's end follows on from it
-// (about the silence a sound device is given ahead of a melody, which covers that
-// much lateness without a gap).
-constexpr double kToneChainSeconds = 0.010;
-
-enum class SecondMode { kOff, kOn, kHold };
-
-struct Trap {
-  Handler handler = nullptr;  // what a press runs, nullptr none
-  bool on = false;            // a press runs the handler rather than reaching a read
-  bool pending = false;       // pressed, the handler not run yet
-};
-
 struct KeyboardState {
-  Backend* backend = nullptr;            // the installed backend
-  std::deque<KeyCode> keys;              // keys read from the backend, not yet taken
-  int pending_scan = -1;                 // scan code WaitKey keeps for its next call, -1 none
-  int toggles = 0;                       // the keyboard toggle byte
-  std::array<Trap, 9> traps{};           // by function key number (1, 4, 5, 8)
-  Handler second_handler = nullptr;      // what a tick of the second trap runs
-  SecondMode second = SecondMode::kOff;  // on, off or hold
-  double second_due = 0;                 // backend time of the next tick, s
-  bool second_held = false;              // a tick kept while on hold
-  bool serving = false;                  // a handler runs: events wait until it returns
-  unsigned trap_runs = 0;                // function-key handlers run so far
-  unsigned poll_count = 0;               // computation polls, to read the terminal rarely
-  double tone_end = 0;                   // backend time the last tone ended, s
+  Backend* backend = nullptr;  // the installed backend
+  std::deque<KeyCode> keys;    // keys read from the backend, not yet taken
+  int pending_scan = -1;       // scan code WaitKey keeps for its next call, -1 none
+  int toggles = 0;             // the keyboard toggle byte
+  unsigned poll_count = 0;     // computation polls, to read the terminal rarely
   std::chrono::steady_clock::time_point last_read{};  // when the backend was last drained
 };
 
 inline KeyboardState& kb() {
   static KeyboardState s;
   return s;
-}
-
-// The trap slot of a function key's scan code, 0 when it has none.
-int TrapSlot(int scan) {
-  switch (scan) {
-    case kScanF1:
-      return 1;
-    case kScanF4:
-      return 4;
-    case kScanF5:
-      return 5;
-    case kScanF8:
-      return 8;
-    default:
-      return 0;
-  }
 }
 
 // The cursor-key scan code a keypad key sends while Num Lock is off.
@@ -107,12 +68,7 @@ void Accept(int raw) {
     }
   } else {
     int scan = raw - kExtended;
-    int slot = TrapSlot(scan);
-    if (slot && s.traps[slot].on) {
-      s.traps[slot].pending = true;
-    } else {
-      s.keys.push_back(ExtendedKey(scan));
-    }
+    if (!TrapPress(scan)) s.keys.push_back(ExtendedKey(scan));
   }
 }
 
@@ -125,14 +81,14 @@ void Drain() {
   s.last_read = std::chrono::steady_clock::now();
 }
 
-// Milliseconds until the second trap next wants to run, capped at limit.
-int UntilNextEvent(int limit) {
-  KeyboardState& s = kb();
-  if (s.second == SecondMode::kOff || !s.second_handler) return limit;
-  double ms = (s.second_due - s.backend->Now()) * 1000.0;
-  if (ms <= 0) return 0;
-  return ms < limit ? static_cast<int>(std::ceil(ms)) : limit;
+// The oldest queued key, taken off the queue.
+KeyCode PopKey() {
+  KeyCode key = std::move(kb().keys.front());
+  kb().keys.pop_front();
+  return key;
 }
+
+}  // namespace
 
 // Presents the screen, then blocks up to timeout_ms for input and queues it. While
 // the second trap delivers ticks the program is not only waiting for the user, so the
@@ -140,57 +96,19 @@ int UntilNextEvent(int limit) {
 void WaitForInput(int timeout_ms, bool waiting_for_key) {
   KeyboardState& s = kb();
   Present();
-  bool ticking = s.second == SecondMode::kOn && s.second_handler;
-  int raw = s.backend->ReadKey(UntilNextEvent(timeout_ms), waiting_for_key && !ticking);
+  int raw = s.backend->ReadKey(UntilNextEvent(timeout_ms), waiting_for_key && !SecondTicking());
   if (raw != kNoKey) Accept(raw);
   Drain();
 }
 
-KeyCode PopKey() {
-  KeyCode key = std::move(kb().keys.front());
-  kb().keys.pop_front();
-  return key;
-}
+bool KeyPending() { return !kb().keys.empty(); }
 
-// Runs the second trap's handler when a tick has fallen due, by its mode.
-void ServeSecond() {
+void WaitBriefly(int ms) {
   KeyboardState& s = kb();
-  if (!s.second_handler) return;
-  double now = s.backend->Now();
-  bool ticked = false;
-  if (now >= s.second_due) {
-    ticked = true;
-    s.second_due += 1.0;
-    if (s.second_due <= now) s.second_due = now + 1.0;
-  }
-  switch (s.second) {
-    case SecondMode::kOn:
-      if (ticked || s.second_held) {
-        s.second_held = false;
-        s.second_handler();
-      }
-      break;
-    case SecondMode::kHold:
-      if (ticked) s.second_held = true;
-      break;
-    case SecondMode::kOff:
-      break;
-  }
+  int raw = s.backend->ReadKey(UntilNextEvent(ms), true);
+  if (raw != kNoKey) Accept(raw);
+  Drain();
 }
-
-// Waits until the backend clock reaches deadline, taking keys and serving events.
-void WaitUntil(double deadline, bool stop_on_key) {
-  KeyboardState& s = kb();
-  for (;;) {
-    ServeEvents();
-    if (stop_on_key && !s.keys.empty()) return;
-    double left_ms = (deadline - s.backend->Now()) * 1000.0;
-    if (left_ms <= 0) return;
-    WaitForInput(static_cast<int>(std::ceil(std::min<double>(left_ms, kLongWaitMs))), false);
-  }
-}
-
-}  // namespace
 
 KeyCode ExtendedKey(int scan) { return KeyCode{'\0', static_cast<char>(scan)}; }
 
@@ -198,29 +116,9 @@ void InstallBackend(Backend* backend) { kb().backend = backend; }
 
 Backend& CurrentBackend() { return *kb().backend; }
 
-void ServeEvents() {
-  KeyboardState& s = kb();
-  if (s.serving) return;
-  s.serving = true;
-  struct Done {
-    ~Done() { kb().serving = false; }
-  } done;
-  ServeSecond();
-  for (int slot : {1, 4, 5, 8}) {
-    Trap& trap = s.traps[slot];
-    if (trap.pending && trap.on) {
-      trap.pending = false;
-      if (trap.handler) {
-        ++s.trap_runs;
-        trap.handler();
-      }
-    }
-  }
-}
-
 KeyCode PollKey() {
   KeyboardState& s = kb();
-  unsigned trap_runs = s.trap_runs;
+  unsigned trap_runs = TrapRuns();
   ServeEvents();
   if (s.keys.empty()) {
     WaitForInput(kFrameMs, true);
@@ -229,7 +127,7 @@ KeyCode PollKey() {
   // A poll that served a function key returns nothing, like a poll that met the
   // trapped key: keys typed while the handler ran wait for the loop's next pass,
   // which first shows its own page again and re-arms its traps.
-  if (s.trap_runs != trap_runs) return {};
+  if (TrapRuns() != trap_runs) return {};
   return s.keys.empty() ? KeyCode{} : PopKey();
 }
 
@@ -265,69 +163,11 @@ void SetKeyboardToggles(int value) { kb().toggles = value; }
 
 int KeyboardToggles() { return kb().toggles; }
 
-void SetKeyTrap(int k, Handler handler) { kb().traps[k].handler = handler; }
-
-void KeyTrapOn(int k) { kb().traps[k].on = true; }
-
-void KeyTrapOff(int k) {
-  kb().traps[k].on = false;
-  kb().traps[k].pending = false;
-}
-
-void SetSecondTrap(Handler handler) {
-  KeyboardState& s = kb();
-  s.second_handler = handler;
-  s.second = SecondMode::kOff;
-  s.second_held = false;
-  s.second_due = s.backend->Now() + 1.0;
-}
-
-void SecondTrapOn() { kb().second = SecondMode::kOn; }
-
-void SecondTrapHold() { kb().second = SecondMode::kHold; }
-
-void SecondTrapOff() {
-  kb().second = SecondMode::kOff;
-  kb().second_held = false;
-}
-
-// A tone that follows straight on from the one before is timed from that one's end,
-// not from the late wake-up that ended it, so a melody keeps its rhythm.
-void Tone(int hz, int ticks) {
-  KeyboardState& s = kb();
-  double seconds = ticks / kTicksPerSecond;
-  Present();
-  s.backend->Tone(hz, seconds);
-  double now = s.backend->Now();
-  bool follows_on = now >= s.tone_end && now - s.tone_end < kToneChainSeconds;
-  s.tone_end = (follows_on ? s.tone_end : now) + seconds;
-  WaitUntil(s.tone_end, false);
-}
-
-void Beep() { kb().backend->Beep(); }
-
-void Sleep(int seconds) { WaitUntil(kb().backend->Now() + seconds, true); }
-
-void Pause(int ms) {
-  KeyboardState& s = kb();
-  ServeEvents();
-  if (!s.keys.empty()) return;
-  PresentIfDue();
-  int raw = s.backend->ReadKey(UntilNextEvent(ms), true);
-  if (raw != kNoKey) Accept(raw);
-  Drain();
-  ServeEvents();
-}
-
-float Clock() {
-  double now = kb().backend->Now();
-  return static_cast<float>(std::floor(now * kTicksPerSecond) / kTicksPerSecond);
-}
-
 void ResetKeyboard() {
   Backend* backend = kb().backend;
   kb() = KeyboardState{};
   kb().backend = backend;
+  ResetEvents();
 }
 
 }  // namespace console

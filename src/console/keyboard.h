@@ -1,6 +1,6 @@
-// Keys, the keyboard toggle byte, the function-key traps, the second trap, time and
-// tones. Every call here that reads or waits is a poll point: pending trap handlers
-// and the second trap run there, between two steps of the calling screen.
+// Keys and the keyboard toggle byte. Every call here that reads or waits is a poll
+// point: pending trap handlers and the second trap (console/events) run there,
+// between two steps of the calling screen.
 #pragma once
 
 #include <string>
@@ -56,33 +56,15 @@ std::string WaitKey();
 void SetKeyboardToggles(int value);
 int KeyboardToggles();
 
-// Function-key traps for F1, F4, F5 and F8 (k is 1, 4, 5 or 8).
-using Handler = void (*)();
-void SetKeyTrap(int k, Handler handler);
-void KeyTrapOn(int k);
-// Switches the trap off and drops a press of it that is pending.
-void KeyTrapOff(int k);
-
-// The second trap: on delivers a tick once a second, hold keeps one tick for the
-// next on, off drops it.
-void SetSecondTrap(Handler handler);
-void SecondTrapOn();
-void SecondTrapHold();
-void SecondTrapOff();
-
-// Runs whatever event is due; every poll, wait, sleep and tone calls it.
-void ServeEvents();
-
-// Plays hz for ticks / 18.2 s and returns when it has played.
-void Tone(int hz, int ticks);
-void Beep();
-// Waits seconds or until a key is pressed; the key stays pending.
-void Sleep(int seconds);
-// A short pause between the frames of an animation: waits ms milliseconds or until
-// a key is pressed (the key stays pending), presenting at most about once a frame.
-void Pause(int ms);
-// Seconds since midnight, advancing in ticks of 1/18.2 s.
-float Clock();
+// For the events: presents the screen, then blocks up to timeout_ms (less when an
+// event falls due first) for input and queues it; waiting_for_key lets the backend
+// wait longer than that while nothing else is due.
+void WaitForInput(int timeout_ms, bool waiting_for_key);
+// For the events: blocks up to ms (less when an event falls due) for input, without
+// presenting, and queues it.
+void WaitBriefly(int ms);
+// Whether a key is queued.
+bool KeyPending();
 
 // Back to the start: no keys pending, traps off and without handlers, toggles 0.
 void ResetKeyboard();

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "console/events.h"
 #include "console/keyboard.h"
 
 namespace console {

@@ -1,30 +1,22 @@
 // The terminal backend on ncursesw: our page copied into curses (which sends only
 // what changed), code page 437 glyphs, the text colours on whatever palette the
 // terminal has, keys mapped to the console's raw codes, a request to enlarge a
-// terminal smaller than 80x25, and the terminal given back on every way out.
-//
-// Signal handlers only note the signal and wake the key wait through a pipe; the
-// backend serves them at its next call: INT, TERM and HUP give the terminal back
-// and end the program by the same signal, TSTP suspends and redraws on resume,
-// WINCH redraws. Crash signals restore the terminal from precomputed bytes.
+// terminal smaller than 80x25, and the terminal given back on every way out; the
+// signals it serves are noted by console/terminal_signals.
 #include "console/terminal.h"
 
 #include <errno.h>
-#include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <clocale>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -32,7 +24,9 @@
 #include "console/palette.h"
 #include "console/sound.h"
 #include "console/terminal_keys.h"
+#include "console/terminal_signals.h"
 #include "console/terminal_type.h"
+#include "console/terminfo.h"
 
 #ifndef NCURSES_WIDECHAR
 #define NCURSES_WIDECHAR 1
@@ -41,18 +35,6 @@
 
 namespace console {
 namespace {
-
-volatile std::sig_atomic_t g_end_signal = 0;
-volatile std::sig_atomic_t g_stop = 0;
-volatile std::sig_atomic_t g_resized = 0;
-volatile std::sig_atomic_t g_restored = 1;
-int g_wake[2] = {-1, -1};
-termios g_saved_termios{};
-bool g_have_termios = false;
-// What gives the terminal back when there is no time for curses: attributes off,
-// cursor shown and reset, keypad off, main screen.
-char g_restore_bytes[256];
-size_t g_restore_len = 0;
 
 // A key loop is idle once its screen has not changed for kIdleAfter; its waits
 // then last up to kIdleWait.
@@ -85,59 +67,6 @@ struct TerminalState {
 TerminalState& term() {
   static TerminalState t;
   return t;
-}
-
-void Wake() {
-  if (g_wake[1] >= 0) {
-    char byte = 1;
-    [[maybe_unused]] ssize_t n = write(g_wake[1], &byte, 1);
-  }
-}
-
-extern "C" void OnEndSignal(int sig) {
-  if (!g_end_signal) g_end_signal = sig;
-  Wake();
-}
-
-extern "C" void OnStop(int) {
-  g_stop = 1;
-  Wake();
-}
-
-extern "C" void OnResize(int) {
-  g_resized = 1;
-  Wake();
-}
-
-// Only async-signal-safe calls: used where curses cannot run any more.
-void EmergencyRestore() {
-  if (g_restored) return;
-  g_restored = 1;
-  [[maybe_unused]] ssize_t n = write(STDOUT_FILENO, g_restore_bytes, g_restore_len);
-  if (g_have_termios) tcsetattr(STDIN_FILENO, TCSANOW, &g_saved_termios);
-}
-
-extern "C" void OnCrash(int sig) {
-  EmergencyRestore();
-  std::signal(sig, SIG_DFL);
-  std::raise(sig);
-}
-
-void Catch(int sig, void (*handler)(int)) {
-  struct sigaction action {};
-  action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = 0;
-  sigaction(sig, &action, nullptr);
-}
-
-void AddRestoreBytes(const char* capability) {
-  const char* text = Capability(capability);
-  if (!text) return;
-  size_t len = std::strlen(text);
-  if (g_restore_len + len >= sizeof g_restore_bytes) return;
-  std::memcpy(g_restore_bytes + g_restore_len, text, len);
-  g_restore_len += len;
 }
 
 // Colour pairs for the 16 x 8 colour combinations, by what the terminal offers.
@@ -324,49 +253,29 @@ void EndCurses() {
   curs_set(1);
   endwin();
   t.active = false;
-  g_restored = 1;
+  SetRestored(true);
 }
 
 // Suspends the program for Ctrl-Z and takes the screen back on resume.
 void Suspend() {
   EndCurses();
-  Catch(SIGTSTP, SIG_DFL);
-  std::raise(SIGTSTP);
-  Catch(SIGTSTP, OnStop);
+  StopForSuspend();
   refresh();
   term().active = true;
-  g_restored = 0;
+  SetRestored(false);
   Resize();
-}
-
-// Empties the pipe the signal handlers wake the key wait through.
-void DrainWake() {
-  char drain[64];
-  while (read(g_wake[0], drain, sizeof drain) > 0) {
-  }
 }
 
 // Serves what the signal handlers noted.
 void ServeSignals() {
-  if (int sig = g_end_signal) {
+  NotedSignals noted = TakeNotedSignals();
+  if (noted.end) {
     EndCurses();
     StopSound();
-    Catch(sig, SIG_DFL);
-    std::raise(sig);
+    RaiseDefault(noted.end);
   }
-  if (g_stop) {
-    g_stop = 0;
-    Suspend();
-  }
-  if (g_resized) {
-    g_resized = 0;
-    Resize();
-  }
-}
-
-extern "C" void OnTerminate() {
-  EndCurses();
-  std::abort();
+  if (noted.stop) Suspend();
+  if (noted.resized) Resize();
 }
 
 }  // namespace
@@ -388,17 +297,8 @@ TerminalBackend::TerminalBackend(bool quiet) {
   } else {
     t.narrow = NarrowGlyphs(codeset);
   }
-  g_have_termios = tcgetattr(STDIN_FILENO, &g_saved_termios) == 0;
-  if (pipe(g_wake) == 0) {
-    for (int fd : g_wake) {
-      fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-      fcntl(fd, F_SETFD, FD_CLOEXEC);
-    }
-  }
-  // Our handlers go in before curses starts, so curses installs none of its own.
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) Catch(sig, OnEndSignal);
-  Catch(SIGTSTP, OnStop);
-  Catch(SIGWINCH, OnResize);
+  SaveTerminalModes();
+  CatchSignals();
   if (!newterm(nullptr, stdout, stdin)) throw std::runtime_error("curses could not start");
   cbreak();
   noecho();
@@ -416,9 +316,8 @@ TerminalBackend::TerminalBackend(bool quiet) {
   for (const char* cap : {"sgr0", "cnorm", "rmkx", "rmcup"}) AddRestoreBytes(cap);
   if (t.cursor_style) AddRestoreBytes("Se");
   t.active = true;
-  g_restored = 0;
-  for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) Catch(sig, OnCrash);
-  std::set_terminate(OnTerminate);
+  SetRestored(false);
+  CatchCrashes(EndCurses);
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
@@ -486,13 +385,13 @@ int TerminalBackend::ReadKey(int timeout_ms, bool waiting_for_key) {
     }
     // Only the poll waits; an idle pass costs this one call.
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyNow());
-    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {g_wake[0], POLLIN, 0}};
-    int ready = poll(fds, g_wake[0] >= 0 ? 2 : 1, std::max(0, static_cast<int>(left.count())));
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {WakeFd(), POLLIN, 0}};
+    int ready = poll(fds, WakeFd() >= 0 ? 2 : 1, std::max(0, static_cast<int>(left.count())));
     if (ready <= 0) return kNoKey;
     if (fds[1].revents) DrainWake();
     if (fds[0].revents) {
       // A terminal that has gone away ends the program as a hang-up does.
-      if ((fds[0].revents & POLLNVAL) || ++empty_reads > 3) g_end_signal = SIGHUP;
+      if ((fds[0].revents & POLLNVAL) || ++empty_reads > 3) NoteHangUp();
       t.input_pending = true;
     }
   }

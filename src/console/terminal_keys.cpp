@@ -1,12 +1,13 @@
 // Curses key codes to the console's raw codes: extended keys by their PC scan
 // codes, keypad keys as kKeypad + the key's character (the console applies Num
-// Lock), Enter as 13 and every Backspace as 8. Also the terminfo string lookup.
+// Lock), Enter as 13 and every Backspace as 8.
 #include "console/terminal_keys.h"
 
 #include <array>
 #include <utility>
 
 #include "console/backend.h"
+#include "console/terminfo.h"
 
 #ifndef NCURSES_WIDECHAR
 #define NCURSES_WIDECHAR 1
@@ -53,11 +54,6 @@ char KeypadChar(int code) {
 }
 
 }  // namespace
-
-const char* Capability(const char* name) {
-  const char* text = tigetstr(const_cast<char*>(name));
-  return text == reinterpret_cast<const char*>(-1) ? nullptr : text;
-}
 
 void LearnKeypadKeys() {
   for (size_t i = 0; i < g_named_codes.size(); ++i) {

@@ -1,12 +1,8 @@
 // The terminal's keys as the console's raw key codes: function, cursor and keypad
-// keys as curses reports them, Enter and the Backspace variants; and the reading of
-// a terminfo string capability, which the backend and the type check use too.
+// keys as curses reports them, Enter and the Backspace variants.
 #pragma once
 
 namespace console {
-
-// A string capability of the terminal's terminfo entry; nullptr when it has none.
-const char* Capability(const char* name);
 
 // Looks up the codes curses gives the keypad keys that have no fixed curses name
 // (the middle row and column, 0, the point and the operators); after keypad mode

@@ -3,7 +3,7 @@
 // there, so such a type is refused with the names of what its entry lacks.
 #include "console/terminal_type.h"
 
-#include "console/terminal_keys.h"
+#include "console/terminfo.h"
 
 #ifndef NCURSES_WIDECHAR
 #define NCURSES_WIDECHAR 1

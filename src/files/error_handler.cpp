@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "console/events.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "frame/state.h"

@@ -3,6 +3,7 @@
 #include "files/save_file.h"
 
 #include "console/disk.h"
+#include "console/events.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "files/error_handler.h"

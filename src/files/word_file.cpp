@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "console/disk.h"
-#include "options/size_limits.h"
+#include "frame/sizes.h"
 
 namespace files {
 namespace {
@@ -173,7 +173,7 @@ void LoadWords(std::string_view bytes) {
   s.selection_active = 0;
   s.word_letters = s.selected_letters;
   s.list_changed = 0;
-  options::ComputeSizes();
+  frame::ComputeSizes();
 }
 
 }  // namespace files

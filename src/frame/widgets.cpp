@@ -5,6 +5,7 @@
 #include <cctype>
 #include <utility>
 
+#include "console/events.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "console/events.h"
 #include "console/keyboard.h"
 #include "frame/state.h"
 

@@ -4,11 +4,12 @@
 // a user break.
 #include "generate/generation_run.h"
 
+#include "console/events.h"
 #include "console/keyboard.h"
 #include "console/random.h"
 #include "console/screen.h"
 #include "frame/state.h"
-#include "generate/completion.h"
+#include "generate/filler.h"
 #include "generate/placement.h"
 #include "generate/progress_panel.h"
 #include "play/puzzle_screen.h"

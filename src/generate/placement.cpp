@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include "console/events.h"
 #include "console/keyboard.h"
 #include "console/numbers.h"
 #include "console/random.h"

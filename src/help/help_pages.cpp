@@ -1,10 +1,10 @@
 // The four help pages as data, the page drawing routine and the closing prompt.
 #include "help/help_pages.h"
 
+#include "console/events.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "frame/widgets.h"
-#include "play/puzzle_screen.h"
 
 namespace help {
 namespace {
@@ -160,10 +160,7 @@ void OptionsMenuHelp() {
   ShowHelpPage(kOptionsMenuPage);
 }
 
-void PuzzleScreenHelp() {
-  play::DisarmPuzzleTraps();
-  ShowHelpPage(kPuzzleScreenPage);
-}
+void PuzzleScreenHelp() { ShowHelpPage(kPuzzleScreenPage); }
 
 void WaitAnyKey() {
   SetColours(kYellow, kBlack);

@@ -45,6 +45,7 @@ void DrawTexts(std::span<const PageText> texts);
 void MainMenuHelp();
 void LoadMenuHelp();
 void OptionsMenuHelp();
+// The puzzle screen's page; its own F1 handler disarms the screen's traps first.
 void PuzzleScreenHelp();
 
 // " Press any key " at the foot of a help page, then one key of any kind, taken whole.

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "console/events.h"
 #include "console/keyboard.h"
 #include "console/numbers.h"
 #include "console/screen.h"
@@ -12,7 +13,8 @@
 #include "frame/widgets.h"
 #include "generate/generation_run.h"
 #include "help/help_pages.h"
-#include "options/selection.h"
+#include "options/disguise.h"
+#include "options/random_select.h"
 #include "options/size_limits.h"
 #include "options/status_panel.h"
 #include "options/word_entry.h"

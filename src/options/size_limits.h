@@ -1,15 +1,10 @@
-// The size figures of a puzzle, the letter limit and the resize dialog.
+// The resize dialog and the two-digit number entry it and the selection share.
 #pragma once
 
 #include <string_view>
 
 namespace options {
 
-// From puzzle_words: max_word_len, selected_letters, average_len, grid_span and
-// min_side (both 0 when nothing is selected).
-void ComputeSizes();
-// letter_limit from average_len.
-void SetLetterLimit();
 // The resize dialog of the options menu: a side from min_side to 21 into grid_span
 // and grid_side.
 void ResizeDialog();

@@ -6,9 +6,9 @@
 
 #include "console/numbers.h"
 #include "console/screen.h"
+#include "frame/sizes.h"
 #include "frame/state.h"
 #include "frame/widgets.h"
-#include "options/size_limits.h"
 
 namespace options {
 namespace {
@@ -77,7 +77,7 @@ void DrawWordSlots() {
 void RefreshPanel() {
   using namespace console;
   frame::ProgramState& s = frame::state();
-  SetLetterLimit();
+  frame::SetLetterLimit();
   bool full = s.word_count == frame::kMaxWords || s.word_letters >= s.letter_limit ||
               s.selected_letters >= s.letter_limit;
   SetColours(full ? kGrey : kWhite, kBlue);

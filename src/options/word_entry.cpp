@@ -4,11 +4,12 @@
 
 #include <string>
 
+#include "console/events.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "frame/sizes.h"
 #include "frame/state.h"
 #include "frame/widgets.h"
-#include "options/size_limits.h"
 
 namespace options {
 namespace {
@@ -107,7 +108,7 @@ void AddWord() {
     }
     s.word_list[s.word_count] = word;
     s.word_letters += len;
-    ComputeSizes();
+    frame::ComputeSizes();
     ClearEntry(kAddCol, kBlack, kGrey);
     return;
   }
@@ -145,7 +146,7 @@ void DeleteWord() {
     }
     s.list_changed = 1;
     s.panel_refresh = 1;
-    ComputeSizes();
+    frame::ComputeSizes();
     break;
   }
   ClearEntry(kDeleteCol, kBlack, kGrey);

@@ -6,15 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "console/events.h"
 #include "console/keyboard.h"
 #include "console/numbers.h"
 #include "console/screen.h"
 #include "frame/state.h"
 #include "frame/widgets.h"
 #include "help/help_pages.h"
-#include "play/completion.h"
+#include "play/cheat_and_finale.h"
+#include "play/marking.h"
 #include "play/printing.h"
-#include "play/selection.h"
 #include "play/text_save.h"
 
 namespace play {
@@ -46,9 +47,15 @@ int FirstListRow() {
   return kListTop + RoundEven((20 - n) / 2.0f);
 }
 
+// The F1 handler: the screen's traps go off before its help page shows.
+void PuzzleHelp() {
+  DisarmPuzzleTraps();
+  help::PuzzleScreenHelp();
+}
+
 // Installs the puzzle screen's handlers and switches the four traps on.
 void ArmPuzzleTraps() {
-  SetKeyTrap(1, help::PuzzleScreenHelp);
+  SetKeyTrap(1, PuzzleHelp);
   SetKeyTrap(4, PrintPuzzle);
   SetKeyTrap(5, SavePuzzleText);
   SetKeyTrap(8, ShowCheat);

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "batch/batch_run.h"
+#include "console/events.h"
 #include "console/keyboard.h"
 #include "console/random.h"
 #include "files/disk_test.h"
@@ -20,7 +21,7 @@
 #include "generate/generate_fixture.h"
 #include "generate/generation_run.h"
 #include "generate/placement.h"
-#include "options/selection.h"
+#include "options/random_select.h"
 #include "play/puzzle_layout.h"
 
 namespace {

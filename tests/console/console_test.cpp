@@ -2,6 +2,7 @@
 // second trap and time, through the scripted backend.
 #include <vector>
 
+#include "console/events.h"
 #include "console/numbers.h"
 #include "console/random.h"
 #include "console/screen.h"

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
+#include "app/startup.h"
 #include "e2e/harness.h"
 #include "e2e/journeys.h"
-#include "frame/startup.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ constexpr const char* kWriteProtected =
 
 bool IsBannerCell(int row, int col) {
   int banner_row = row <= 8 ? row - 3 : row - 6;
-  return frame::banner_rows[banner_row - 1][col - 11] == 'W';
+  return app::banner_rows[banner_row - 1][col - 11] == 'W';
 }
 
 // Every cell of the two bands: a letter cell is blank or a title glyph in title

@@ -2,6 +2,7 @@
 // disguise, the completion signal and announcement, and the user break.
 #include "generate/generation_run.h"
 
+#include "console/events.h"
 #include "console/random.h"
 #include "console/screen.h"
 #include "generate/placement.h"

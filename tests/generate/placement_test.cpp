@@ -7,6 +7,7 @@
 #include <set>
 #include <tuple>
 
+#include "console/events.h"
 #include "console/keyboard.h"
 #include "console/random.h"
 #include "generate_fixture.h"

@@ -5,10 +5,12 @@
 #include <functional>
 #include <initializer_list>
 
+#include "app/main_menu.h"
+#include "console/events.h"
 #include "console/screen.h"
 #include "files/disk_test.h"
 #include "files/listing.h"
-#include "frame/main_menu.h"
+#include "files/load_menu.h"
 #include "frame/state.h"
 #include "help/expected_page.h"
 #include "options/options_menu.h"
@@ -267,8 +269,8 @@ TEST_F(HelpPagesTest, AnExtendedClosingKeyLeavesNothingForTheNextWait) {
 
 TEST_F(HelpPagesTest, MainMenuComesBackAndIgnoresTheClosingKey) {
   ExpectHelpLeavesScreen(
-      backend, [this] { Restart(); }, [] { frame::RunMainMenu(); }, {kEsc, kEnter, '1', '2', kF1},
-      11, 2, " < ESC > ");
+      backend, [this] { Restart(); }, [] { app::RunMainMenu(); }, {kEsc, kEnter, '1', '2', kF1}, 11,
+      2, " < ESC > ");
 }
 
 TEST_F(HelpPagesTest, OptionsMenuComesBackAndIgnoresTheClosingKey) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "console/screen.h"
+#include "frame/sizes.h"
 #include "frame/state.h"
 #include "options/word_lists.h"
 
@@ -61,7 +62,7 @@ TEST(ComputeSizesTest, SetsTheTotalsFromThePuzzleWordsOnly) {
   s.puzzle_words[2] = "HORSE";
   s.puzzle_words[3] = "STALE";  // beyond selected_count
   s.selected_count = 2;
-  options::ComputeSizes();
+  frame::ComputeSizes();
   EXPECT_EQ(s.max_word_len, 5);
   EXPECT_EQ(s.selected_letters, 8);
   EXPECT_FLOAT_EQ(s.average_len, 4.0f);
@@ -73,7 +74,7 @@ TEST(ComputeSizesTest, NothingSelectedZeroesSpanAndMinOnly) {
   frame::ProgramState& s = frame::state();
   s.grid_side = 14;
   s.selected_count = 0;
-  options::ComputeSizes();
+  frame::ComputeSizes();
   EXPECT_EQ(s.min_side, 0);
   EXPECT_EQ(s.grid_span, 0);
   EXPECT_EQ(s.max_word_len, 9);
@@ -102,7 +103,7 @@ TEST(LetterLimitTest, Boundaries) {
   for (const Case& c : cases) {
     frame::SetStartValues();
     frame::state().average_len = c.average;
-    options::SetLetterLimit();
+    frame::SetLetterLimit();
     EXPECT_EQ(frame::state().letter_limit, c.limit) << c.average;
   }
 }
@@ -160,7 +161,7 @@ TEST_F(ResizeTest, WithNothingSelectedTheLastLongestWordStillBounds) {
   SetWords(WordsOfLengths({12, 3}));
   frame::ProgramState& s = frame::state();
   s.selected_count = 0;
-  options::ComputeSizes();  // min_side 0, max_word_len kept at 12
+  frame::ComputeSizes();  // min_side 0, max_word_len kept at 12
   Type("5");
   Key(kEnter);
   Type("12");

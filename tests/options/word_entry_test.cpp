@@ -3,8 +3,8 @@
 #include "options/word_entry.h"
 
 #include "console/screen.h"
+#include "frame/sizes.h"
 #include "frame/state.h"
-#include "options/size_limits.h"
 #include "options/word_lists.h"
 
 namespace {
@@ -170,7 +170,7 @@ TEST_F(AddWordTest, WithASelectionActiveANewWordIsNotSelected) {
   s.puzzle_words = {};
   s.puzzle_words[1] = "DOG";
   s.selected_count = 1;
-  options::ComputeSizes();
+  frame::ComputeSizes();
   s.grid_span = 9;  // a side chosen by a resize is replaced by the default
   Type("goat");
   Key(kEnter);
@@ -228,7 +228,7 @@ TEST_F(DeleteWordTest, WithASelectionASelectedWordLeavesBothLists) {
   s.puzzle_words[2] = "ANT";
   s.puzzle_words[3] = "COW";
   s.selected_count = 3;
-  options::ComputeSizes();
+  frame::ComputeSizes();
 
   Delete("DOE");
   EXPECT_EQ(s.word_list[4], "");
@@ -252,7 +252,7 @@ TEST_F(DeleteWordTest, DeletingTheLastSelectedWordZeroesSpanAndMin) {
   s.selection_active = 1;
   s.puzzle_words[2] = "";
   s.selected_count = 1;
-  options::ComputeSizes();
+  frame::ComputeSizes();
   float average = s.average_len;
   Delete("CAT");
   EXPECT_EQ(s.selected_count, 0);

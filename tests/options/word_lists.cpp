@@ -2,8 +2,8 @@
 #include "options/word_lists.h"
 
 #include "console/screen.h"
+#include "frame/sizes.h"
 #include "frame/state.h"
-#include "options/size_limits.h"
 
 namespace options_test {
 
@@ -35,8 +35,8 @@ void SetWords(const std::vector<std::string>& words) {
   }
   s.selected_letters = s.word_letters;
   s.selection_active = 0;
-  options::ComputeSizes();
-  options::SetLetterLimit();
+  frame::ComputeSizes();
+  frame::SetLetterLimit();
 }
 
 void RecordingBackend::Present(const console::Page& page, const console::CursorState& cursor) {

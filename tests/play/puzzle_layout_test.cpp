@@ -8,7 +8,7 @@
 
 #include "console/screen.h"
 #include "frame/state.h"
-#include "generate/completion.h"
+#include "generate/filler.h"
 #include "play/puzzle_fixture.h"
 
 namespace {

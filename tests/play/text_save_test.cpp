@@ -3,11 +3,12 @@
 #include "play/text_save.h"
 
 #include "console/errors.h"
+#include "console/events.h"
 #include "console/screen.h"
 #include "files/disk_test.h"
 #include "files/error_handler.h"
 #include "frame/state.h"
-#include "generate/completion.h"
+#include "generate/filler.h"
 #include "play/puzzle_fixture.h"
 #include "play/puzzle_layout.h"
 #include "play/puzzle_screen.h"

@@ -1,15 +1,17 @@
 // The main menu with LOAD and CREATE, and the quit confirmation.
-#include "frame/main_menu.h"
+#include "app/main_menu.h"
 
+#include "console/events.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "files/listing.h"
+#include "files/load_menu.h"
 #include "frame/state.h"
 #include "frame/widgets.h"
 #include "help/help_pages.h"
 #include "options/options_menu.h"
 
-namespace frame {
+namespace app {
 namespace {
 
 // Draws the menu and waits for 1 or 2, serving F1 and ESC meanwhile.
@@ -17,17 +19,17 @@ char MainMenuKey() {
   using namespace console;
   SetColours(kWhite, kGrey);
   Clear();
-  HeaderPanel();
-  DrawBox(12, 15, 18, 65, kWhite, kCyan);
+  frame::HeaderPanel();
+  frame::DrawBox(12, 15, 18, 65, kWhite, kCyan);
   WriteAt(14, 26, "(1) ..... LOAD a File from disk.");
   WriteAt(16, 26, "(2) ..... CREATE a new puzzle.");
   // Armed before the first poll as well: that poll shows the menu, and an F1 pressed
   // as soon as it appears must find the trap on.
-  ArmHelpKey(help::MainMenuHelp);
+  frame::ArmHelpKey(help::MainMenuHelp);
   for (;;) {
     SetKeyboardToggles(kCapsAndNum);
     KeyCode key = PollKey();
-    ArmHelpKey(help::MainMenuHelp);
+    frame::ArmHelpKey(help::MainMenuHelp);
     if (key == std::string(1, kEsc)) QuitConfirmation();
     if (key == "1" || key == "2") return key[0];
   }
@@ -36,7 +38,7 @@ char MainMenuKey() {
 }  // namespace
 
 void RunMainMenu() {
-  ProgramState& s = state();
+  frame::ProgramState& s = frame::state();
   for (;;) {
     char choice = MainMenuKey();
     console::KeyTrapOff(1);
@@ -45,7 +47,7 @@ void RunMainMenu() {
       files::LoadFileMenu();
       if (s.abort_flag == 0 && s.file_count > 0) options::RunOptionsMenu();
     } else {
-      CreateReset();
+      frame::CreateReset();
       options::RunOptionsMenu();
     }
   }
@@ -53,11 +55,11 @@ void RunMainMenu() {
 
 void QuitConfirmation() {
   using namespace console;
-  ProgramState& s = state();
+  frame::ProgramState& s = frame::state();
   KeyTrapOff(1);
   SetColours(kWhite, kRed);
   WriteAt(23, 20, " Do you really want to quit Quillorama Y/N ");
-  AskYesNo();
+  frame::AskYesNo();
   if (s.answer == "N") {
     SetColours(kGrey, kGrey);
     WriteAt(23, 1, s.blank_line);
@@ -72,4 +74,4 @@ void QuitConfirmation() {
   throw QuitProgram{};
 }
 
-}  // namespace frame
+}  // namespace app

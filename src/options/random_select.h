@@ -1,10 +1,9 @@
-// The disguise option (menu key 4) and the random selection of words (menu key 6).
+// The selection of words for the next puzzle (menu key 6): all of them, or a random
+// subset of a number the user gives.
 #pragma once
 
 namespace options {
 
-// Asks Y or N: whether the run hides the grid behind digits; ESC counts as N.
-void DisguiseDialog();
 // Asks how many words to select; all of them, in list order, on ESC, an empty entry
 // or the full count, otherwise a random subset.
 void SelectWords();

@@ -1,5 +1,5 @@
 // Grid completion: filler letters and their frequencies, filler marks, row texts.
-#include "generate/completion.h"
+#include "generate/filler.h"
 
 #include <array>
 

@@ -2,12 +2,13 @@
 // step are covered, and the title between the check and the start values: random
 // glyphs rain on the banner's letter cells, one glyph and colour pair per frame,
 // paced by a short sleep that shrinks as frames grow slow.
-#include "frame/startup.h"
+#include "app/startup.h"
 
 #include <cmath>
 #include <string>
 
 #include "console/disk.h"
+#include "console/events.h"
 #include "console/keyboard.h"
 #include "console/numbers.h"
 #include "console/random.h"
@@ -16,7 +17,7 @@
 #include "frame/state.h"
 #include "help/introduction.h"
 
-namespace frame {
+namespace app {
 namespace {
 
 constexpr int kPlotsPerFrame = 62;
@@ -36,10 +37,10 @@ constexpr const char* kPressPrompt =
 // The start values, keeping what start-up has learnt before them: the toggles found
 // at start and whether SPACE ended the title.
 void SetStartValuesAfterTitle() {
-  ProgramState& s = state();
+  frame::ProgramState& s = frame::state();
   int saved_flags = s.saved_keyboard_flags;
   int intro = s.intro_requested;
-  SetStartValues();
+  frame::SetStartValues();
   s.saved_keyboard_flags = saved_flags;
   s.intro_requested = intro;
 }
@@ -78,7 +79,7 @@ int TitleCountingSteps(float e) {
 }
 
 void RunTitle(const BannerCells& cells) {
-  ProgramState& s = state();
+  frame::ProgramState& s = frame::state();
   for (;;) {
     float t0 = console::Clock();
     console::KeyCode key = console::PollKeyNow();
@@ -96,7 +97,7 @@ void RunTitle(const BannerCells& cells) {
 
 void StartUp(console::ErrorHook handler) {
   using namespace console;
-  ProgramState& s = state();
+  frame::ProgramState& s = frame::state();
   SetErrorHandler(handler);
   SelectPage(0);
   ShowCursor(false);
@@ -121,4 +122,4 @@ void StartUp(console::ErrorHook handler) {
   SelectPage(0);
 }
 
-}  // namespace frame
+}  // namespace app

@@ -9,7 +9,7 @@
 
 #include "console/errors.h"
 
-namespace frame {
+namespace app {
 
 constexpr int kBannerRows = 10;
 constexpr int kBannerCols = 62;
@@ -63,4 +63,4 @@ struct DirectoryNotWritable : std::runtime_error {
 // title. Leaves page 0 selected, ready for the main menu.
 void StartUp(console::ErrorHook handler);
 
-}  // namespace frame
+}  // namespace app

@@ -1,6 +1,6 @@
 // Start-up in a fresh directory: its order up to the main menu, the title it shows,
 // the same title at every start, and a write-protected directory at the disk check.
-#include "frame/startup.h"
+#include "app/startup.h"
 
 #include <string>
 #include <vector>
@@ -29,7 +29,7 @@ TEST_F(StartUpTest, RunsThroughTheTitleToTheStartValuesAndTheListing) {
   SelectPage(1);
   Key('x', 0.2);
   Key('z', 5);
-  frame::StartUp(nullptr);
+  app::StartUp(nullptr);
   const frame::ProgramState& s = frame::state();
   EXPECT_EQ(s.saved_keyboard_flags, 33);
   EXPECT_EQ(s.intro_requested, 0);
@@ -52,7 +52,7 @@ TEST_F(StartUpTest, RunsThroughTheTitleToTheStartValuesAndTheListing) {
 TEST_F(StartUpTest, SpaceShowsTheIntroductionAfterLoading) {
   Key(kSpace, 0.2);
   Key(kEsc, 0.5);
-  frame::StartUp(nullptr);
+  app::StartUp(nullptr);
   EXPECT_EQ(frame::state().intro_requested, 1);
   EXPECT_TEXT_ON(1, 2, 22, " QUILLORAMA INTRODUCTION  page 1 of 5 ", kWhite, kRed);
   EXPECT_TEXT(12, 28, "Please wait loading", kGrey, kBlack);
@@ -62,7 +62,7 @@ TEST_F(StartUpTest, SpaceShowsTheIntroductionAfterLoading) {
 TEST_F(StartUpTest, OtherKeysShowNoIntroduction) {
   Key(kEnter, 0.2);
   Key(kEsc, 5);
-  frame::StartUp(nullptr);
+  app::StartUp(nullptr);
   EXPECT_EQ(frame::state().intro_requested, 0);
   EXPECT_EQ(TextAt(1, 2, 22, 10), std::string(10, ' '));
   EXPECT_EQ(WaitKey(), std::string(1, kEsc));
@@ -77,7 +77,7 @@ TEST_F(StartUpTest, TitleShowsTheSameFirstFrameAtEveryStart) {
     ResetKeyboard();
     ResetRandom();
     backend.set_now(now);
-    EXPECT_TRUE(RunScript([] { frame::StartUp(nullptr); }));
+    EXPECT_TRUE(RunScript([] { app::StartUp(nullptr); }));
     EXPECT_TEXT(10, 35, "Quillorama 2026", kGrey, kBlack);
     EXPECT_TEXT(20, 10, kPrompt, kLightCyan, kBlack);
     starts.push_back(PageAt(0));
@@ -97,7 +97,7 @@ constexpr const char* kWriteProtected =
 // anything of the title, on a cleared page.
 TEST_F(StartUpTest, WriteProtectedMessageComesBeforeTheTitle) {
   devices.FailDisk(kErrPermission);
-  EXPECT_TRUE(RunScript([] { frame::StartUp(files::ErrorHandler); }));
+  EXPECT_TRUE(RunScript([] { app::StartUp(files::ErrorHandler); }));
   EXPECT_EQ(backend.beeps, 1);
   EXPECT_TEXT(23, 4, kWriteProtected, 23, kBlack);
   EXPECT_TEXT(10, 35, std::string(15, ' '), kGrey, kBlack);
@@ -112,7 +112,7 @@ TEST_F(StartUpTest, DiskCheckRetriesOnAKeyAndEndsOnEsc) {
   Type("ab");
   Key('x', 0.2);
   Key('z', 5);
-  frame::StartUp(files::ErrorHandler);
+  app::StartUp(files::ErrorHandler);
   EXPECT_EQ(backend.beeps, 2);
   EXPECT_TEXT(12, 28, "Please wait loading", kGrey, kBlack);
   EXPECT_EQ(WaitKey(), "z");
@@ -120,11 +120,11 @@ TEST_F(StartUpTest, DiskCheckRetriesOnAKeyAndEndsOnEsc) {
   devices.FailDisk(kErrPermission, 2);
   Type("a");
   Key(kEsc);
-  EXPECT_THROW(frame::StartUp(files::ErrorHandler), frame::DirectoryNotWritable);
+  EXPECT_THROW(app::StartUp(files::ErrorHandler), app::DirectoryNotWritable);
   EXPECT_EQ(backend.beeps, 4);
 
   devices.FailDisk(kErrDiskFull);
-  EXPECT_THROW(frame::StartUp(files::ErrorHandler), FatalError);
+  EXPECT_THROW(app::StartUp(files::ErrorHandler), FatalError);
   EXPECT_EQ(backend.beeps, 4);
 }
 

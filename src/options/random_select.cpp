@@ -1,16 +1,18 @@
-// The disguise dialog and the selection of the next puzzle's words.
-#include "options/selection.h"
+// The selection of the next puzzle's words: all of them in list order, or a number
+// of them drawn at random.
+#include "options/random_select.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <string>
 #include <utility>
 
+#include "console/events.h"
 #include "console/keyboard.h"
 #include "console/random.h"
 #include "console/screen.h"
+#include "frame/sizes.h"
 #include "frame/state.h"
 #include "options/size_limits.h"
 
@@ -32,27 +34,10 @@ void SelectAll() {
   ClearUnselected();
   s.panel_refresh = 1;
   s.selection_active = 1;
-  ComputeSizes();
+  frame::ComputeSizes();
 }
 
 }  // namespace
-
-void DisguiseDialog() {
-  using namespace console;
-  frame::ProgramState& s = frame::state();
-  SetColours(kBlack, kGrey);
-  WriteAt(19, 3, "Enter Y to disguise or N to display the words whilst calculating. <ESC> ABORT");
-  SetColours(kWhite, kRed);
-  WriteAt(22, 47, "Enter  Y/N");
-  char key = 0;
-  while (key != 'Y' && key != 'N' && key != kEsc) {
-    key = static_cast<char>(std::toupper(static_cast<unsigned char>(WaitKey()[0])));
-  }
-  s.disguise_on = key == 'Y' ? 1 : 0;
-  s.disguise_label = key == 'Y' ? "  ON " : " OFF ";
-  SetColours(kWhite, kRed);
-  WriteAt(23, 50, s.disguise_label);
-}
 
 void DrawRandomSelection(int count) {
   frame::ProgramState& s = frame::state();
@@ -78,7 +63,7 @@ void DrawRandomSelection(int count) {
   }
   ClearUnselected();
   s.selection_active = 1;
-  ComputeSizes();
+  frame::ComputeSizes();
 }
 
 void SelectWords() {

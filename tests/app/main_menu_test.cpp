@@ -1,5 +1,5 @@
 // The main menu and its quit confirmation, driven through the scripted backend.
-#include "frame/main_menu.h"
+#include "app/main_menu.h"
 
 #include "console/screen.h"
 #include "frame/state.h"
@@ -13,7 +13,7 @@ using testing_support::ScreenTest;
 class MainMenuTest : public ScreenTest {};
 
 TEST_F(MainMenuTest, DrawsHeaderBoxAndChoices) {
-  EXPECT_TRUE(RunScript([] { frame::RunMainMenu(); }));
+  EXPECT_TRUE(RunScript([] { app::RunMainMenu(); }));
   EXPECT_TEXT(4, 30, "QUILLORAMA Revision 7.0", kBlack, kGrey);
   EXPECT_TEXT(3, 3, "< ESC. >", kWhite, kRed);
   EXPECT_TEXT(4, 5, "QUIT", kWhite, kRed);
@@ -31,7 +31,7 @@ TEST_F(MainMenuTest, QuitPromptIgnoresOtherKeys) {
   Key(kEsc);
   Key(kEnter);
   Extended(kScanUp);
-  EXPECT_TRUE(RunScript([] { frame::RunMainMenu(); }));
+  EXPECT_TRUE(RunScript([] { app::RunMainMenu(); }));
   EXPECT_TEXT(23, 20, " Do you really want to quit Quillorama Y/N ", kWhite, kRed);
   EXPECT_EQ(Cursor().col, 63);
 }
@@ -39,7 +39,7 @@ TEST_F(MainMenuTest, QuitPromptIgnoresOtherKeys) {
 TEST_F(MainMenuTest, NoRestoresTheRowAndTheMenuGoesOn) {
   Key(kEsc);
   Type("xn");
-  EXPECT_TRUE(RunScript([] { frame::RunMainMenu(); }));
+  EXPECT_TRUE(RunScript([] { app::RunMainMenu(); }));
   EXPECT_TEXT(23, 1, std::string(80, ' '), kGrey, kGrey);
   EXPECT_TEXT(14, 26, "(1) ..... LOAD a File from disk.", kWhite, kCyan);
 }
@@ -48,7 +48,7 @@ TEST_F(MainMenuTest, YesRestoresTogglesAndClears) {
   frame::state().saved_keyboard_flags = 2;
   Key(kEsc);
   Type("y");
-  EXPECT_THROW(frame::RunMainMenu(), frame::QuitProgram);
+  EXPECT_THROW(app::RunMainMenu(), app::QuitProgram);
   EXPECT_EQ(KeyboardToggles(), 2);
   EXPECT_TEXT(1, 1, std::string(80, ' '), kGrey, kBlack);
   EXPECT_TEXT(14, 26, std::string(20, ' '), kGrey, kBlack);
@@ -58,7 +58,7 @@ TEST_F(MainMenuTest, YesRestoresTogglesAndClears) {
 }
 
 TEST_F(MainMenuTest, MenuForcesCapsAndNumLock) {
-  EXPECT_TRUE(RunScript([] { frame::RunMainMenu(); }));
+  EXPECT_TRUE(RunScript([] { app::RunMainMenu(); }));
   EXPECT_EQ(KeyboardToggles(), kCapsAndNum);
 }
 
@@ -77,7 +77,7 @@ TEST_F(MainMenuTest, CreateResetsTheWordState) {
   s.average_len = 4.0f;
   s.letter_limit = 445;
   Type("2");
-  EXPECT_TRUE(RunScript([] { frame::RunMainMenu(); }));
+  EXPECT_TRUE(RunScript([] { app::RunMainMenu(); }));
   for (int i = 0; i < frame::kListSize; ++i) {
     EXPECT_EQ(s.word_list[i], "") << i;
     EXPECT_EQ(s.puzzle_words[i], "") << i;
@@ -94,7 +94,7 @@ TEST_F(MainMenuTest, CreateResetsTheWordState) {
 // The menu appears during its first poll; an F1 pressed as it appears is served.
 TEST_F(MainMenuTest, F1AsTheMenuAppearsShowsItsHelp) {
   Extended(kScanF1);
-  EXPECT_TRUE(RunScript([] { frame::RunMainMenu(); }));
+  EXPECT_TRUE(RunScript([] { app::RunMainMenu(); }));
   EXPECT_EQ(ActivePage(), 1);
   EXPECT_TEXT_ON(1, 11, 2, " < ESC > ", kWhite, kRed);
 }

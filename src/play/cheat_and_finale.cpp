@@ -1,9 +1,10 @@
 // The cheat and completion displays: the asterisks over the filler letters, and the
 // fanfare with the letter rain that ends a solved puzzle.
-#include "play/completion.h"
+#include "play/cheat_and_finale.h"
 
 #include <string>
 
+#include "console/events.h"
 #include "console/keyboard.h"
 #include "console/numbers.h"
 #include "console/random.h"

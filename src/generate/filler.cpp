@@ -1,8 +1,9 @@
 // Grid completion and the finished-puzzle announcement.
-#include "generate/completion.h"
+#include "generate/filler.h"
 
 #include <string>
 
+#include "console/events.h"
 #include "console/keyboard.h"
 #include "console/numbers.h"
 #include "console/random.h"

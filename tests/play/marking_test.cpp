@@ -1,5 +1,5 @@
 // Marking words on the grid and matching them, through the play loop.
-#include "play/selection.h"
+#include "play/marking.h"
 
 #include "console/screen.h"
 #include "frame/state.h"

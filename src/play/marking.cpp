@@ -1,9 +1,10 @@
 // The selection: cells join it one by one along a straight line of neighbours, up
 // to twelve; ENTER reads the letters forwards, then backwards, against the list.
-#include "play/selection.h"
+#include "play/marking.h"
 
 #include <string>
 
+#include "console/events.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "frame/state.h"

@@ -3,28 +3,28 @@
 #include <set>
 #include <utility>
 
+#include "app/startup.h"
 #include "console/numbers.h"
 #include "console/random.h"
 #include "console/screen.h"
-#include "frame/startup.h"
 #include "frame/state.h"
 #include "support/screen_test.h"
 
 namespace {
 
 using namespace console;
-using frame::BannerCells;
+using app::BannerCells;
 using testing_support::ScreenTest;
 
 class TitleTest : public ScreenTest {
  protected:
-  BannerCells cells = frame::BuildBannerCells();
+  BannerCells cells = app::BuildBannerCells();
 
   // Page 0 after n frames drawn from the generator's initial state on a blank page.
   Page AfterFrames(int n) {
     ResetScreen();
     ResetRandom();
-    for (int i = 0; i < n; ++i) frame::DrawTitleFrame(cells);
+    for (int i = 0; i < n; ++i) app::DrawTitleFrame(cells);
     Page page = PageAt(0);
     ResetScreen();
     ResetRandom();
@@ -33,10 +33,10 @@ class TitleTest : public ScreenTest {
 };
 
 TEST_F(TitleTest, BannerRowsHoldOnlyLetterCellsAndSpaces) {
-  for (int r = 1; r <= frame::kBannerRows; ++r) {
-    std::string_view row = frame::banner_rows[r - 1];
+  for (int r = 1; r <= app::kBannerRows; ++r) {
+    std::string_view row = app::banner_rows[r - 1];
     ASSERT_EQ(row.size(), 62u) << r;
-    for (int c = 1; c <= frame::kBannerCols; ++c) {
+    for (int c = 1; c <= app::kBannerCols; ++c) {
       char ch = row[c - 1];
       EXPECT_TRUE(ch == 'W' || ch == ' ') << r << "," << c;
       EXPECT_EQ(cells[r][c], ch == 'W' ? 1 : 0) << r << "," << c;
@@ -50,11 +50,11 @@ TEST_F(TitleTest, FramesFillTheBannerAndTouchNothingElse) {
   SetColours(kGreen, kBlack);
   for (int row = 1; row <= 24; ++row) WriteAt(row, 1, std::string(80, '.'));
   Page before = PageAt(0);
-  for (int i = 0; i < 3000; ++i) frame::DrawTitleFrame(cells);
+  for (int i = 0; i < 3000; ++i) app::DrawTitleFrame(cells);
   std::set<std::pair<int, int>> banner;
-  for (int r = 1; r <= frame::kBannerRows; ++r) {
-    for (int c = 1; c <= frame::kBannerCols; ++c) {
-      if (cells[r][c]) banner.insert({frame::BannerScreenRow(r), frame::BannerScreenCol(c)});
+  for (int r = 1; r <= app::kBannerRows; ++r) {
+    for (int c = 1; c <= app::kBannerCols; ++c) {
+      if (cells[r][c]) banner.insert({app::BannerScreenRow(r), app::BannerScreenCol(c)});
     }
   }
   for (int row = 1; row <= kRows; ++row) {
@@ -84,7 +84,7 @@ TEST_F(TitleTest, FirstFrameTakesItsNumbersInOrder) {
   for (int i = 0; i < 62; ++i) {
     int row = RoundEven(Random() * 9 + 1);
     int col = RoundEven(Random() * 61 + 1);
-    if (cells[row][col]) plotted.insert({frame::BannerScreenRow(row), frame::BannerScreenCol(col)});
+    if (cells[row][col]) plotted.insert({app::BannerScreenRow(row), app::BannerScreenCol(col)});
   }
   ASSERT_FALSE(plotted.empty());
   Page page = AfterFrames(1);
@@ -108,7 +108,7 @@ TEST_F(TitleTest, PauseShrinksAsTheFrameTakesLonger) {
   } cases[] = {{0, 400},    {0.99f, 400}, {1, 400},    {1.1f, 400}, {2.2f, 200},
                {2.5f, 200}, {3.3f, 133},  {3.5f, 100}, {4, 100},    {4.01f, 1},
                {5.5f, 1},   {7, 1},       {7.01f, 0},  {12, 0}};
-  for (const Case& c : cases) EXPECT_EQ(frame::TitleCountingSteps(c.e), c.steps) << c.e;
+  for (const Case& c : cases) EXPECT_EQ(app::TitleCountingSteps(c.e), c.steps) << c.e;
 }
 
 // A key that arrives during the third pause: SPACE ends before the fourth frame and
@@ -130,7 +130,7 @@ TEST_F(TitleTest, SpaceEndsBeforeTheFrameOtherKeysAfterIt) {
     frame::state().intro_requested = 0;
     backend.Key(c.raw, 0.12);
     Key('z', 1);
-    frame::RunTitle(cells);
+    app::RunTitle(cells);
     EXPECT_TRUE(PageAt(0) == want) << c.name;
     EXPECT_EQ(frame::state().intro_requested, c.intro) << c.name;
     EXPECT_EQ(WaitKey(), "z") << c.name;
@@ -144,7 +144,7 @@ TEST_F(TitleTest, QuickFramesPauseFiftyMilliseconds) {
   double start = backend.Now();
   Key('x', 0.52);
   Key('z', 1);
-  frame::RunTitle(cells);
+  app::RunTitle(cells);
   EXPECT_TRUE(PageAt(0) == want);
   EXPECT_NEAR(backend.Now() - start, 0.57, 1e-6);
 }

@@ -1,5 +1,5 @@
 // The cheat display and the completion display with its letter rain.
-#include "play/completion.h"
+#include "play/cheat_and_finale.h"
 
 #include "console/random.h"
 #include "console/screen.h"

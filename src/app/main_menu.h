@@ -1,7 +1,7 @@
 // The main menu, the program's home screen, and its quit confirmation.
 #pragma once
 
-namespace frame {
+namespace app {
 
 // Thrown by the quit confirmation's Y: main restores the terminal and exits 0.
 struct QuitProgram {};
@@ -12,4 +12,4 @@ struct QuitProgram {};
 // The quit prompt on row 23: N restores the row, Y ends the program.
 void QuitConfirmation();
 
-}  // namespace frame
+}  // namespace app

@@ -1,0 +1,47 @@
+// The events that run between the steps of a screen: the function-key traps, the
+// second trap, and the waits that serve them (tones, sleeps, animation pauses), with
+// the clock they keep. Every call here that waits is a poll point.
+#pragma once
+
+namespace console {
+
+// Function-key traps for F1, F4, F5 and F8 (k is 1, 4, 5 or 8).
+using Handler = void (*)();
+void SetKeyTrap(int k, Handler handler);
+void KeyTrapOn(int k);
+// Switches the trap off and drops a press of it that is pending.
+void KeyTrapOff(int k);
+
+// The second trap: on delivers a tick once a second, hold keeps one tick for the
+// next on, off drops it.
+void SetSecondTrap(Handler handler);
+void SecondTrapOn();
+void SecondTrapHold();
+void SecondTrapOff();
+
+// Runs whatever event is due; every poll, wait, sleep and tone calls it.
+void ServeEvents();
+
+// Plays hz for ticks / 18.2 s and returns when it has played.
+void Tone(int hz, int ticks);
+void Beep();
+// Waits seconds or until a key is pressed; the key stays pending.
+void Sleep(int seconds);
+// A short pause between the frames of an animation: waits ms milliseconds or until
+// a key is pressed (the key stays pending), presenting at most about once a frame.
+void Pause(int ms);
+// Seconds since midnight, advancing in ticks of 1/18.2 s.
+float Clock();
+
+// For the keyboard: a press of the function key with this scan code becomes a
+// pending event when its trap is on (true), else it is an ordinary key (false).
+bool TrapPress(int scan);
+// For the keyboard: milliseconds until the second trap next wants to run, capped at
+// limit; whether it delivers ticks now; how many trap handlers have run so far.
+int UntilNextEvent(int limit);
+bool SecondTicking();
+unsigned TrapRuns();
+// Traps off and without handlers, the second trap off, no tone playing.
+void ResetEvents();
+
+}  // namespace console

@@ -1,0 +1,96 @@
+// The load menu: a seven-row window over the listed word files with the chosen one
+// highlighted in its middle row, Up and Down to move, ENTER to load, ESC to go back.
+#include "files/load_menu.h"
+
+#include "console/events.h"
+#include "console/keyboard.h"
+#include "console/screen.h"
+#include "files/listing.h"
+#include "files/word_file.h"
+#include "frame/state.h"
+#include "frame/widgets.h"
+#include "help/help_pages.h"
+
+namespace files {
+namespace {
+
+constexpr int kWindowTop = 13;
+constexpr int kWindowCol = 36;
+constexpr int kWindowRows = 7;
+constexpr int kHighlightRow = 16;
+constexpr int kBlinkingBlack = 16;
+
+// The seven rows of the load menu's window around the highlighted entry.
+void DrawWindow(int highlighted) {
+  using namespace console;
+  frame::ProgramState& s = frame::state();
+  for (int k = 0; k < kWindowRows; ++k) {
+    int row = kWindowTop + k;
+    int entry = highlighted + row - kHighlightRow;
+    if (row == kHighlightRow) {
+      SetColours(kWhite, kRed);
+    } else {
+      SetColours(kBlack, kCyan);
+    }
+    bool exists = entry >= 0 && entry < s.file_count;
+    WriteAt(row, kWindowCol, exists ? s.file_names[entry] : std::string(kNameWidth, ' '));
+  }
+  Locate(20, kWindowCol);
+}
+
+}  // namespace
+
+void LoadFileMenu() {
+  using namespace console;
+  frame::ProgramState& s = frame::state();
+  ShowCursor(false);
+  SetColours(kWhite, kGrey);
+  Clear();
+  s.abort_flag = 0;
+  frame::HeaderPanel();
+  SetColours(kWhite, kCyan);
+  frame::DrawBox(12, 34, 20, 45, kWhite, kCyan);
+  if (s.file_count == 0) {
+    NoFilesMessage();
+    return;
+  }
+  s.entry_text.clear();
+  s.abort_flag = 0;
+  int highlighted = 0;
+  DrawWindow(highlighted);
+  for (;;) {
+    KeyCode key;
+    while (key.empty()) {
+      SetKeyboardToggles(kCapsOnly);
+      frame::ArmHelpKey(help::LoadMenuHelp);
+      key = PollKey();
+    }
+    if (key == std::string(1, kEnter)) {
+      s.entry_text = s.file_names[highlighted];
+      LoadWordFile();
+      return;
+    }
+    if (key == std::string(1, kEsc)) {
+      s.abort_flag = 1;
+      s.entry_text = s.file_names[highlighted];
+      return;
+    }
+    if (key == ExtendedKey(kScanDown) && highlighted < s.file_count - 1) {
+      DrawWindow(++highlighted);
+    } else if (key == ExtendedKey(kScanUp) && highlighted > 0) {
+      DrawWindow(--highlighted);
+    }
+  }
+}
+
+void NoFilesMessage() {
+  using namespace console;
+  Tone(300, 1);
+  SetColours(kBlue, kGrey);
+  WriteAt(8, 27, "NO data files found on disk.");
+  SetColours(kBlinkingBlack, kGrey);
+  WriteAt(10, 14, "Choose option (2) from Main Menu to Create data files.");
+  WaitKey();
+}
+
+}  // namespace files

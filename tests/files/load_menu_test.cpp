@@ -1,0 +1,126 @@
+// The load menu: its window of names, scrolling, loading and leaving it, and the
+// message when there is nothing to load.
+#include "files/load_menu.h"
+
+#include "app/main_menu.h"
+#include "console/screen.h"
+#include "files/disk_test.h"
+#include "files/listing.h"
+#include "frame/state.h"
+
+namespace {
+
+using namespace console;
+using testing_support::DiskTest;
+
+using Names = std::vector<std::string>;
+
+class LoadMenuTest : public DiskTest {
+ protected:
+  frame::ProgramState& s = frame::state();
+
+  // Lists the files named and runs the load menu over the queued keys.
+  bool RunMenu(const Names& names) {
+    for (const std::string& name : names) Put(name + ".Q_R", "\"" + name + "\"\r\n");
+    files::ListWordFiles();
+    return RunScript([] { files::LoadFileMenu(); });
+  }
+  // Checks the seven window rows: the names shown, the highlighted one on row 16.
+  void ExpectWindow(const Names& rows) {
+    for (int k = 0; k < 7; ++k) {
+      std::string field = rows[k];
+      field.resize(8, ' ');
+      if (k == 3) {
+        EXPECT_TEXT(13 + k, 36, field, kWhite, kRed);
+      } else {
+        EXPECT_TEXT(13 + k, 36, field, kBlack, kCyan);
+      }
+    }
+  }
+};
+
+TEST_F(LoadMenuTest, OpensOnTheFirstEntry) {
+  s.abort_flag = 1;
+  EXPECT_TRUE(RunMenu({"E", "A", "B", "C", "D"}));
+  EXPECT_TEXT(4, 30, "QUILLORAMA Revision 7.0", kBlack, kGrey);
+  EXPECT_TEXT(1, 1, std::string(80, ' '), kWhite, kGrey);
+  EXPECT_TEXT(12, 34, "\xC9" + std::string(10, '\xCD') + "\xBB", kWhite, kCyan);
+  EXPECT_TEXT(20, 34, "\xC8", kWhite, kCyan);
+  ExpectWindow({"", "", "", "A", "B", "C", "D"});
+  EXPECT_EQ(s.abort_flag, 0);
+  EXPECT_EQ(KeyboardToggles(), kCapsOnly);
+  EXPECT_FALSE(Cursor().shown);
+  EXPECT_EQ(Cursor().row, 20);
+  EXPECT_EQ(Cursor().col, 36);
+}
+
+TEST_F(LoadMenuTest, ScrollsAndStopsAtTheLastEntry) {
+  for (int i = 0; i < 6; ++i) Extended(kScanDown);
+  Type("x");
+  Extended(kScanLeft);
+  EXPECT_TRUE(RunMenu({"A", "B", "C", "D", "E"}));
+  ExpectWindow({"B", "C", "D", "E", "", "", ""});
+}
+
+TEST_F(LoadMenuTest, UpStopsAtTheFirstEntry) {
+  Extended(kScanDown);
+  Extended(kScanUp);
+  Extended(kScanUp);
+  Extended(kScanDown);
+  EXPECT_TRUE(RunMenu({"A", "B", "C", "D", "E"}));
+  ExpectWindow({"", "", "A", "B", "C", "D", "E"});
+}
+
+TEST_F(LoadMenuTest, SingleEntryDoesNotMove) {
+  Extended(kScanDown);
+  Extended(kScanUp);
+  EXPECT_TRUE(RunMenu({"ONLY"}));
+  ExpectWindow({"", "", "", "ONLY", "", "", ""});
+}
+
+TEST_F(LoadMenuTest, EnterLoadsTheHighlightedFile) {
+  Extended(kScanDown);
+  Extended(kScanDown);
+  Key(kEnter);
+  EXPECT_FALSE(RunMenu({"ANT", "BEE", "COW", "DOG"}));
+  EXPECT_EQ(s.entry_text, "COW     ");
+  EXPECT_EQ(s.file_name, "COW     ");
+  EXPECT_EQ(s.word_count, 1);
+  EXPECT_EQ(s.word_list[1], "COW");
+  EXPECT_EQ(s.abort_flag, 0);
+}
+
+TEST_F(LoadMenuTest, EscLoadsNothing) {
+  s.word_list[1] = "OWL";
+  s.word_count = 1;
+  s.file_name = "KEEP";
+  Extended(kScanDown);
+  Key(kEsc);
+  EXPECT_FALSE(RunMenu({"ANT", "BEE"}));
+  EXPECT_EQ(s.abort_flag, 1);
+  EXPECT_EQ(s.entry_text, "BEE     ");
+  EXPECT_EQ(s.file_name, "KEEP");
+  EXPECT_EQ(s.word_list[1], "OWL");
+}
+
+TEST_F(LoadMenuTest, NoFilesMessageWaitsForOneKey) {
+  EXPECT_TRUE(RunMenu({}));
+  EXPECT_TEXT(8, 27, "NO data files found on disk.", kBlue, kGrey);
+  EXPECT_TEXT(10, 14, "Choose option (2) from Main Menu to Create data files.", kBlack + 16, kGrey);
+  EXPECT_TEXT(13, 36, std::string(8, ' '), kWhite, kCyan);  // the box stays empty
+  EXPECT_EQ(backend.tones, (std::vector<ToneRecord>{{300, 1}}));
+  Extended(kScanUp);
+  EXPECT_FALSE(RunScript([] { files::LoadFileMenu(); }));
+  EXPECT_EQ(s.abort_flag, 0);
+}
+
+TEST_F(LoadMenuTest, MainMenuLoadWithoutFilesComesBack) {
+  Type("1");
+  Key(kEnter);
+  EXPECT_TRUE(RunScript([] { app::RunMainMenu(); }));
+  EXPECT_EQ(backend.tones.size(), 1u);
+  EXPECT_TEXT(14, 26, "(1) ..... LOAD a File from disk.", kWhite, kCyan);
+  EXPECT_TEXT(10, 14, std::string(54, ' '), kWhite, kGrey);
+}
+
+}  // namespace
