@@ -26,6 +26,18 @@ namespace {
 
 constexpr int kNameWidth = 8;
 
+// Placements a message may try for room before it is refused.
+constexpr int kRoomTries = 10;
+
+// The text upper-cased.
+std::string UpperCased(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return upper;
+}
+
 // The console's backend during a batch puzzle: a clock from the puzzle's start and no
 // input but the ESC that ends the time allowed.
 class HeadlessBackend : public console::Backend {
@@ -72,9 +84,7 @@ std::string TitleName(const std::string& path) {
   std::string base = std::filesystem::path(path).stem().string();
   std::string field = files::ListedName(base);
   if (!field.empty()) return field;
-  for (char& c : base) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  base = UpperCased(base);
   if (base.size() < kNameWidth) base.resize(kNameWidth, ' ');
   return base;
 }
@@ -99,8 +109,18 @@ std::string CheckListBounds(const BatchOptions& options) {
   return "";
 }
 
-bool BuildBatchPuzzle(const BatchOptions& options, std::uint32_t seed) {
+std::string MessageLetters(std::string_view message) {
+  std::string letters;
+  for (char c : UpperCased(message)) {
+    if (c >= 'A' && c <= 'Z') letters += c;
+  }
+  return letters;
+}
+
+BuildResult BuildBatchPuzzle(const BatchOptions& options, std::uint32_t seed) {
   frame::ProgramState& s = frame::state();
+  const std::string letters = MessageLetters(options.message);
+  const int needed = static_cast<int>(letters.size());
   HeadlessBackend headless(options.timeout);
   console::InstallBackend(&headless);
   console::ResetKeyboard();
@@ -109,13 +129,18 @@ bool BuildBatchPuzzle(const BatchOptions& options, std::uint32_t seed) {
   if (options.side != 0) s.grid_span = options.side - 1;
   generate::PreparePlacement();
   generate::ClearFillerMarks();
-  bool placed = generate::PlaceWithPasses(false) == generate::PassResult::kPlaced;
-  if (placed) generate::CompleteGrid(false);
+  BuildResult result = BuildResult::kOutOfTime;
+  for (int tries = 0; tries < kRoomTries; ++tries) {
+    if (generate::PlaceWithPasses(false) != generate::PassResult::kPlaced) break;
+    result = generate::EmptyCellCount() < needed ? BuildResult::kNoRoom : BuildResult::kBuilt;
+    if (result == BuildResult::kBuilt) break;
+  }
+  if (result == BuildResult::kBuilt) generate::CompleteGrid(false, letters);
   console::InstallBackend(nullptr);
-  return placed;
+  return result;
 }
 
-std::vector<std::string> AnswerKeyLines() {
+std::vector<std::string> AnswerKeyLines(std::string_view message) {
   const frame::ProgramState& s = frame::state();
   const std::string indent(2 * s.grid_left, ' ');
   std::vector<std::string> lines = {indent, std::string(30, ' ') + "ANSWER KEY", indent};
@@ -126,6 +151,10 @@ std::vector<std::string> AnswerKeyLines() {
       line += ' ';
     }
     lines.push_back(line);
+  }
+  if (!message.empty()) {
+    lines.push_back(indent);
+    lines.push_back(indent + std::string(15, ' ') + "MESSAGE: " + UpperCased(message));
   }
   return lines;
 }

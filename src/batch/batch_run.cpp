@@ -52,20 +52,24 @@ std::string Deliver(const BatchOptions& options, const std::vector<std::string>&
 
 }  // namespace
 
-std::optional<std::vector<std::string>> BatchLines(const BatchOptions& options, std::uint32_t first,
-                                                   bool announce_seeds) {
-  std::vector<std::string> lines;
+BatchOutput BatchLines(const BatchOptions& options, std::uint32_t first, bool announce_seeds) {
+  BatchOutput output;
+  std::vector<std::string>& lines = output.lines;
   for (int i = 0; i < options.count; ++i) {
     std::uint32_t seed = first + static_cast<std::uint32_t>(i);
     if (announce_seeds) std::fprintf(stderr, "quillorama: seed %u\n", seed);
-    if (!BuildBatchPuzzle(options, seed)) return std::nullopt;
+    output.result = BuildBatchPuzzle(options, seed);
+    if (output.result != BuildResult::kBuilt) {
+      lines.clear();
+      return output;
+    }
     if (i > 0) lines.push_back("\f");
     for (std::string& line : play::TextFileLines()) lines.push_back(std::move(line));
     if (options.key) {
-      for (std::string& line : AnswerKeyLines()) lines.push_back(std::move(line));
+      for (std::string& line : AnswerKeyLines(options.message)) lines.push_back(std::move(line));
     }
   }
-  return lines;
+  return output;
 }
 
 int RunBatch(const BatchOptions& options) {
@@ -76,13 +80,18 @@ int RunBatch(const BatchOptions& options) {
     if (frame::state().word_count == 0) return Fail(options.puzzle + " holds no words");
     std::string bounds = CheckListBounds(options);
     if (!bounds.empty()) return ReportUsageError(bounds);
-    std::optional<std::vector<std::string>> lines =
+    BatchOutput output =
         BatchLines(options, options.seeded ? options.seed : ClockSeed(), !options.seeded);
-    if (!lines) {
+    if (output.result == BuildResult::kOutOfTime) {
       return Fail("could not place every word in " + std::to_string(options.timeout) +
                   " s; try a larger side or fewer words");
     }
-    std::string failure = Deliver(options, *lines);
+    if (output.result == BuildResult::kNoRoom) {
+      return Fail("the message does not fit: its " +
+                  std::to_string(MessageLetters(options.message).size()) +
+                  " letters need more cells than the words leave free; try a larger side");
+    }
+    std::string failure = Deliver(options, output.lines);
     return failure.empty() ? 0 : Fail(failure);
   } catch (const console::FatalError& error) {
     return Fail(error.what());

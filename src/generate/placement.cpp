@@ -13,6 +13,7 @@
 #include "console/numbers.h"
 #include "console/random.h"
 #include "console/screen.h"
+#include "frame/directions.h"
 #include "frame/state.h"
 #include "generate/progress_panel.h"
 
@@ -22,12 +23,14 @@ namespace {
 PlacementCounters counters;
 
 // Whether the word of hidden_words entry w fits from screen cell (row, col) along d:
-// every cell on its line is empty or already holds the same letter.
-bool Fits(const frame::ProgramState& s, int w, int len, int row, int col, const Direction& d) {
+// every cell on its line is empty or already holds the same letter; with empty_only,
+// every cell is empty.
+bool Fits(const frame::ProgramState& s, int w, int len, int row, int col, const Direction& d,
+          bool empty_only) {
   const std::array<int, 14>& letters = s.hidden_letters[w];
   for (int k = 1; k <= len; ++k) {
     int cell = s.grid[row][col];
-    if (cell != kEmptyCell && cell != letters[k]) return false;
+    if (cell != kEmptyCell && (empty_only || cell != letters[k])) return false;
     row += d.row_step;
     col += d.col_step;
   }
@@ -45,8 +48,41 @@ void WriteWord(frame::ProgramState& s, int w, int len, int row, int col, const D
   }
 }
 
+// Takes one pending key without waiting; whether it is ESC.
+bool EscPolled() {
+  console::KeyCode key = console::PollKeyNow();
+  return key.size() == 1 && key[0] == console::kEsc;
+}
+
+// Whether some code of the set keeps a word of length len inside a grid of side n:
+// each code's best start is the corner its word reads away from.
+bool HasStart(const std::array<int, 8>& codes, int code_count, int len, int n) {
+  for (int i = 0; i < code_count; ++i) {
+    const Direction& step = kDirections[codes[i]];
+    if (InBounds(codes[i], step.row_step < 0 ? n - 1 : 0, step.col_step < 0 ? n - 1 : 0, len, n))
+      return true;
+  }
+  return false;
+}
+
+// A word that no code of the set keeps inside the grid never reaches a candidate's key
+// poll: it fails the pass after a poll of its own, so ESC still ends the run.
+PassResult FailWithoutStart(frame::ProgramState& s, bool show) {
+  PassResult result = PassResult::kFailed;
+  if (EscPolled()) {
+    s.user_break = 1;
+    result = PassResult::kBreak;
+  } else {
+    s.place_failed = 1;
+  }
+  if (show) console::SecondTrapHold();
+  return result;
+}
+
 // Searches a place for hidden_words entry w: random candidates while the attempt count
 // stays within the budget, then the systematic scan over every start cell and code.
+// Only the codes of the rules' direction set are drawn, and the scan passes over the
+// others as over a start out of bounds.
 PassResult PlaceWord(int w, bool show) {
   frame::ProgramState& s = frame::state();
   if (show) {
@@ -55,11 +91,16 @@ PassResult PlaceWord(int w, bool show) {
   }
   const int len = static_cast<int>(s.hidden_words[w].size());
   const int n = s.grid_side;
+  const int directions = s.rules.directions;
+  std::array<int, 8> codes{};
+  const int code_count = frame::DirectionCodes(directions, codes);
+  const bool empty_only = s.rules.no_crossings != 0;
   int attempts = 0;
   bool systematic = false;
   ScanCounters scan;
   s.place_failed = 0;
   s.user_break = 0;
+  if (!HasStart(codes, code_count, len, n)) return FailWithoutStart(s, show);
 
   PassResult result;
   int d = 0;
@@ -67,20 +108,21 @@ PassResult PlaceWord(int w, bool show) {
   int c = 0;
   for (;;) {
     if (!systematic) {
-      d = static_cast<int>(console::Random() * 8) + 1;
+      d = codes[static_cast<int>(console::Random() * code_count)];
       r = static_cast<int>(console::Random() * n);
       c = static_cast<int>(console::Random() * n);
     } else if (!NextScanCandidate(scan, len, n, d, r, c)) {
       s.place_failed = 1;
       result = PassResult::kFailed;
       break;
+    } else if (!(directions & frame::DirectionBit(d))) {
+      continue;
     }
     if (!InBounds(d, r, c, len, n)) continue;
     ++counters.candidates;
     if (++attempts > s.attempt_budget) systematic = true;
-    bool fits = Fits(s, w, len, s.grid_top + r, s.grid_left + c, kDirections[d]);
-    console::KeyCode key = console::PollKeyNow();
-    if (key.size() == 1 && key[0] == console::kEsc) {
+    bool fits = Fits(s, w, len, s.grid_top + r, s.grid_left + c, kDirections[d], empty_only);
+    if (EscPolled()) {
       s.user_break = 1;
       result = PassResult::kBreak;
       break;
@@ -140,6 +182,15 @@ void EmptyGrid(bool show) {
     for (int k = s.grid_left; k <= s.grid_right; ++k) s.grid[y][k] = kEmptyCell;
   }
   if (show) DrawEmptyGrid();
+}
+
+int EmptyCellCount() {
+  const frame::ProgramState& s = frame::state();
+  int empty = 0;
+  for (int y = s.grid_top; y <= s.grid_bottom; ++y) {
+    for (int k = s.grid_left; k <= s.grid_right; ++k) empty += s.grid[y][k] == kEmptyCell;
+  }
+  return empty;
 }
 
 PassResult PlaceAllWords(bool show) {

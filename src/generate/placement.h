@@ -83,6 +83,9 @@ inline bool NextScanCandidate(ScanCounters& scan, int len, int n, int& d, int& r
 // Sets every puzzle cell to empty; with show, draws the empty grid.
 void EmptyGrid(bool show);
 
+// How many puzzle cells no word holds.
+int EmptyCellCount();
+
 // One pass over hidden_words from the first word; with show, the word line, the
 // placed cells and the clock's on and hold go with it.
 PassResult PlaceAllWords(bool show);

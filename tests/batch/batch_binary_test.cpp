@@ -40,8 +40,7 @@ class BatchBinaryTest : public ::testing::Test {
     batch::BatchOptions options;
     options.count = count;
     options.key = key;
-    return play::WithLineEnds(
-        batch::BatchLines(options, seed, false).value_or(std::vector<std::string>{}));
+    return play::WithLineEnds(batch::BatchLines(options, seed, false).lines);
   }
 
   fs::path dir_;

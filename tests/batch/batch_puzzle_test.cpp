@@ -90,8 +90,7 @@ class BatchPuzzleTest : public testing_support::DiskTest {
     batch::BatchOptions options;
     options.count = count;
     options.key = key;
-    return play::WithLineEnds(
-        batch::BatchLines(options, first, false).value_or(std::vector<std::string>{}));
+    return play::WithLineEnds(batch::BatchLines(options, first, false).lines);
   }
 
   // Builds one puzzle and reads it back from its text.
@@ -100,7 +99,7 @@ class BatchPuzzleTest : public testing_support::DiskTest {
     batch::BatchOptions options;
     options.side = side;
     options.select = select;
-    EXPECT_TRUE(batch::BuildBatchPuzzle(options, seed));
+    EXPECT_EQ(batch::BuildBatchPuzzle(options, seed), batch::BuildResult::kBuilt);
     return ShowBuilt();
   }
 };
@@ -124,7 +123,7 @@ TEST_F(BatchPuzzleTest, SeedGivesThePuzzleTheInteractiveRunBuildsFromIt) {
   std::vector<std::string> interactive = play::TextFileLines();
 
   batch::LoadPuzzleList("ANIMALS.Q_R");
-  ASSERT_TRUE(batch::BuildBatchPuzzle(batch::BatchOptions{}, seed));
+  ASSERT_EQ(batch::BuildBatchPuzzle(batch::BatchOptions{}, seed), batch::BuildResult::kBuilt);
   EXPECT_EQ(play::TextFileLines(), interactive);
 }
 
@@ -236,7 +235,7 @@ TEST_F(BatchPuzzleTest, CountPutsEachPuzzleWithItsKeyOnANewPageWithTheNextSeed) 
   std::string expected;
   for (std::uint32_t seed : {4294967294u, 4294967295u, 0u}) {
     batch::LoadPuzzleList("KITCHEN.Q_R");
-    ASSERT_TRUE(batch::BuildBatchPuzzle(batch::BatchOptions{}, seed));
+    ASSERT_EQ(batch::BuildBatchPuzzle(batch::BatchOptions{}, seed), batch::BuildResult::kBuilt);
     std::vector<std::string> lines = play::TextFileLines();
     std::vector<std::string> key = batch::AnswerKeyLines();
     EXPECT_EQ(key.at(1), std::string(30, ' ') + "ANSWER KEY");
@@ -253,11 +252,11 @@ TEST_F(BatchPuzzleTest, GivesUpWhenTheWordsCannotAllBePlacedInTime) {
   batch::BatchOptions options;
   options.side = 5;
   options.timeout = 1;
-  EXPECT_FALSE(batch::BuildBatchPuzzle(options, 1));
+  EXPECT_EQ(batch::BuildBatchPuzzle(options, 1), batch::BuildResult::kOutOfTime);
   options.count = 2;
-  EXPECT_FALSE(batch::BatchLines(options, 1, false).has_value());
+  EXPECT_EQ(batch::BatchLines(options, 1, false).result, batch::BuildResult::kOutOfTime);
   options.side = 7;
-  EXPECT_TRUE(batch::BuildBatchPuzzle(options, 1));
+  EXPECT_EQ(batch::BuildBatchPuzzle(options, 1), batch::BuildResult::kBuilt);
 }
 
 TEST(TitleName, TheListingFieldOrTheBaseNameUpperCased) {

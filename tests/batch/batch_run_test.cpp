@@ -30,7 +30,7 @@ class BatchRunTest : public testing_support::DiskTest {
   // The bytes of the options' puzzles, built afresh.
   std::string Expected() {
     batch::LoadPuzzleList(options_.puzzle);
-    return play::WithLineEnds(batch::BatchLines(options_, options_.seed, false).value());
+    return play::WithLineEnds(batch::BatchLines(options_, options_.seed, false).lines);
   }
 
   // Runs the options and keeps what went to stderr.
