@@ -307,6 +307,60 @@ TEST_F(BatchPuzzleTest, CountPutsEachPuzzleWithItsKeyOnANewPageWithTheNextSeed) 
   EXPECT_EQ(Bytes("KITCHEN.Q_R", 4294967294u, 3, true), expected);
 }
 
+// The letters of the puzzle's filler cells, row by row from the top left.
+std::string Leftovers(const Shown& shown) {
+  std::string letters;
+  for (size_t r = 0; r < shown.key.size(); ++r) {
+    for (size_t k = 0; k < shown.key[r].size(); ++k) {
+      if (shown.key[r][k] == '.') letters += shown.grid[r][k];
+    }
+  }
+  return letters;
+}
+
+TEST_F(BatchPuzzleTest, LeftoverCellsSpellTheMessageFirstAndTheKeyNamesIt) {
+  EXPECT_EQ(batch::MessageLetters("Well done, class - it's 'over'!"), "WELLDONECLASSITSOVER");
+  batch::BatchOptions options;
+  options.message = "Well done, class!";
+  std::set<std::string> rests;
+  for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+    batch::LoadPuzzleList("ANIMALS.Q_R");
+    ASSERT_EQ(batch::BuildBatchPuzzle(options, seed), batch::BuildResult::kBuilt);
+    Shown shown = ShowBuilt();
+    std::string leftovers = Leftovers(shown);
+    EXPECT_EQ(leftovers.substr(0, 13), "WELLDONECLASS") << seed;
+    rests.insert(leftovers.substr(13));
+    std::vector<std::string> key = batch::AnswerKeyLines(options.message);
+    const std::string indent(2 * frame::state().grid_left, ' ');
+    ASSERT_EQ(key.size(), 3 + shown.grid.size() + 2);
+    EXPECT_EQ(key[key.size() - 2], indent);
+    EXPECT_EQ(key.back(), indent + std::string(15, ' ') + "MESSAGE: WELL DONE, CLASS!");
+  }
+  EXPECT_EQ(rests.size(), 5u);
+  EXPECT_EQ(batch::AnswerKeyLines().size(), 3 + frame::state().grid_side);
+}
+
+TEST_F(BatchPuzzleTest, AMessageFillsTheFreeCellsToTheLastButNoFurther) {
+  // Without crossings the words leave the same number of cells free on every seed.
+  batch::LoadPuzzleList("ANIMALS.Q_R");
+  const int free_cells = 13 * 13 - frame::state().word_letters;
+  batch::BatchOptions options;
+  for (int i = 0; i < free_cells; ++i) options.message += static_cast<char>('A' + i % 26);
+  for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+    batch::LoadPuzzleList("ANIMALS.Q_R");
+    frame::state().rules.no_crossings = 1;
+    ASSERT_EQ(batch::BuildBatchPuzzle(options, seed), batch::BuildResult::kBuilt);
+    EXPECT_EQ(Leftovers(ShowBuilt()), options.message);
+  }
+  options.message += "Z";
+  options.count = 2;
+  batch::LoadPuzzleList("ANIMALS.Q_R");
+  frame::state().rules.no_crossings = 1;
+  batch::BatchOutput output = batch::BatchLines(options, 1, false);
+  EXPECT_EQ(output.result, batch::BuildResult::kNoRoom);
+  EXPECT_TRUE(output.lines.empty());
+}
+
 TEST_F(BatchPuzzleTest, GivesUpWhenTheWordsCannotAllBePlacedInTime) {
   batch::LoadPuzzleList("NINE.Q_R");
   ASSERT_EQ(frame::state().min_side, 5);
