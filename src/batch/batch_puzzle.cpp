@@ -25,12 +25,18 @@
 namespace batch {
 namespace {
 
+double SteadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+BatchClock g_clock = SteadySeconds;
+
 // The console's backend during a batch puzzle: a clock from the puzzle's start and no
 // input but the ESC that ends the time allowed.
 class HeadlessBackend : public console::Backend {
  public:
   explicit HeadlessBackend(int timeout_seconds)
-      : start_(std::chrono::steady_clock::now()), timeout_(timeout_seconds) {}
+      : clock_(g_clock), start_(clock_()), timeout_(timeout_seconds) {}
 
   void Present(const console::Page&, const console::CursorState&) override {}
   // ESC once, as soon as the time is up.
@@ -39,14 +45,13 @@ class HeadlessBackend : public console::Backend {
     timed_out_ = true;
     return console::kEsc;
   }
-  double Now() override {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-  }
+  double Now() override { return clock_() - start_; }
   void Tone(int, double) override {}
   void Beep() override {}
 
  private:
-  std::chrono::steady_clock::time_point start_;
+  BatchClock clock_;
+  double start_;
   double timeout_;
   bool timed_out_ = false;
 };
@@ -66,6 +71,8 @@ void SelectPuzzleWords(int count) {
 }
 
 }  // namespace
+
+void SetBatchClock(BatchClock clock) { g_clock = clock ? clock : SteadySeconds; }
 
 std::string TitleName(const std::string& path) {
   std::string base = std::filesystem::path(path).stem().string();
