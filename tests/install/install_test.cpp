@@ -58,7 +58,8 @@ TEST(InstallTest, InstallsTheProgramManualSamplesAndReadmeOnly) {
   }
   EXPECT_EQ(got, want);
 
-  // Installed files are the sources, byte for byte.
+  // Installed files are the sources byte for byte, the manual page as CMake wrote it
+  // with the project's version.
   const std::string source = QUILLORAMA_SOURCE_DIR;
   EXPECT_EQ(FileBytes(root / "usr/share/man/man6/quillorama.6"), FileBytes(kManualPage));
   EXPECT_NE(FileBytes(kManualPage).find("\"quillorama 7.0\""), std::string::npos);
