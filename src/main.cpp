@@ -5,6 +5,7 @@
 // on the restored terminal).
 #include <cstdio>
 #include <exception>
+#include <string>
 
 #include "app/main_menu.h"
 #include "app/startup.h"
@@ -16,14 +17,9 @@
 #include "console/keyboard.h"
 #include "console/spooler.h"
 #include "console/terminal.h"
+#include "console/version.h"
 #include "files/error_handler.h"
 #include "frame/state.h"
-
-namespace {
-
-constexpr const char* kVersion = "quillorama 7.0";
-
-}  // namespace
 
 int main(int argc, char** argv) {
   batch::CommandLine command_line = batch::ParseCommandLine(argc, argv);
@@ -33,7 +29,7 @@ int main(int argc, char** argv) {
       std::fputs(batch::HelpText().c_str(), stdout);
       return 0;
     case batch::Mode::kVersion:
-      std::printf("%s\n", kVersion);
+      std::printf("quillorama %s\n", std::string(console::kVersion).c_str());
       return 0;
     case batch::Mode::kUsageError:
       return batch::ReportUsageError(command_line.error);

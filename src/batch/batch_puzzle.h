@@ -42,6 +42,12 @@ std::string MessageLetters(std::string_view message);
 // placements first. Installs its own backend for the run and leaves none installed.
 BuildResult BuildBatchPuzzle(const BatchOptions& options, std::uint32_t seed);
 
+// Seconds on a steady clock, from any start.
+using BatchClock = double (*)();
+// The clock the time allowed is measured by: the steady clock unless set; nullptr
+// puts it back.
+void SetBatchClock(BatchClock clock);
+
 // The built puzzle's answer key, without line ends: a spacer line, the "ANSWER KEY"
 // line, another spacer, then the grid rows in the puzzle's columns with every filler
 // letter shown as "."; with a message, a spacer and "MESSAGE: " with it upper-cased.

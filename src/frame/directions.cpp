@@ -2,7 +2,7 @@
 // sentence uses for it.
 #include "frame/directions.h"
 
-#include <cctype>
+#include "console/text.h"
 
 namespace frame {
 namespace {
@@ -28,10 +28,7 @@ constexpr NamedDirection kNamed[] = {
 // The item without its surrounding blanks, upper-cased.
 std::string Normalised(std::string_view item) {
   while (!item.empty() && item.front() == ' ') item.remove_prefix(1);
-  while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
-  std::string name(item);
-  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return name;
+  return console::Upper(console::TrimRight(item));
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ void CompleteGrid(bool show, std::string_view message) {
     std::string& line = s.row_text[y];
     line.assign(15, ' ');
     for (int k = s.grid_left; k <= s.grid_right; ++k) {
-      if (s.grid[y][k] == kEmptyCell) {
-        s.filler_mark[y][k] = kEmptyCell;
+      if (s.grid[y][k] == frame::kEmptyCell) {
+        s.filler_mark[y][k] = frame::kEmptyCell;
         s.grid[y][k] = spelt < message.size() ? static_cast<unsigned char>(message[spelt++])
                                               : console::RoundEven(console::Random() * 25 + 65);
         if (show) DrawPlacedCell(y, k);

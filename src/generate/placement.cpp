@@ -30,7 +30,7 @@ bool Fits(const frame::ProgramState& s, int w, int len, int row, int col, const 
   const std::array<int, 14>& letters = s.hidden_letters[w];
   for (int k = 1; k <= len; ++k) {
     int cell = s.grid[row][col];
-    if (cell != kEmptyCell && (empty_only || cell != letters[k])) return false;
+    if (cell != frame::kEmptyCell && (empty_only || cell != letters[k])) return false;
     row += d.row_step;
     col += d.col_step;
   }
@@ -67,14 +67,8 @@ bool HasStart(const std::array<int, 8>& codes, int code_count, int len, int n) {
 
 // A word that no code of the set keeps inside the grid never reaches a candidate's key
 // poll: it fails the pass after a poll of its own, so ESC still ends the run.
-PassResult FailWithoutStart(frame::ProgramState& s, bool show) {
-  PassResult result = PassResult::kFailed;
-  if (EscPolled()) {
-    s.user_break = 1;
-    result = PassResult::kBreak;
-  } else {
-    s.place_failed = 1;
-  }
+PassResult FailWithoutStart(bool show) {
+  PassResult result = EscPolled() ? PassResult::kBreak : PassResult::kFailed;
   if (show) console::SecondTrapHold();
   return result;
 }
@@ -98,9 +92,7 @@ PassResult PlaceWord(int w, bool show) {
   int attempts = 0;
   bool systematic = false;
   ScanCounters scan;
-  s.place_failed = 0;
-  s.user_break = 0;
-  if (!HasStart(codes, code_count, len, n)) return FailWithoutStart(s, show);
+  if (!HasStart(codes, code_count, len, n)) return FailWithoutStart(show);
 
   PassResult result;
   int d = 0;
@@ -112,7 +104,6 @@ PassResult PlaceWord(int w, bool show) {
       r = static_cast<int>(console::Random() * n);
       c = static_cast<int>(console::Random() * n);
     } else if (!NextScanCandidate(scan, len, n, d, r, c)) {
-      s.place_failed = 1;
       result = PassResult::kFailed;
       break;
     } else if (!(directions & frame::DirectionBit(d))) {
@@ -123,7 +114,6 @@ PassResult PlaceWord(int w, bool show) {
     if (++attempts > s.attempt_budget) systematic = true;
     bool fits = Fits(s, w, len, s.grid_top + r, s.grid_left + c, kDirections[d], empty_only);
     if (EscPolled()) {
-      s.user_break = 1;
       result = PassResult::kBreak;
       break;
     }
@@ -179,7 +169,7 @@ void PreparePlacement() {
 void EmptyGrid(bool show) {
   frame::ProgramState& s = frame::state();
   for (int y = s.grid_top; y <= s.grid_bottom; ++y) {
-    for (int k = s.grid_left; k <= s.grid_right; ++k) s.grid[y][k] = kEmptyCell;
+    for (int k = s.grid_left; k <= s.grid_right; ++k) s.grid[y][k] = frame::kEmptyCell;
   }
   if (show) DrawEmptyGrid();
 }
@@ -188,7 +178,7 @@ int EmptyCellCount() {
   const frame::ProgramState& s = frame::state();
   int empty = 0;
   for (int y = s.grid_top; y <= s.grid_bottom; ++y) {
-    for (int k = s.grid_left; k <= s.grid_right; ++k) empty += s.grid[y][k] == kEmptyCell;
+    for (int k = s.grid_left; k <= s.grid_right; ++k) empty += s.grid[y][k] == frame::kEmptyCell;
   }
   return empty;
 }

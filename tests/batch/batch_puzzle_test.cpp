@@ -361,9 +361,16 @@ TEST_F(BatchPuzzleTest, AMessageFillsTheFreeCellsToTheLastButNoFurther) {
   EXPECT_TRUE(output.lines.empty());
 }
 
+// A clock a hundredth of a second further on at every reading.
+double BusyClock() {
+  static double seconds = 0;
+  return seconds += 0.01;
+}
+
 TEST_F(BatchPuzzleTest, GivesUpWhenTheWordsCannotAllBePlacedInTime) {
   batch::LoadPuzzleList("NINE.Q_R");
   ASSERT_EQ(frame::state().min_side, 5);
+  batch::SetBatchClock(BusyClock);
   batch::BatchOptions options;
   options.side = 5;
   options.timeout = 1;
@@ -372,6 +379,7 @@ TEST_F(BatchPuzzleTest, GivesUpWhenTheWordsCannotAllBePlacedInTime) {
   EXPECT_EQ(batch::BatchLines(options, 1, false).result, batch::BuildResult::kOutOfTime);
   options.side = 7;
   EXPECT_EQ(batch::BuildBatchPuzzle(options, 1), batch::BuildResult::kBuilt);
+  batch::SetBatchClock(nullptr);
 }
 
 TEST(TitleName, TheListingFieldOrTheBaseNameUpperCased) {
