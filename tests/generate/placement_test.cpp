@@ -187,15 +187,20 @@ TEST_F(PlacementTest, NoDownwardWordEndsOnTheLastRowNorRightwardOnTheLastColumn)
 
 TEST_F(PlacementTest, WordsCrossOnlyOnEqualLettersAndMayLieInsideAnother) {
   // CAT reads right to left from column 2 of the top row; every other cell blocks.
+  // Without crossings, only empty cells take it.
   struct Case {
     const char* top_row;
+    int no_crossings;
     PassResult result;
     const char* after;
   };
   for (Case t :
-       {Case{"TACZ", PassResult::kPlaced, "TACZ"}, Case{"TA.Z", PassResult::kPlaced, "TACZ"},
-        Case{"TAQZ", PassResult::kFailed, "TAQZ"}}) {
+       {Case{"TACZ", 0, PassResult::kPlaced, "TACZ"}, Case{"TA.Z", 0, PassResult::kPlaced, "TACZ"},
+        Case{"TAQZ", 0, PassResult::kFailed, "TAQZ"}, Case{"TACZ", 1, PassResult::kFailed, "TACZ"},
+        Case{"TA.Z", 1, PassResult::kFailed, "TA.Z"},
+        Case{"...Z", 1, PassResult::kPlaced, "TACZ"}}) {
     Prepare({"CAT"}, 4);
+    s.rules.no_crossings = t.no_crossings;
     SetGridRows({t.top_row, "ZZZZ", "ZZZZ", "ZZZZ"});
     EXPECT_EQ(generate::PlaceAllWords(false), t.result) << t.top_row;
     EXPECT_EQ(GridRows()[0], t.after);
@@ -233,23 +238,6 @@ TEST_F(PlacementTest, ScanPassesOverCodesOutsideTheSet) {
     scanned += generate::Counters().candidates > 2;
   }
   EXPECT_GT(scanned, 0);
-}
-
-TEST_F(PlacementTest, WithoutCrossingsNoCellIsShared) {
-  struct Case {
-    const char* top_row;
-    PassResult result;
-    const char* after;
-  };
-  for (Case t :
-       {Case{"TACZ", PassResult::kFailed, "TACZ"}, Case{"TA.Z", PassResult::kFailed, "TA.Z"},
-        Case{"...Z", PassResult::kPlaced, "TACZ"}}) {
-    Prepare({"CAT"}, 4);
-    s.rules.no_crossings = 1;
-    SetGridRows({t.top_row, "ZZZZ", "ZZZZ", "ZZZZ"});
-    EXPECT_EQ(generate::PlaceAllWords(false), t.result) << t.top_row;
-    EXPECT_EQ(GridRows()[0], t.after);
-  }
 }
 
 TEST_F(PlacementTest, EscEndsARunWhoseWordNoCodeOfTheSetHolds) {
