@@ -88,11 +88,11 @@ PassResult PlaceWord(int w, bool show) {
   const int directions = s.rules.directions;
   std::array<int, 8> codes{};
   const int code_count = frame::DirectionCodes(directions, codes);
+  if (!HasStart(codes, code_count, len, n)) return FailWithoutStart(show);
   const bool empty_only = s.rules.no_crossings != 0;
   int attempts = 0;
   bool systematic = false;
   ScanCounters scan;
-  if (!HasStart(codes, code_count, len, n)) return FailWithoutStart(show);
 
   PassResult result;
   int d = 0;

@@ -1,6 +1,7 @@
 // Word placement: the placement order, the grid geometry and the attempt budget of a
 // run, then passes that hide the words longest first, each by random candidates up to
-// the budget and a systematic scan after it. Callable without a display.
+// the budget and a systematic scan after it, in the directions and with the crossings
+// the state's rules allow. Callable without a display.
 #pragma once
 
 namespace generate {
