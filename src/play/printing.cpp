@@ -35,13 +35,6 @@ char PromptAnswer() {
   }
 }
 
-// The job's title: the list's name without the padding a listed name carries.
-std::string JobTitle() {
-  const std::string& name = frame::state().file_name;
-  size_t end = name.find_last_not_of(' ');
-  return end == std::string::npos ? "QUILLORAMA PUZZLE" : name.substr(0, end + 1);
-}
-
 // One copy of the printout. The lines that went in before an abandon are still
 // submitted, as a printer would have printed them.
 void PrintCopy() {
@@ -56,6 +49,12 @@ void PrintCopy() {
 }
 
 }  // namespace
+
+std::string JobTitle() {
+  const std::string& name = frame::state().file_name;
+  size_t end = name.find_last_not_of(' ');
+  return end == std::string::npos ? "QUILLORAMA PUZZLE" : name.substr(0, end + 1);
+}
 
 void PrintPuzzle() {
   DisarmPuzzleTraps();
