@@ -318,10 +318,15 @@ TerminalBackend::TerminalBackend(bool quiet) {
   t.active = true;
   SetRestored(false);
   CatchCrashes(EndCurses);
-  std::time_t now = std::time(nullptr);
+  // To the microsecond, so that programs started within the same second still seed
+  // their generators differently.
+  auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
+  auto whole = std::chrono::duration_cast<std::chrono::seconds>(since_epoch);
+  std::time_t now = static_cast<std::time_t>(whole.count());
   std::tm local{};
   localtime_r(&now, &local);
-  t.start_seconds = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
+  t.start_seconds = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
+                    std::chrono::duration<double>(since_epoch - whole).count();
   t.start = std::chrono::steady_clock::now();
   Resize();
   // The device opens on the player's own thread, so start-up does not wait for it.
