@@ -1,9 +1,6 @@
 // The batch mode's run: the list, its bounds, the puzzles and the one write.
 #include "batch/batch_run.h"
 
-#include <strings.h>
-
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +11,7 @@
 #include "console/devices.h"
 #include "console/disk.h"
 #include "console/errors.h"
+#include "console/text.h"
 #include "files/word_file.h"
 #include "frame/state.h"
 #include "play/printing.h"
@@ -45,9 +43,7 @@ int Fail(const std::string& message) {
 std::string OutputRefusal(const BatchOptions& options) {
   const std::string& output = options.output;
   if (output.empty()) return "";
-  const std::string word_file_ending = "." + std::string(files::kWordFileExt);
-  size_t tail = output.size() - std::min(output.size(), word_file_ending.size());
-  if (strcasecmp(output.c_str() + tail, word_file_ending.c_str()) == 0) {
+  if (console::Upper(output).ends_with("." + std::string(files::kWordFileExt))) {
     return "--output " + output + " names a word file; puzzles are written to other names";
   }
   std::error_code ec;
@@ -69,7 +65,7 @@ std::string ShownItem(std::string_view item) {
       if (!shown.empty() && shown.back() != ' ') shown += ' ';
       continue;
     }
-    shown += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    shown += console::UpperChar(static_cast<char>(c));
     // U+00E0..U+00FE but U+00F7 are lower-case letters 0x20 above their capitals.
     unsigned char next = i + 1 < item.size() ? static_cast<unsigned char>(item[i + 1]) : 0;
     if (c == 0xC3 && next >= 0xA0 && next <= 0xBE && next != 0xB7) {
