@@ -8,7 +8,9 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
 
 #include "frame/state.h"
@@ -219,20 +221,24 @@ void DrawHeading(cairo_t* cr, double page_width, const std::string& title_text,
 }
 
 // The grid's letters, each on its own and centred in its cell; with key, the filler
-// letters in grey.
+// letters in grey. Each letter is shaped once a page.
 void DrawLetters(cairo_t* cr, const Geometry& g, bool key) {
   const frame::ProgramState& s = frame::state();
-  Text letter(cr, "H", g.letter, true);
-  const double rise = letter.CapHeight() / 2 - letter.Baseline();
+  std::array<std::unique_ptr<Text>, 26> shapes;
+  Text capital(cr, "H", g.letter, true);
+  const double rise = capital.CapHeight() / 2 - capital.Baseline();
   for (int y = s.grid_top; y <= s.grid_bottom; ++y) {
     for (int k = s.grid_left; k <= s.grid_right; ++k) {
       bool filler = s.filler_mark[y][k] == generate::kEmptyCell;
       double grey = key && filler ? kFillerGrey : 0;
       cairo_set_source_rgb(cr, grey, grey, grey);
-      letter.SetText(std::string(1, static_cast<char>(s.grid[y][k])));
+      std::unique_ptr<Text>& letter = shapes[s.grid[y][k] - 'A'];
+      if (!letter)
+        letter = std::make_unique<Text>(cr, std::string(1, static_cast<char>(s.grid[y][k])),
+                                        g.letter, true);
       double cx = g.grid_left + (k - s.grid_left + 0.5) * g.cell;
       double cy = g.grid_top + (y - s.grid_top + 0.5) * g.cell;
-      letter.Draw(cr, cx - letter.Width() / 2, cy + rise);
+      letter->Draw(cr, cx - letter->Width() / 2, cy + rise);
     }
   }
 }
