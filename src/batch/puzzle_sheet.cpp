@@ -40,9 +40,9 @@ constexpr double kNormalFill = 0.52;
 constexpr double kLargeFill = 0.75;
 // Normal sizes in points: the grid letters, and the word bank, which gives way to
 // kSmallerBank before the grid letters shrink from kSmallestLetter.
-constexpr double kLargestLetter = 16;
+constexpr double kLargestLetter = 18;
 constexpr double kSmallestLetter = 11;
-constexpr double kLargestBank = 12;
+constexpr double kLargestBank = 13;
 constexpr double kSmallerBank = 8;
 constexpr double kSmallestBank = 6;
 constexpr double kSizeStep = 0.1;
@@ -72,6 +72,10 @@ class Text {
  public:
   Text(cairo_t* cr, const std::string& text, double size, bool bold, double wrap_width = 0)
       : layout_(pango_cairo_create_layout(cr)) {
+    // Glyphs stay where the font puts them, not on whole points: widths scale with the
+    // size and letters centre exactly.
+    pango_context_set_round_glyph_positions(pango_layout_get_context(layout_), FALSE);
+    pango_layout_context_changed(layout_);
     PangoFontDescription* font = pango_font_description_from_string(kFamily);
     pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
     pango_font_description_set_weight(font, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
