@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -80,13 +79,18 @@ bool BuildEach(const BatchOptions& options, std::uint32_t first, bool announce_s
 
 using Spool = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
+// A failed step of the spool file: its classic error, naming the spool.
+[[noreturn]] void SpoolFailure(int errno_value) {
+  throw console::DeviceError(console::ErrorNumber(errno_value), "the PDF's temporary file");
+}
+
 // Hands the spool's bytes from its start to send, in pieces.
 void SendSpool(std::FILE* spool, const std::function<void(std::string_view)>& send) {
   std::rewind(spool);
   char buffer[1 << 16];
   size_t n;
   while ((n = std::fread(buffer, 1, sizeof buffer, spool)) > 0) send(std::string_view(buffer, n));
-  if (std::ferror(spool)) throw std::runtime_error("cannot read the PDF back from its spool file");
+  if (std::ferror(spool)) SpoolFailure(EIO);
 }
 
 // Writes the PDF where the options say, as Deliver writes text.
@@ -115,13 +119,11 @@ std::string DeliverSpool(const BatchOptions& options, std::FILE* spool) {
 // a puzzle ran out of time.
 std::string WriteSheets(const BatchOptions& options, std::uint32_t first, bool announce_seeds) {
   Spool spool(std::tmpfile(), std::fclose);
-  if (!spool) {
-    throw std::runtime_error(std::string("cannot make a spool file: ") + std::strerror(errno));
-  }
+  if (!spool) SpoolFailure(errno);
   Paper paper = options.paper == Paper::kSystem ? SystemPaper() : options.paper;
   SheetDocument sheets(paper, options.large_print, [&](std::string_view bytes) {
     if (std::fwrite(bytes.data(), 1, bytes.size(), spool.get()) != bytes.size()) {
-      throw std::runtime_error(std::string("cannot write the spool file: ") + std::strerror(errno));
+      SpoolFailure(errno);
     }
   });
   auto puzzle = [&](std::uint32_t seed, int i) { sheets.AddPuzzlePage(seed, i, options.count); };
@@ -131,9 +133,7 @@ std::string WriteSheets(const BatchOptions& options, std::uint32_t first, bool a
     return TimeoutMessage(options);
   }
   sheets.Finish();
-  if (std::fflush(spool.get()) != 0) {
-    throw std::runtime_error(std::string("cannot write the spool file: ") + std::strerror(errno));
-  }
+  if (std::fflush(spool.get()) != 0) SpoolFailure(errno);
   return DeliverSpool(options, spool.get());
 }
 
