@@ -233,7 +233,7 @@ void DrawLetters(cairo_t* cr, const Geometry& g, bool key) {
   const double rise = capital.CapHeight() / 2 - capital.Baseline();
   for (int y = s.grid_top; y <= s.grid_bottom; ++y) {
     for (int k = s.grid_left; k <= s.grid_right; ++k) {
-      bool filler = s.filler_mark[y][k] == generate::kEmptyCell;
+      bool filler = s.filler_mark[y][k] == frame::kEmptyCell;
       double grey = key && filler ? kFillerGrey : 0;
       cairo_set_source_rgb(cr, grey, grey, grey);
       std::unique_ptr<Text>& letter = shapes[s.grid[y][k] - 'A'];
