@@ -13,6 +13,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "console/text.h"
 #include "frame/state.h"
 #include "generate/placement.h"
 #include "play/puzzle_layout.h"
@@ -118,10 +119,7 @@ class Text {
 
 // The list's name as the text layout titles the puzzle, without the name field's
 // padding.
-std::string TitleText() {
-  std::string title = play::PuzzleTitle();
-  return title.substr(0, title.find_last_not_of(' ') + 1);
-}
+std::string TitleText() { return std::string(console::TrimRight(play::PuzzleTitle())); }
 
 std::string InstructionText() {
   int count = frame::state().selected_count;
@@ -320,6 +318,30 @@ void DrawFooter(cairo_t* cr, const Geometry& g, double page_width, std::uint32_t
   right.Draw(cr, page_width - kMargin - right.Width(), g.footer_top);
 }
 
+// What a page shows besides the puzzle: whether it is a key, the heading's three
+// lines and the footer's place.
+struct PageTexts {
+  bool key;
+  std::string title;
+  std::string line;
+  std::string sentence;
+  std::string place;
+};
+
+// One whole page of the puzzle in the program state: the key's bands lie under the
+// cell borders and the letters.
+void DrawPage(cairo_t* cr, double width, double height, bool large_print, std::uint32_t seed,
+              const PageTexts& texts) {
+  Geometry g = Measure(cr, width, height, large_print);
+  DrawHeading(cr, width, texts.title, texts.line, texts.sentence);
+  if (texts.key) DrawBands(cr, g);
+  DrawCellBorders(cr, g);
+  DrawLetters(cr, g, texts.key);
+  DrawWordBank(cr, g);
+  DrawFooter(cr, g, width, seed, texts.place);
+  cairo_show_page(cr);
+}
+
 cairo_status_t WriteOut(void* closure, const unsigned char* data, unsigned int length) {
   auto* output = static_cast<SheetDocument::Output*>(closure);
   if (output->failure) return CAIRO_STATUS_WRITE_ERROR;
@@ -362,31 +384,18 @@ SheetDocument::~SheetDocument() {
 }
 
 void SheetDocument::AddPuzzlePage(std::uint32_t seed, int index, int count) {
-  Geometry g = Measure(cr_, width_, height_, large_print_);
-  DrawHeading(cr_, width_, TitleText(), "Name ____________________    Date ____________",
-              InstructionText());
-  DrawCellBorders(cr_, g);
-  DrawLetters(cr_, g, false);
-  DrawWordBank(cr_, g);
-  DrawFooter(cr_, g, width_, seed,
-             "puzzle " + std::to_string(index) + " of " + std::to_string(count));
-  cairo_show_page(cr_);
+  DrawPage(cr_, width_, height_, large_print_, seed,
+           {false, TitleText(), "Name ____________________    Date ____________", InstructionText(),
+            "puzzle " + std::to_string(index) + " of " + std::to_string(count)});
   Check();
 }
 
 void SheetDocument::AddKeyPage(std::uint32_t seed, int index, int count) {
-  Geometry g = Measure(cr_, width_, height_, large_print_);
-  std::string name = frame::state().file_name;
-  name = name.substr(0, name.find_last_not_of(' ') + 1);
-  DrawHeading(cr_, width_, "ANSWER KEY \u2013 " + name, "seed " + std::to_string(seed),
-              "Each hidden word lies on a coloured band.");
-  DrawBands(cr_, g);
-  DrawCellBorders(cr_, g);
-  DrawLetters(cr_, g, true);
-  DrawWordBank(cr_, g);
-  DrawFooter(cr_, g, width_, seed,
-             "answer key " + std::to_string(index) + " of " + std::to_string(count));
-  cairo_show_page(cr_);
+  std::string name(console::TrimRight(frame::state().file_name));
+  DrawPage(cr_, width_, height_, large_print_, seed,
+           {true, "ANSWER KEY \u2013 " + name, "seed " + std::to_string(seed),
+            "Each hidden word lies on a coloured band.",
+            "answer key " + std::to_string(index) + " of " + std::to_string(count)});
   Check();
 }
 

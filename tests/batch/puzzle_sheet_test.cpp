@@ -12,6 +12,7 @@
 #include <regex>
 #include <sstream>
 
+#include "batch/sports_folder.h"
 #include "e2e/harness.h"
 #include "e2e/print_server.h"
 #include "support/run_program.h"
@@ -55,19 +56,8 @@ constexpr int kBandDarkest = 235;
 constexpr double kMargin = 36;
 constexpr double kTolerance = 0.5;  // points, for the glyph boxes poppler reckons
 
-class PuzzleSheetTest : public ::testing::Test {
+class PuzzleSheetTest : public testing_support::SportsFolderTest {
  protected:
-  void SetUp() override {
-    dir_ = e2e::MakeTempDir();
-    fs::copy_file(fs::path(QUILLORAMA_SOURCE_DIR) / "words" / "SPORTS.Q_R", dir_ / "SPORTS.Q_R");
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  ProgramResult Run(const std::vector<std::string>& args,
-                    const std::vector<std::string>& env = {}) {
-    return testing_support::RunProgram(QUILLORAMA_BINARY, args, dir_.string(), env);
-  }
-
   // A poppler tool's standard output on the file.
   std::string Tool(const std::string& tool, const std::vector<std::string>& args) {
     ProgramResult run = testing_support::RunProgram("/usr/bin/" + tool, args, dir_.string());
@@ -118,8 +108,6 @@ class PuzzleSheetTest : public ::testing::Test {
     if (!in) image = {};
     return image;
   }
-
-  fs::path dir_;
 };
 
 // The grid letters of a page, row by row from the top: the rows of capitals that
@@ -459,48 +447,6 @@ TEST_F(PuzzleSheetTest, StandardOutputGetsThePdfUnlessItIsATerminal) {
                        {"--puzzle", "SPORTS.Q_R", "--format", "pdf"});
   EXPECT_TRUE(session.WaitForText("use --output FILE"));
   EXPECT_EQ(session.WaitExit(), 2);
-}
-
-TEST_F(PuzzleSheetTest, FailuresWriteNothing) {
-  std::ofstream(dir_ / "NINE.Q_R") << "AAA,BBB,CCC,DDD,EEE,FFF,GGG,HHH,III\r\n";
-  struct Case {
-    std::vector<std::string> args;
-    int status;
-    std::string first_line;
-  };
-  const Case cases[] = {
-      {{"--puzzle", "NINE.Q_R", "--side", "5", "--timeout", "1", "--seed", "1", "--output",
-        "n.pdf"},
-       1,
-       "quillorama: could not place every word in 1 s; try a larger side or fewer words"},
-      {{"--puzzle", "SPORTS.Q_R", "--seed", "1", "--output", "no/n.pdf"},
-       1,
-       "quillorama: error 53, file not found: no/n.pdf"},
-      {{"--puzzle", "SPORTS.Q_R", "--output", "n.pdf", "--format", "rtf"},
-       2,
-       "quillorama: --format must be text or pdf"},
-      {{"--puzzle", "SPORTS.Q_R", "--output", "n.pdf", "--paper", "a5"},
-       2,
-       "quillorama: --paper must be a4 or letter"},
-      {{"--puzzle", "SPORTS.Q_R", "--output", "n.txt", "--paper", "a4"},
-       2,
-       "quillorama: --paper needs PDF output: --format pdf, or an --output name ending in .pdf"},
-      {{"--puzzle", "SPORTS.Q_R", "--output", "n.pdf", "--format", "text", "--large-print"},
-       2,
-       "quillorama: --large-print needs PDF output: --format pdf, or an --output name ending in "
-       ".pdf"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.first_line);
-    ProgramResult run = Run(c.args);
-    EXPECT_EQ(run.status, c.status);
-    EXPECT_EQ(run.out, "");
-    EXPECT_TRUE(run.err.starts_with(c.first_line + "\n")) << run.err;
-    EXPECT_FALSE(fs::exists(dir_ / "n.pdf"));
-    EXPECT_FALSE(fs::exists(dir_ / "n.txt"));
-  }
-  // Only the list is left in the folder: no temporary file either.
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
 }
 
 TEST_F(PuzzleSheetTest, PrintSendsOnePdfJob) {
