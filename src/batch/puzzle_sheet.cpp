@@ -134,7 +134,7 @@ struct Geometry {
   double grid_left = 0;     // the grid's outer corner
   double grid_top = 0;      // ditto
   double bank_size = 0;     // the word bank's type size
-  int bank_columns = 0;     // 1..4
+  int bank_columns = 0;     // 1..5
   int bank_rows = 0;        // rows of the word bank
   double bank_left = 0;     // the first column's tick box
   double bank_top = 0;      // the first row's top
@@ -191,9 +191,9 @@ Geometry Measure(cairo_t* cr, double page_width, double page_height, bool large_
   g.letter = cell * kLargeFill;
   g.bank_size = bank;
   if (!large_print) {
-    g.letter = std::min(g.letter / kLargeScale, kLargestLetter);
+    g.letter /= kLargeScale;
     g.cell = std::min(g.letter / kNormalFill, cell);
-    g.bank_size = std::min(bank / kLargeScale, kLargestBank);
+    g.bank_size /= kLargeScale;
   }
   g.grid_left = (page_width - side * g.cell) / 2;
   g.bank_columns = BankColumns(g.bank_size, widest_em, width);

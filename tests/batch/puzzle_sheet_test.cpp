@@ -19,7 +19,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using testing_support::FileBytes;
 using testing_support::ProgramResult;
 
