@@ -1,6 +1,7 @@
 // The batch mode: every puzzle the options ask for, built one after another from
-// consecutive seeds, collected in memory and written in one go (to standard output,
-// a file or the printer), so a failure writes nothing.
+// consecutive seeds and written in one go (to standard output, a file or the
+// printer), so a failure writes nothing. Text is collected in memory; PDF sheets go
+// into a temporary file page by page.
 #pragma once
 
 #include <cstdint>
@@ -14,8 +15,9 @@ namespace batch {
 
 // Runs the batch options and returns the exit status: 0, 1 for a file that cannot
 // be read or written, an empty list, a printer that refuses, a puzzle that ran out
-// of time or has no room for the message, 2 for options that do not fit the list.
-// Messages go to stderr. The printer is the installed device's.
+// of time or has no room for the message, 2 for options that do not fit the list or
+// PDF bound for a terminal. Messages go to stderr. The printer is the installed
+// device's.
 int RunBatch(const BatchOptions& options);
 
 // What the batch makes: every line, or why a puzzle could not be built.

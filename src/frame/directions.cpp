@@ -73,7 +73,7 @@ int DirectionCodes(int set, std::array<int, 8>& codes) {
 }
 
 std::string DirectionPhrase(int set) {
-  if (set == kAllDirections) return "in every direction, backwards and diagonally too";
+  if (set == kAllDirections) return "across, down and diagonally, forwards and backwards";
   std::string phrase;
   int left = 0;
   for (const NamedDirection& named : kNamed) {

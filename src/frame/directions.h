@@ -26,8 +26,9 @@ std::string ParseDirections(std::string_view list, int& set);
 // The codes of a set in ascending order; returns how many there are.
 int DirectionCodes(int set, std::array<int, 8>& codes);
 
-// How the words of a set read, to end a sentence such as "The words read across
-// and down.": "across and down", "in every direction, backwards and diagonally too".
+// How the words of a set run, to end a sentence such as "They run across and down.":
+// "across and down", and for every direction "across, down and diagonally, forwards
+// and backwards".
 std::string DirectionPhrase(int set);
 
 }  // namespace frame

@@ -9,6 +9,7 @@
 #include "batch/batch_puzzle.h"
 #include "batch/batch_run.h"
 #include "batch/command_line.h"
+#include "batch/sports_folder.h"
 #include "e2e/harness.h"
 #include "e2e/print_server.h"
 #include "frame/directions.h"
@@ -23,21 +24,8 @@ using testing_support::ProgramResult;
 
 using testing_support::FileBytes;
 
-class BatchBinaryTest : public ::testing::Test {
+class BatchBinaryTest : public testing_support::SportsFolderTest {
  protected:
-  void SetUp() override {
-    dir_ = e2e::MakeTempDir();
-    for (const char* name : {"SPORTS.Q_R", "ANIMALS.Q_R", "KITCHEN.Q_R"}) {
-      fs::copy_file(fs::path(QUILLORAMA_SOURCE_DIR) / "words" / name, dir_ / name);
-    }
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  ProgramResult Run(const std::vector<std::string>& args,
-                    const std::vector<std::string>& env = {}) {
-    return testing_support::RunProgram(QUILLORAMA_BINARY, args, dir_.string(), env);
-  }
-
   // The bytes the test process builds for the same list, options and rules.
   std::string Expected(std::uint32_t seed, int count = 1, bool key = false,
                        frame::PuzzleRules rules = {}, const std::string& message = "") {
@@ -49,8 +37,6 @@ class BatchBinaryTest : public ::testing::Test {
     options.message = message;
     return play::WithLineEnds(batch::BatchLines(options, seed, false).lines);
   }
-
-  fs::path dir_;
 };
 
 TEST_F(BatchBinaryTest, WritesThePuzzleOnStandardOutputByteForByte) {
@@ -63,6 +49,9 @@ TEST_F(BatchBinaryTest, WritesThePuzzleOnStandardOutputByteForByte) {
 
 TEST_F(BatchBinaryTest, PuzzlesWithoutRulesKeepTheBytesTheyHadBeforeRules) {
   // Written by the program before it knew direction sets, crossings or messages.
+  for (const char* name : {"ANIMALS.Q_R", "KITCHEN.Q_R"}) {
+    fs::copy_file(fs::path(QUILLORAMA_SOURCE_DIR) / "words" / name, dir_ / name);
+  }
   struct Case {
     std::vector<std::string> args;
     const char* golden;
@@ -172,6 +161,28 @@ TEST_F(BatchBinaryTest, FailuresGiveOneLineAndTheirStatus) {
        "quillorama: --count must be a number from 1 to 10000"},
       {{"--puzzle", "SPORTS.Q_R", "--seed"}, 2, "quillorama: option '--seed' needs a value"},
       {{"--quite"}, 2, "quillorama: unknown option '--quite'"},
+      // PDF sheets: a puzzle out of time or a file that cannot be written leaves no
+      // file, and the PDF options are checked before anything is built.
+      {{"--puzzle", "NINE.Q_R", "--side", "5", "--timeout", "1", "--seed", "3", "--output",
+        "n.pdf"},
+       1,
+       "quillorama: could not place every word in 1 s; try a larger side or fewer words"},
+      {{"--puzzle", "SPORTS.Q_R", "--seed", "1", "--output", "no/n.pdf"},
+       1,
+       "quillorama: error 53, file not found: no/n.pdf"},
+      {{"--puzzle", "SPORTS.Q_R", "--output", "n.pdf", "--format", "rtf"},
+       2,
+       "quillorama: --format must be text or pdf"},
+      {{"--puzzle", "SPORTS.Q_R", "--output", "n.pdf", "--paper", "a5"},
+       2,
+       "quillorama: --paper must be a4 or letter"},
+      {{"--puzzle", "SPORTS.Q_R", "--output", "n.txt", "--paper", "a4"},
+       2,
+       "quillorama: --paper needs PDF output: --format pdf, or an --output name ending in .pdf"},
+      {{"--puzzle", "SPORTS.Q_R", "--output", "n.pdf", "--format", "text", "--large-print"},
+       2,
+       "quillorama: --large-print needs PDF output: --format pdf, or an --output name ending in "
+       ".pdf"},
   };
   for (const Case& c : cases) {
     ProgramResult run = Run(c.args);
@@ -183,6 +194,8 @@ TEST_F(BatchBinaryTest, FailuresGiveOneLineAndTheirStatus) {
     EXPECT_EQ(run.err, expected);
   }
   EXPECT_TRUE(fs::exists("/dev/null") && !fs::is_regular_file("/dev/null"));
+  // Nothing was written: only the lists are in the folder, and no temporary file.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 5);
 }
 
 // An --output that is the word file, by any path, link or case, or any name a word

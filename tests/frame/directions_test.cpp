@@ -71,7 +71,7 @@ TEST(Directions, PhrasesForASentence) {
     int set;
     const char* phrase;
   };
-  for (Case c : {Case{frame::kAllDirections, "in every direction, backwards and diagonally too"},
+  for (Case c : {Case{frame::kAllDirections, "across, down and diagonally, forwards and backwards"},
                  Case{frame::LevelDirections(1), "across and down"},
                  Case{frame::LevelDirections(2),
                       "across, down, diagonally down to the right and diagonally up to the right"},
