@@ -2,6 +2,8 @@
 // sentence uses for it.
 #include "frame/directions.h"
 
+#include <vector>
+
 #include "console/text.h"
 
 namespace frame {
@@ -23,6 +25,22 @@ constexpr NamedDirection kNamed[] = {
     {"NE", 6, "diagonally up to the right"},
     {"SW", 3, "diagonally down to the left"},
     {"NW", 1, "diagonally up to the left"},
+};
+
+// The four diagonal codes.
+constexpr int kDiagonals = DirectionBit(1) | DirectionBit(3) | DirectionBit(6) | DirectionBit(8);
+
+// Diagonals a sentence names together when a set holds exactly these of the four.
+struct DiagonalGroup {
+  int set;
+  std::string_view phrase;
+};
+constexpr DiagonalGroup kGroups[] = {
+    {kDiagonals, "diagonally"},
+    {DirectionBit(8) | DirectionBit(6), "diagonally to the right"},
+    {DirectionBit(3) | DirectionBit(1), "diagonally to the left"},
+    {DirectionBit(8) | DirectionBit(3), "diagonally down"},
+    {DirectionBit(6) | DirectionBit(1), "diagonally up"},
 };
 
 // The item without its surrounding blanks, upper-cased.
@@ -74,17 +92,20 @@ int DirectionCodes(int set, std::array<int, 8>& codes) {
 
 std::string DirectionPhrase(int set) {
   if (set == kAllDirections) return "across, down and diagonally, forwards and backwards";
-  std::string phrase;
-  int left = 0;
-  for (const NamedDirection& named : kNamed) {
-    if (set & DirectionBit(named.code)) ++left;
+  const DiagonalGroup* group = nullptr;
+  for (const DiagonalGroup& candidate : kGroups) {
+    if ((set & kDiagonals) == candidate.set) group = &candidate;
   }
+  std::vector<std::string_view> parts;
   for (const NamedDirection& named : kNamed) {
-    if (!(set & DirectionBit(named.code))) continue;
-    --left;
-    phrase += named.phrase;
-    if (left > 1) phrase += ", ";
-    if (left == 1) phrase += " and ";
+    const int bit = DirectionBit(named.code);
+    if ((set & bit) && !(group && (bit & kDiagonals))) parts.push_back(named.phrase);
+  }
+  if (group) parts.push_back(group->phrase);
+  std::string phrase;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) phrase += i + 1 == parts.size() ? " and " : ", ";
+    phrase += parts[i];
   }
   return phrase;
 }

@@ -275,6 +275,7 @@ TEST_F(PuzzleSheetTest, TheInstructionNamesThePuzzlesDirections) {
   const Case cases[] = {
       {{}, "They run across, down and diagonally, forwards and backwards."},
       {{"--level", "1"}, "They run across and down."},
+      {{"--level", "2"}, "They run across, down and diagonally to the right."},
       {{"--directions", "n,w,se"}, "They run backwards, up and diagonally down to the right."},
   };
   for (const Case& c : cases) {

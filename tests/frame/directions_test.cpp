@@ -73,10 +73,14 @@ TEST(Directions, PhrasesForASentence) {
   };
   for (Case c : {Case{frame::kAllDirections, "across, down and diagonally, forwards and backwards"},
                  Case{frame::LevelDirections(1), "across and down"},
-                 Case{frame::LevelDirections(2),
-                      "across, down, diagonally down to the right and diagonally up to the right"},
+                 Case{frame::LevelDirections(2), "across, down and diagonally to the right"},
                  Case{Set({7}), "across"}, Case{Set({2, 4}), "backwards and up"},
-                 Case{Set({1, 3}), "diagonally down to the left and diagonally up to the left"}}) {
+                 Case{Set({1, 3}), "diagonally to the left"}, Case{Set({3, 8}), "diagonally down"},
+                 Case{Set({5, 1, 3, 6, 8}), "down and diagonally"},
+                 Case{Set({7, 8}), "across and diagonally down to the right"},
+                 Case{Set({4, 1, 3, 6}),
+                      "up, diagonally up to the right, diagonally down to the left and diagonally "
+                      "up to the left"}}) {
     EXPECT_EQ(frame::DirectionPhrase(c.set), c.phrase);
   }
 }
