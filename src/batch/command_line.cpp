@@ -18,6 +18,7 @@ enum OptionId {
   kOptHelp = 1000,
   kOptVersion,
   kOptQuiet,
+  kOptNoMouse,
   kOptPuzzle,
   kOptSide,
   kOptSelect,
@@ -33,6 +34,7 @@ const option kLongOptions[] = {
     {"help", no_argument, nullptr, kOptHelp},
     {"version", no_argument, nullptr, kOptVersion},
     {"quiet", no_argument, nullptr, kOptQuiet},
+    {"no-mouse", no_argument, nullptr, kOptNoMouse},
     {"puzzle", required_argument, nullptr, kOptPuzzle},
     {"side", required_argument, nullptr, kOptSide},
     {"select", required_argument, nullptr, kOptSelect},
@@ -53,6 +55,7 @@ constexpr const char* kHelpLines[] = {
     "  --version          show the version and exit",
     "  --quiet            play no tones (they keep their length); the beep rings the",
     "                     terminal's bell",
+    "  --no-mouse         leave the mouse to the terminal (no clicks or drags)",
     "  --puzzle FILE      build a puzzle from the word file FILE and write it as text",
     "  --side N           the grid's side, from the list's smallest side to 21",
     "                     (default: the side the options menu would propose)",
@@ -172,7 +175,7 @@ std::string RefusalMessage(int id, char** argv) {
 }  // namespace
 
 const char* const kUsageText =
-    "usage: quillorama [--quiet]\n"
+    "usage: quillorama [--quiet] [--no-mouse]\n"
     "       quillorama --help | --version\n"
     "       quillorama --puzzle FILE [--side N] [--select N] [--seed S] [--count N]\n"
     "                  [--key] [--output FILE] [--print] [--timeout SECONDS]\n";
@@ -204,6 +207,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       version = true;
     } else if (id == kOptQuiet) {
       line.quiet = true;
+    } else if (id == kOptNoMouse) {
+      line.mouse = false;
     } else {
       batch_option = true;
       if (!ApplyOption(id, line)) return line;
