@@ -6,12 +6,12 @@
 namespace console {
 namespace {
 
-constexpr int kOffset = 32;        // the older form sends each value plus 32
-constexpr int kLargest = 100000;   // no terminal has a cell this far out
+constexpr int kOffset = 32;       // the older form sends each value plus 32
+constexpr int kLargest = 100000;  // no terminal has a cell this far out
 constexpr int kModifiers = 4 | 8 | 16;
 constexpr int kMoved = 32;
 constexpr int kWheel = 64;
-constexpr int kOldRelease = 3;    // the older form names no button on a release
+constexpr int kOldRelease = 3;  // the older form names no button on a release
 
 bool Holds(const ClickZone& zone, const MouseReport& report) {
   return zone.action == report.action && report.row >= zone.top && report.row <= zone.bottom &&

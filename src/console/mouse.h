@@ -29,13 +29,18 @@ struct ClickZone {
 // The zones a key read goes by; none, and every report is dropped.
 using ClickMap = std::span<const ClickZone>;
 
+// A press on the cells of rows top..bottom, columns left..right.
+constexpr ClickZone BoxClick(int top, int left, int bottom, int right, int key) {
+  return {MouseAction::kPress, top, left, bottom, right, key};
+}
+
 // A press on the text written at (row, col).
 constexpr ClickZone LabelClick(int row, int col, std::string_view text, int key) {
-  return {MouseAction::kPress, row, col, row, col + static_cast<int>(text.size()) - 1, key};
+  return BoxClick(row, col, row, col + static_cast<int>(text.size()) - 1, key);
 }
 
 // For a wait on any key: a click anywhere is SPACE.
-inline constexpr ClickZone kAnyClick[] = {{MouseAction::kPress, 1, 1, kRows, kCols, ' '}};
+inline constexpr ClickZone kAnyClick[] = {BoxClick(1, 1, kRows, kCols, ' ')};
 
 // The key report stands for in clicks, or kNoKey. A press or a turn of the wheel
 // counts in the first zone of its action that holds its cell; a drag or a release
@@ -55,11 +60,11 @@ struct TerminalMouse {
 
 // A report read so far.
 struct ReportReader {
-  int read = 0;                  // bytes taken after ESC [
-  bool sgr = false;              // the "<" form
-  std::array<int, 3> fields{};   // button code, column, row
-  int field = 0;                 // the field being read, 0..2
-  bool digits = false;           // the field being read has a digit
+  int read = 0;                 // bytes taken after ESC [
+  bool sgr = false;             // the "<" form
+  std::array<int, 3> fields{};  // button code, column, row
+  int field = 0;                // the field being read, 0..2
+  bool digits = false;          // the field being read has a digit
 };
 
 enum class ReportStep { kMore, kDone, kBroken };

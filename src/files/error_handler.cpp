@@ -33,7 +33,7 @@ Recovery PrinterOff() {
   SetColours(kBlinkingGrey, kBlack);
   WriteAt(kMessageRow, 5,
           "    Please check that your printer is turned ON.   Press <ESC> to quit.  ");
-  return IsEsc(WaitKey()) ? Recovery::kAbandonPrint : Recovery::kGoOn;
+  return IsEsc(WaitKey(kAnyClick)) ? Recovery::kAbandonPrint : Recovery::kGoOn;
 }
 
 // The printer out of paper: whatever the key, printing goes on.
@@ -43,7 +43,7 @@ Recovery OutOfPaper() {
   SetColours(kBlinkingGrey, kBlack);
   WriteAt(kMessageRow, 3,
           "  Please check your printer is NOT out of paper. Press any key to continue.");
-  WaitKey();
+  WaitKey(kAnyClick);
   return Recovery::kGoOn;
 }
 
@@ -55,7 +55,7 @@ Recovery WriteProtected() {
   SetColours(kBlinkingGrey, kBlack);
   WriteAt(kMessageRow, 4,
           "Disk write protected. Please correct and then Press any key to continue.");
-  bool esc = IsEsc(WaitKey());
+  bool esc = IsEsc(WaitKey(kAnyClick));
   Clear();
   return esc ? Recovery::kAbandonSave : Recovery::kRetry;
 }
@@ -69,7 +69,7 @@ Recovery SaveFailed(int number) {
   WriteAt(kMessageRow, 2,
           "Error " + std::to_string(number) + ": " + ErrorName(number) +
               " - nothing was saved. Press any key to continue.");
-  WaitKey();
+  WaitKey(kAnyClick);
   return Recovery::kAbandonSave;
 }
 
