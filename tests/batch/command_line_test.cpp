@@ -125,8 +125,8 @@ TEST(CommandLine, HelpListsEveryOption) {
   std::string help = batch::HelpText();
   EXPECT_EQ(help.rfind(batch::kUsageText, 0), 0u);
   for (const char* option :
-       {"--help", "--version", "--quiet", "--no-mouse", "--puzzle FILE", "--side N", "--select N", "--seed S",
-        "--count N", "--key", "--output FILE", "--print", "--timeout SECONDS"}) {
+       {"--help", "--version", "--quiet", "--no-mouse", "--puzzle FILE", "--side N", "--select N",
+        "--seed S", "--count N", "--key", "--output FILE", "--print", "--timeout SECONDS"}) {
     EXPECT_NE(help.find(std::string("\n  ") + option), std::string::npos) << option;
   }
 }
