@@ -11,6 +11,7 @@
 
 #include "console/events.h"
 #include "console/screen.h"
+#include "console/text.h"
 
 namespace console {
 namespace {
@@ -69,7 +70,7 @@ std::optional<KeyCode> KeyOfRaw(int raw) {
   KeyboardState& s = kb();
   if (raw < kExtended) {
     char c = static_cast<char>(raw);
-    if ((s.toggles & kCapsLockBit) && c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    if (s.toggles & kCapsLockBit) c = UpperChar(c);
     return KeyCode(1, c);
   }
   if (raw >= kKeypad) {

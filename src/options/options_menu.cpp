@@ -12,6 +12,7 @@
 #include "console/numbers.h"
 #include "console/screen.h"
 #include "files/save_file.h"
+#include "frame/sizes.h"
 #include "frame/state.h"
 #include "frame/widgets.h"
 #include "generate/generation_run.h"
@@ -79,8 +80,8 @@ void DrawKeyHints() {
 void DrawMenuItems() {
   using namespace console;
   frame::ProgramState& s = frame::state();
-  const bool grey[] = {s.word_count == 0, s.min_side == 21 || s.selected_count == 0, false,
-                       s.list_changed == 0, s.word_count == 0};
+  const bool grey[] = {s.word_count == 0, s.min_side == frame::kLargestSide || s.selected_count == 0,
+                       false, s.list_changed == 0, s.word_count == 0};
   for (size_t i = 0; i < std::size(kItems); ++i) {
     SetColours(grey[i] ? kGrey : kWhite, kBlue);
     WriteAt(kItems[i].row, kItems[i].col, kItems[i].text);

@@ -4,7 +4,6 @@
 #include "play/puzzle_screen.h"
 
 #include <array>
-#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -12,6 +11,7 @@
 #include "console/keyboard.h"
 #include "console/numbers.h"
 #include "console/screen.h"
+#include "console/text.h"
 #include "frame/state.h"
 #include "frame/widgets.h"
 #include "help/help_pages.h"
@@ -86,7 +86,7 @@ bool QuitPrompt() {
   for (;;) {
     KeyCode key = PollKey();
     if (key.size() != 1) continue;
-    char c = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+    char c = console::UpperChar(key[0]);
     if (c == 'Y') {
       s.quit_requested = 1;
       return true;
