@@ -80,8 +80,9 @@ void DrawKeyHints() {
 void DrawMenuItems() {
   using namespace console;
   frame::ProgramState& s = frame::state();
-  const bool grey[] = {s.word_count == 0, s.min_side == frame::kLargestSide || s.selected_count == 0,
-                       false, s.list_changed == 0, s.word_count == 0};
+  const bool grey[] = {s.word_count == 0,
+                       s.min_side == frame::kLargestSide || s.selected_count == 0, false,
+                       s.list_changed == 0, s.word_count == 0};
   for (size_t i = 0; i < std::size(kItems); ++i) {
     SetColours(grey[i] ? kGrey : kWhite, kBlue);
     WriteAt(kItems[i].row, kItems[i].col, kItems[i].text);
