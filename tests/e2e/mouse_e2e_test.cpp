@@ -2,9 +2,9 @@
 // every way out, clicks on menus and legends, the wheel in the load menu, and words
 // found on the grid by a drag, a fast drag and two clicks.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <csignal>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -104,13 +104,29 @@ TEST(MouseE2e, AReportSplitAcrossTwoReadsCounts) {
   EXPECT_TRUE(session.WaitForText("NO data files found on disk.")) << session.Screen();
 }
 
-TEST(MouseE2e, FatalErrorSwitchesReportingOff) {
-  Session session(WordDir({"GONE"}));
+// A folder that may be written but not read (as an unprivileged user, for root reads
+// every folder): the listing after the title ends the program.
+// On a larger terminal the page stands centred, and clicks count where it is drawn.
+TEST(MouseE2e, ClicksFollowTheCentredPage) {
+  Session session;
   ASSERT_TRUE(e2e::ReachMainMenu(session)) << session.Screen();
-  session.Click(14, 30);
-  ASSERT_TRUE(session.WaitForTextAt(16, 36, "GONE    ")) << session.Screen();
-  std::filesystem::remove(session.dir() + "/GONE.Q_R");
-  session.Click(16, 38);
+  session.Resize(31, 100);  // the page 3 rows down and 10 columns right
+  ASSERT_TRUE(session.WaitForTextAt(17, 36, "(1) ..... LOAD")) << session.Screen();
+  session.Click(14, 30);  // where the line stood before: above the box now
+  session.Click(1, 1);    // the surround
+  session.Settle(200);
+  EXPECT_TRUE(session.WaitForTextAt(17, 36, "(1) ..... LOAD", 0)) << session.Screen();
+  session.Click(17, 40);
+  EXPECT_TRUE(session.WaitForText("NO data files found on disk.")) << session.Screen();
+}
+
+TEST(MouseE2e, FatalErrorSwitchesReportingOff) {
+  std::string dir = e2e::MakeTempDir();
+  ASSERT_EQ(::chmod(dir.c_str(), 0333), 0);
+  Session session(dir, {}, e2e::kSetpriv, e2e::NobodyArgs());
+  ASSERT_TRUE(e2e::WaitForTitle(session)) << session.Screen();
+  EXPECT_TRUE(ReportingOn(session));
+  session.Type("a");
   EXPECT_EQ(session.WaitExit(), 1);
   EXPECT_TRUE(session.TerminalRestored());
   EXPECT_TRUE(ReportingOff(session));
