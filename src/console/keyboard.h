@@ -56,7 +56,7 @@ void InstallBackend(Backend* backend);
 Backend& CurrentBackend();
 
 // What a poll returns for a report of a kPassReport zone; TakenReport() holds it.
-const KeyCode kMouseKey = {'\0', '\xff'};
+inline const KeyCode kMouseKey = {'\0', '\xff'};
 
 // Each read turns the mouse reports it meets into keys through its clicks (see
 // ClickedKey), as they come in the queue among the keys; a report that stands for
@@ -69,7 +69,8 @@ KeyCode PollKey(ClickMap clicks = {});
 // about once a millisecond.
 KeyCode PollKeyNow(ClickMap clicks = {});
 // Waits for a key and returns its first character; the scan code of an extended
-// key stays pending for the next WaitKey (PollKey does not see it).
+// key stays pending for the next WaitKey (PollKey does not see it). Its clicks
+// stand for keys only (no kPassReport zone).
 std::string WaitKey(ClickMap clicks = {});
 // The report the last poll returned as kMouseKey.
 MouseReport TakenReport();

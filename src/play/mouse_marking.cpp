@@ -40,7 +40,6 @@ char StepKey(int dr, int dc) {
 // cell. With one cell selected every straight line from it counts.
 GridGesture StepsTo(int row, int col) {
   const frame::ProgramState& s = frame::state();
-  if (s.sel_count == 0) return {};
   int from_row = s.sel_rows[s.sel_count];
   int from_col = s.sel_cols[s.sel_count];
   int dr = row - from_row;
