@@ -119,8 +119,7 @@ TEST(ManualPageTest, NamesEveryOptionTheProgramLists) {
   for (std::sregex_iterator it(help.output.begin(), help.output.end(), option), end; it != end;
        ++it, ++count) {
     std::string name = it->str();
-    std::string escaped;
-    for (char c : name) escaped += c == '-' ? std::string("\\-") : std::string(1, c);
+    std::string escaped = std::regex_replace(name, std::regex("-"), "\\-");
     EXPECT_NE(synopsis.find(escaped), std::string::npos) << name << " not in the synopsis";
     bool described = options.find("\n.TP\n.B " + escaped + "\n") != std::string::npos ||
                      options.find("\n.TP\n.BI " + escaped + " ") != std::string::npos;
