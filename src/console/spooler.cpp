@@ -1,5 +1,7 @@
 // The spooler printer: the default destination's state, one job per printout, each
-// printer line written into the job's document as it comes.
+// printer line written into the job's document as it comes. Every question goes on
+// the program's own connection with its short limits, never on one that libcups
+// opens for itself with its minute-long default.
 #include "console/spooler.h"
 
 #include <cups/cups.h>
@@ -42,6 +44,39 @@ bool HasReason(std::string_view reasons, std::string_view keyword) {
 std::string_view Option(const cups_dest_t* dest, const char* name) {
   const char* value = cupsGetOption(name, dest->num_options, dest->options);
   return value ? value : "";
+}
+
+// A connection to the scheduler with the short limits; nullptr when none is made.
+http_t* Connect() {
+  http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                              kConnectMs, nullptr);
+  if (http) httpSetTimeout(http, kRequestSeconds, nullptr, nullptr);
+  return http;
+}
+
+std::string Resource(const std::string& destination) { return "/printers/" + destination; }
+
+// Asks for a job on destination with the destination's options, as lp sends them;
+// its id, 0 when none was made. (cupsCreateJob would look the destination up again
+// first, and when that goes unanswered, ask on a connection of its own.)
+int CreateJob(http_t* http, const std::string& destination, const std::string& title,
+              const cups_dest_t* dest) {
+  char uri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+                   "/printers/%s", destination.c_str());
+  ipp_t* request = ippNewRequest(IPP_OP_CREATE_JOB);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+               cupsUser());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.c_str());
+  for (ipp_tag_t group : {IPP_TAG_OPERATION, IPP_TAG_JOB, IPP_TAG_SUBSCRIPTION}) {
+    cupsEncodeOptions2(request, dest->num_options, dest->options, group);
+  }
+  ipp_t* answer = cupsDoRequest(http, request, Resource(destination).c_str());
+  ipp_attribute_t* id = ippFindAttribute(answer, "job-id", IPP_TAG_INTEGER);
+  int job = id ? ippGetInteger(id, 0) : 0;
+  ippDelete(answer);
+  return job;
 }
 
 }  // namespace
@@ -89,10 +124,8 @@ void SpoolerDevices::EndPrintout() {
 
 void SpoolerDevices::CheckReady() {
   if (!http_) {
-    http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                         kConnectMs, nullptr);
+    http_ = Connect();
     if (!http_) Fail(kErrDeviceFault);
-    httpSetTimeout(http_, kRequestSeconds, nullptr, nullptr);
   }
   if (dest_) cupsFreeDests(1, dest_);
   dest_ = cupsGetNamedDest(http_, nullptr, nullptr);
@@ -106,8 +139,7 @@ void SpoolerDevices::CheckReady() {
 }
 
 void SpoolerDevices::StartJob() {
-  job_ = cupsCreateJob(http_, destination_.c_str(), title_.c_str(), dest_->num_options,
-                       dest_->options);
+  job_ = CreateJob(http_, destination_, title_, dest_);
   if (job_ == 0) Fail(kErrDeviceFault);
   if (cupsStartDocument(http_, destination_.c_str(), job_, kDocumentName, CUPS_FORMAT_TEXT, 1) !=
       HTTP_STATUS_CONTINUE) {
