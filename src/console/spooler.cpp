@@ -104,8 +104,9 @@ void SpoolerDevices::PrintLine(std::string_view text) {
   std::string line(text);
   line += "\r\n";
   if (cupsWriteRequestData(http_, line.data(), line.size()) != HTTP_STATUS_CONTINUE) {
-    // The document's stream is broken: closing it ends the job unfinished, and the
-    // next line asks afresh.
+    // The document's stream is broken: its job can never get it, and the next line
+    // asks afresh.
+    CancelJob();
     Drop();
     Fail(kErrDeviceFault);
   }
@@ -116,10 +117,15 @@ void SpoolerDevices::EndPrintout() {
     Drop();
     return;
   }
-  ipp_status_t status = cupsFinishDocument(http_, destination_.c_str());
-  job_ = 0;
+  // The document's own answer decides (cupsFinishDocument reports the connection's
+  // last answer, the job's creation, when no answer comes): none, or a refusal, is a
+  // printer that took nothing, and the job left without its document is cancelled.
+  ipp_t* answer = cupsGetResponse(http_, Resource(destination_).c_str());
+  bool printed = answer && cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE;
+  ippDelete(answer);
+  if (!printed) CancelJob();
   Drop();
-  if (status > IPP_STATUS_OK_EVENTS_COMPLETE) throw DeviceError(kErrDeviceFault, destination_);
+  if (!printed) throw DeviceError(kErrDeviceFault, destination_);
 }
 
 void SpoolerDevices::CheckReady() {
@@ -143,10 +149,18 @@ void SpoolerDevices::StartJob() {
   if (job_ == 0) Fail(kErrDeviceFault);
   if (cupsStartDocument(http_, destination_.c_str(), job_, kDocumentName, CUPS_FORMAT_TEXT, 1) !=
       HTTP_STATUS_CONTINUE) {
-    cupsCancelJob2(http_, destination_.c_str(), job_, 0);
+    CancelJob();
     Drop();
     Fail(kErrDeviceFault);
   }
+}
+
+void SpoolerDevices::CancelJob() {
+  if (http_t* http = Connect()) {
+    cupsCancelJob2(http, destination_.c_str(), job_, 0);
+    httpClose(http);
+  }
+  job_ = 0;
 }
 
 void SpoolerDevices::Drop() {

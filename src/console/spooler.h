@@ -41,6 +41,9 @@ class SpoolerDevices : public Devices {
   void CheckReady();
   // Creates the job and opens its one document.
   void StartJob();
+  // Cancels the open job, left without its document, on a connection of its own: the
+  // job's connection is broken or still waits for an answer.
+  void CancelJob();
   // Closes the connection, which ends an unfinished job, and forgets the destination.
   void Drop();
   [[noreturn]] void Fail(int number);

@@ -154,6 +154,8 @@ TEST_F(BatchBinaryTest, PrintGivesUpSoonWhenTheSchedulerStopsAnswering) {
     Stall stall;
   } cases[] = {
       {"no answer after the printer's state", Stall::kAfterFirstRequest},
+      {"the document never acknowledged", Stall::kDocument},
+      {"the connection dropped at the document", Stall::kDropDocument},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -20,7 +20,8 @@ namespace {
 struct Relayed {
   int client = -1;
   int upstream = -1;
-  bool held = false;  // nothing more passes either way
+  bool held = false;         // nothing more passes either way
+  bool in_document = false;  // a document's request has begun
 };
 
 sockaddr_un Address(const std::string& path) {
@@ -111,10 +112,11 @@ void StallingScheduler::Run() {
         bool document =
             request && bytes.find("Transfer-Encoding: chunked") != std::string_view::npos;
         if (request && stall_ == Stall::kAfterFirstRequest && ++requests > 1) stopped = true;
-        if (document && stall_ == Stall::kDropDocument) {
+        if (r.in_document && stall_ == Stall::kDropDocument) {
           Close(r);
           continue;
         }
+        r.in_document = r.in_document || document;
         if (stopped || (document && stall_ == Stall::kDocument)) r.held = true;
         if (!r.held) SendAll(r.upstream, bytes);
       }

@@ -21,7 +21,8 @@ class StallingScheduler {
     // A document's request (the one request that streams its body) is never passed
     // on nor answered; every other request is, on other connections.
     kDocument,
-    // The connection that starts sending a document is closed under the program.
+    // The connection that sends a document is closed under the program when the
+    // document's bytes follow its request.
     kDropDocument,
   };
 
