@@ -115,6 +115,11 @@ TEST_F(BatchBinaryTest, FailuresGiveOneLineAndTheirStatus) {
        "quillorama: --count must be a number from 1 to 10000"},
       {{"--puzzle", "SPORTS.Q_R", "--seed"}, 2, "quillorama: option '--seed' needs a value"},
       {{"--quite"}, 2, "quillorama: unknown option '--quite'"},
+      // Outside text is shown, never sent to the terminal as controls.
+      {{"--puzzle", "\x1b]2;X\x07.Q_R"},
+       1,
+       "quillorama: error 53, file not found: \\e]2;X\\x07.Q_R"},
+      {{"\x1b[2J"}, 2, "quillorama: unexpected argument '\\e[2J'"},
   };
   for (const Case& c : cases) {
     ProgramResult run = Run(c.args);
