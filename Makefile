@@ -3,7 +3,7 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 WERROR := $(if $(CI),ON,OFF)
 CONFIGURE = cmake -S . -G Ninja -DQUILLORAMA_WERROR=$(WERROR)
 
-.PHONY: deps build run test test-release test-sanitize bench package fuzz clean
+.PHONY: deps build run test test-release test-sanitize bench package fuzz fuzz-run clean
 
 deps:
 	@scripts/install-deps
@@ -25,6 +25,14 @@ test-sanitize: deps
 	  -DQUILLORAMA_BENCH=OFF
 	cmake --build build-sanitize -j $(JOBS)
 	ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
+	@if command -v clang++ >/dev/null 2>&1; then $(MAKE) --no-print-directory fuzz-run; \
+	  else echo "clang++ not found: the fuzz run is skipped"; fi
+
+# Twenty seconds of fuzzing the word reader from the corpus; new inputs go to a
+# scratch folder, so the corpus stays as committed.
+fuzz-run: fuzz
+	scratch=$$(mktemp -d) && build-fuzz/word_reader_fuzz -max_total_time=20 -print_final_stats=1 \
+	  $$scratch fuzz/corpus; status=$$?; rm -rf $$scratch; exit $$status
 
 bench: build
 	build/quillorama_bench

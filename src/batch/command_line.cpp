@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "console/errors.h"
+#include "frame/sizes.h"
 #include "frame/state.h"
 
 namespace batch {
@@ -115,7 +116,7 @@ bool ApplyOption(int id, CommandLine& line) {
     case kOptPuzzle:
       return TakeName("puzzle", b.puzzle, line);
     case kOptSide:
-      return TakeNumber("side", kSmallestSide, kLargestSide, b.side, line);
+      return TakeNumber("side", kSmallestSide, frame::kLargestSide, b.side, line);
     case kOptSelect:
       return TakeNumber("select", 1, frame::kMaxWords, b.select, line);
     case kOptSeed:

@@ -27,7 +27,7 @@ bool Fits(const frame::ProgramState& s, int w, int len, int row, int col, const 
   const std::array<int, 14>& letters = s.hidden_letters[w];
   for (int k = 1; k <= len; ++k) {
     int cell = s.grid[row][col];
-    if (cell != kEmptyCell && cell != letters[k]) return false;
+    if (cell != frame::kEmptyCell && cell != letters[k]) return false;
     row += d.row_step;
     col += d.col_step;
   }
@@ -58,8 +58,6 @@ PassResult PlaceWord(int w, bool show) {
   int attempts = 0;
   bool systematic = false;
   ScanCounters scan;
-  s.place_failed = 0;
-  s.user_break = 0;
 
   PassResult result;
   int d = 0;
@@ -71,7 +69,6 @@ PassResult PlaceWord(int w, bool show) {
       r = static_cast<int>(console::Random() * n);
       c = static_cast<int>(console::Random() * n);
     } else if (!NextScanCandidate(scan, len, n, d, r, c)) {
-      s.place_failed = 1;
       result = PassResult::kFailed;
       break;
     }
@@ -81,7 +78,6 @@ PassResult PlaceWord(int w, bool show) {
     bool fits = Fits(s, w, len, s.grid_top + r, s.grid_left + c, kDirections[d]);
     console::KeyCode key = console::PollKeyNow();
     if (key.size() == 1 && key[0] == console::kEsc) {
-      s.user_break = 1;
       result = PassResult::kBreak;
       break;
     }
@@ -137,7 +133,7 @@ void PreparePlacement() {
 void EmptyGrid(bool show) {
   frame::ProgramState& s = frame::state();
   for (int y = s.grid_top; y <= s.grid_bottom; ++y) {
-    for (int k = s.grid_left; k <= s.grid_right; ++k) s.grid[y][k] = kEmptyCell;
+    for (int k = s.grid_left; k <= s.grid_right; ++k) s.grid[y][k] = frame::kEmptyCell;
   }
   if (show) DrawEmptyGrid();
 }
