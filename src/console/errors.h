@@ -60,7 +60,7 @@ std::string ErrorName(int number);
 // A short English meaning of a classic error number ("error 61, disk full").
 std::string ErrorMeaning(int number);
 
-// text as a message on a terminal may show it: control characters, and bytes that
+// The text as a message on a terminal may show it: control characters, and bytes that
 // are no UTF-8 character, written as escapes ("\e" for ESC, else "\x07" and so on),
 // so outside text (a file name, the terminal type) cannot act on the terminal.
 std::string Printable(std::string_view text);

@@ -61,9 +61,10 @@ std::string Resource(const std::string& destination) { return "/printers/" + des
 // first, and when that goes unanswered, ask on a connection of its own.)
 int CreateJob(http_t* http, const std::string& destination, const std::string& title,
               const cups_dest_t* dest) {
+  const std::string resource = Resource(destination);
   char uri[HTTP_MAX_URI];
-  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
-                   "/printers/%s", destination.c_str());
+  httpAssembleURI(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+                  resource.c_str());
   ipp_t* request = ippNewRequest(IPP_OP_CREATE_JOB);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
@@ -72,7 +73,7 @@ int CreateJob(http_t* http, const std::string& destination, const std::string& t
   for (ipp_tag_t group : {IPP_TAG_OPERATION, IPP_TAG_JOB, IPP_TAG_SUBSCRIPTION}) {
     cupsEncodeOptions2(request, dest->num_options, dest->options, group);
   }
-  ipp_t* answer = cupsDoRequest(http, request, Resource(destination).c_str());
+  ipp_t* answer = cupsDoRequest(http, request, resource.c_str());
   ipp_attribute_t* id = ippFindAttribute(answer, "job-id", IPP_TAG_INTEGER);
   int job = id ? ippGetInteger(id, 0) : 0;
   ippDelete(answer);
