@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 
 #include "e2e/harness.h"
 
@@ -65,14 +67,18 @@ StallingScheduler::StallingScheduler(const PrintServer& server, Stall stall)
   sockaddr_un addr = Address(dir_ + "/cups.sock");
   ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
   ::listen(listener_, 16);
-  if (::pipe2(stop_, O_CLOEXEC) != 0) stop_[0] = stop_[1] = -1;
+  if (::pipe2(stop_, O_CLOEXEC) != 0) throw std::system_error(errno, std::generic_category());
   relay_ = std::thread([this] { Run(); });
 }
 
 StallingScheduler::~StallingScheduler() {
-  if (::write(stop_[1], "x", 1) < 0) ::close(stop_[1]);
+  // The stop pipe's write end closed wakes the relay, which then ends.
+  ::close(stop_[1]);
   relay_.join();
-  for (int fd : {listener_, stop_[0], stop_[1]}) ::close(fd);
+  ::close(stop_[0]);
+  ::close(listener_);
+  std::error_code ec;
+  std::filesystem::remove_all(dir_, ec);
 }
 
 std::vector<std::string> StallingScheduler::Env() const {
