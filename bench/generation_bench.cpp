@@ -3,13 +3,14 @@
 // puzzle draws from its own fixed seed; the counters give the median milliseconds per
 // puzzle, the passes per puzzle and the candidates (start cells and codes that passed
 // the bounds test) per second of search. The batch figures run the real program on
-// two of the workloads.
+// two of the workloads, as text and as PDF sheets.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -158,15 +159,21 @@ void PollKeyNowCost(benchmark::State& bench) {
 }
 BENCHMARK(PollKeyNowCost);
 
-// The batch mode end to end: the real program builds count puzzles of a workload
-// (written as a word file) from seed 1 on and writes them to standard output.
-void BatchPuzzles(benchmark::State& bench, const std::string& name, int side) {
+// A fresh temporary folder holding the workload's list as the word file LIST.Q_R.
+std::string ListFolder(const std::string& name) {
   const std::vector<std::string> words = ReadList(WorkloadDir() + "/lists/" + name + ".txt");
   frame::TextList list;
   for (size_t i = 0; i < words.size(); ++i) list[i + 1] = words[i];
   const std::string dir = e2e::MakeTempDir();
   std::ofstream(dir + "/LIST.Q_R", std::ios::binary)
       << files::WordFileBytes(list, static_cast<int>(words.size()));
+  return dir;
+}
+
+// The batch mode end to end: the real program builds count puzzles of a workload
+// (written as a word file) from seed 1 on and writes them to standard output.
+void BatchPuzzles(benchmark::State& bench, const std::string& name, int side) {
+  const std::string dir = ListFolder(name);
   constexpr int kCount = 100;
   double seconds = 0;
   for (auto _ : bench) {
@@ -183,6 +190,36 @@ void BatchPuzzles(benchmark::State& bench, const std::string& name, int side) {
 }
 BENCHMARK_CAPTURE(BatchPuzzles, w20x10_side16, "w20x10", 16)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BatchPuzzles, w31x12_side21, "w31x12", 21)->Unit(benchmark::kMillisecond);
+
+// PDF sheets end to end: the real program makes count puzzle pages of a workload and
+// their answer key pages, from seed 1 on, into a file on A4. The time of a run, the
+// file's size and the program's peak memory.
+void PdfSheets(benchmark::State& bench, const std::string& name, int side, int count) {
+  const std::string dir = ListFolder(name);
+  double seconds = 0;
+  long peak_kb = 0;
+  for (auto _ : bench) {
+    auto start = std::chrono::steady_clock::now();
+    testing_support::ProgramResult run = testing_support::RunProgram(
+        QUILLORAMA_BINARY,
+        {"--puzzle", "LIST.Q_R", "--side", std::to_string(side), "--seed", "1", "--count",
+         std::to_string(count), "--key", "--paper", "a4", "--output", "class.pdf"},
+        dir);
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    peak_kb = std::max(peak_kb, run.peak_kb);
+    if (run.status != 0) bench.SkipWithError(run.err.c_str());
+  }
+  bench.counters["run_s"] = seconds / static_cast<double>(bench.iterations());
+  bench.counters["file_kb"] =
+      static_cast<double>(std::filesystem::file_size(dir + "/class.pdf")) / 1024;
+  bench.counters["peak_rss_mb"] = static_cast<double>(peak_kb) / 1024;
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK_CAPTURE(PdfSheets, w20x10_side16_count30, "w20x10", 16, 30)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PdfSheets, w20x10_side16_count10000, "w20x10", 16, 10000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 const bool kWorkloadsRegistered = RegisterWorkloads();
 

@@ -1,13 +1,20 @@
 // The batch mode's run: the list, its bounds, the puzzles and the one write.
 #include "batch/batch_run.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
 #include "batch/batch_puzzle.h"
+#include "batch/puzzle_sheet.h"
 #include "console/devices.h"
 #include "console/disk.h"
 #include "console/errors.h"
@@ -35,6 +42,12 @@ std::uint32_t ClockSeed() {
 int Fail(const std::string& message) {
   std::fprintf(stderr, "quillorama: %s\n", console::Printable(message).c_str());
   return 1;
+}
+
+// What a run says when a puzzle could not be built in the time allowed.
+std::string TimeoutMessage(const BatchOptions& options) {
+  return "could not place every word in " + std::to_string(options.timeout) +
+         " s; try a larger side or fewer words";
 }
 
 // Why --output may not be written, or "" when it may: the word file itself (by any
@@ -108,7 +121,7 @@ void ReportSkipped(const files::SkippedItems& skipped) {
 
 // Sends every line to the printer as one printout.
 void PrintLines(const std::vector<std::string>& lines) {
-  console::BeginPrintout(play::JobTitle());
+  console::BeginPrintout(play::JobTitle(), console::DocumentFormat::kText);
   for (const std::string& line : lines) console::PrintLine(line);
   console::EndPrintout();
 }
@@ -128,42 +141,120 @@ std::string Deliver(const BatchOptions& options, const std::vector<std::string>&
   return "";
 }
 
+// Builds the puzzles of seeds first, first + 1, ... in turn and hands each to use
+// with its seed and its number from 1; false as soon as one ran out of time. With
+// announce_seeds each seed goes to stderr before its puzzle is built.
+bool BuildEach(const BatchOptions& options, std::uint32_t first, bool announce_seeds,
+               const std::function<void(std::uint32_t, int)>& use) {
+  for (int i = 0; i < options.count; ++i) {
+    std::uint32_t seed = first + static_cast<std::uint32_t>(i);
+    if (announce_seeds) std::fprintf(stderr, "quillorama: seed %u\n", seed);
+    if (!BuildBatchPuzzle(options, seed)) return false;
+    use(seed, i + 1);
+  }
+  return true;
+}
+
+using Spool = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+// A failed step of the spool file: its classic error, naming the spool.
+[[noreturn]] void SpoolFailure(int errno_value) {
+  throw console::DeviceError(console::ErrorNumber(errno_value), "the PDF's temporary file");
+}
+
+// Hands the spool's bytes from its start to send, in pieces.
+void SendSpool(std::FILE* spool, const std::function<void(std::string_view)>& send) {
+  std::rewind(spool);
+  char buffer[1 << 16];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, spool)) > 0) send(std::string_view(buffer, n));
+  if (std::ferror(spool)) SpoolFailure(EIO);
+}
+
+// Writes the PDF where the options say, as Deliver writes text.
+std::string DeliverSpool(const BatchOptions& options, std::FILE* spool) {
+  if (!options.output.empty()) {
+    std::rewind(spool);
+    console::WriteFileAtomically(options.output, spool);
+  }
+  if (options.print) {
+    console::BeginPrintout(play::JobTitle(), console::DocumentFormat::kPdf);
+    SendSpool(spool, console::PrintData);
+    console::EndPrintout();
+  }
+  if (!options.output.empty() || options.print) return "";
+  bool written = true;
+  SendSpool(spool, [&](std::string_view bytes) {
+    written = written && std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
+  });
+  return written && std::fflush(stdout) == 0 ? "" : "cannot write to standard output";
+}
+
+// The puzzle sheets as one PDF: every puzzle page, then with key every answer key
+// page, each puzzle built again from its seed for its key. The pages go into an
+// unnamed temporary file as they are made, so memory stays flat however many there
+// are, and only a complete document is written anywhere. The timeout message when
+// a puzzle ran out of time.
+std::string WriteSheets(const BatchOptions& options, std::uint32_t first, bool announce_seeds) {
+  Spool spool(std::tmpfile(), std::fclose);
+  if (!spool) SpoolFailure(errno);
+  Paper paper = options.paper == Paper::kSystem ? SystemPaper() : options.paper;
+  SheetDocument sheets(paper, options.large_print, [&](std::string_view bytes) {
+    if (std::fwrite(bytes.data(), 1, bytes.size(), spool.get()) != bytes.size()) {
+      SpoolFailure(errno);
+    }
+  });
+  auto puzzle = [&](std::uint32_t seed, int i) { sheets.AddPuzzlePage(seed, i, options.count); };
+  auto key = [&](std::uint32_t seed, int i) { sheets.AddKeyPage(seed, i, options.count); };
+  if (!BuildEach(options, first, announce_seeds, puzzle) ||
+      (options.key && !BuildEach(options, first, false, key))) {
+    return TimeoutMessage(options);
+  }
+  sheets.Finish();
+  if (std::fflush(spool.get()) != 0) SpoolFailure(errno);
+  return DeliverSpool(options, spool.get());
+}
+
 }  // namespace
 
 std::optional<std::vector<std::string>> BatchLines(const BatchOptions& options, std::uint32_t first,
                                                    bool announce_seeds) {
   std::vector<std::string> lines;
-  for (int i = 0; i < options.count; ++i) {
-    std::uint32_t seed = first + static_cast<std::uint32_t>(i);
-    if (announce_seeds) std::fprintf(stderr, "quillorama: seed %u\n", seed);
-    if (!BuildBatchPuzzle(options, seed)) return std::nullopt;
-    if (i > 0) lines.push_back("\f");
+  bool built = BuildEach(options, first, announce_seeds, [&](std::uint32_t, int i) {
+    if (i > 1) lines.push_back("\f");
     for (std::string& line : play::TextFileLines()) lines.push_back(std::move(line));
     if (options.key) {
       for (std::string& line : AnswerKeyLines()) lines.push_back(std::move(line));
     }
-  }
+  });
+  if (!built) return std::nullopt;
   return lines;
 }
 
 int RunBatch(const BatchOptions& options) {
   // No failure is served on a screen here: every device error ends the run.
   console::SetErrorHandler(nullptr);
+  if (options.format == Format::kPdf && options.output.empty() && !options.print &&
+      isatty(STDOUT_FILENO)) {
+    return ReportUsageError("PDF is not written to a terminal: use --output FILE");
+  }
   try {
     if (std::string refusal = OutputRefusal(options); !refusal.empty()) return Fail(refusal);
     ReportSkipped(LoadPuzzleList(options.puzzle));
     if (frame::state().word_count == 0) return Fail(options.puzzle + " holds no words");
     std::string bounds = CheckListBounds(options);
     if (!bounds.empty()) return ReportUsageError(bounds);
-    std::optional<std::vector<std::string>> lines =
-        BatchLines(options, options.seeded ? options.seed : ClockSeed(), !options.seeded);
-    if (!lines) {
-      return Fail("could not place every word in " + std::to_string(options.timeout) +
-                  " s; try a larger side or fewer words");
+    std::uint32_t first = options.seeded ? options.seed : ClockSeed();
+    std::string failure;
+    if (options.format == Format::kPdf) {
+      failure = WriteSheets(options, first, !options.seeded);
+    } else {
+      std::optional<std::vector<std::string>> lines = BatchLines(options, first, !options.seeded);
+      failure = lines ? Deliver(options, *lines) : TimeoutMessage(options);
     }
-    std::string failure = Deliver(options, *lines);
     return failure.empty() ? 0 : Fail(failure);
-  } catch (const console::FatalError& error) {
+  } catch (const std::runtime_error& error) {
+    // A device error no handler served, or a PDF that could not be made or spooled.
     return Fail(error.what());
   }
 }

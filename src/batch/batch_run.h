@@ -1,6 +1,7 @@
 // The batch mode: every puzzle the options ask for, built one after another from
-// consecutive seeds, collected in memory and written in one go (to standard output,
-// a file or the printer), so a failure writes nothing.
+// consecutive seeds and written in one go (to standard output, a file or the
+// printer), so a failure writes nothing. Text is collected in memory; PDF sheets go
+// into a temporary file page by page.
 #pragma once
 
 #include <cstdint>
@@ -14,8 +15,8 @@ namespace batch {
 
 // Runs the batch options and returns the exit status: 0, 1 for a file that cannot
 // be read or written, an empty list, a printer that refuses or a puzzle that ran
-// out of time, 2 for options that do not fit the list. Messages go to stderr. The
-// printer is the installed device's.
+// out of time, 2 for options that do not fit the list or PDF bound for a terminal. Messages go to
+// stderr. The printer is the installed device's.
 int RunBatch(const BatchOptions& options);
 
 // The lines of puzzles count from seed first on (with their answer keys when key

@@ -178,7 +178,12 @@ std::string ReadFileBytes(const std::string& name) {
   return bytes;
 }
 
-void WriteFileAtomically(const std::string& name, std::string_view bytes) {
+namespace {
+
+// Writes the file name atomically, its contents from fill, which writes them to the
+// temporary file's descriptor.
+template <class Fill>
+void WriteAtomically(const std::string& name, Fill fill) {
   RunDeviceStep([&] {
     CurrentDevices().CheckDisk(name);
     fs::path target = SaveTarget(name);
@@ -191,7 +196,7 @@ void WriteFileAtomically(const std::string& name, std::string_view bytes) {
     try {
       // A replaced file keeps its permission bits.
       if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0) Fail(errno, name);
-      WriteAll(fd, bytes, name);
+      fill(fd);
       if (::fsync(fd) != 0) Fail(errno, name);
     } catch (...) {
       ::close(fd);
@@ -214,6 +219,26 @@ void WriteFileAtomically(const std::string& name, std::string_view bytes) {
       ::fsync(dir);
       ::close(dir);
     }
+  });
+}
+
+}  // namespace
+
+void WriteFileAtomically(const std::string& name, std::string_view bytes) {
+  WriteAtomically(name, [&](int fd) { WriteAll(fd, bytes, name); });
+}
+
+void WriteFileAtomically(const std::string& name, std::FILE* source) {
+  const long start = std::ftell(source);
+  WriteAtomically(name, [&](int fd) {
+    // A retried step reads the source again from its start.
+    if (start < 0 || std::fseek(source, start, SEEK_SET) != 0) Fail(errno, name);
+    char buffer[1 << 16];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, source)) > 0) {
+      WriteAll(fd, std::string_view(buffer, n), name);
+    }
+    if (std::ferror(source)) Fail(EIO, name);
   });
 }
 

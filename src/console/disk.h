@@ -3,6 +3,7 @@
 // Names are matched whatever their case; names the program writes are upper case.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,9 @@ std::string ReadFileBytes(const std::string& name);
 // points at is replaced, the link stays); a replaced file keeps its permission
 // bits; a target that may not be written raises 70, one that is not a file 75.
 void WriteFileAtomically(const std::string& name, std::string_view bytes);
+// The same with the bytes of source from its current position to its end, read in
+// pieces, so a large file never needs to sit in memory.
+void WriteFileAtomically(const std::string& name, std::FILE* source);
 
 // The base names, as on disk, of the regular files in the current directory whose
 // extension is ext (ignoring case), in the order the directory yields them. Removes

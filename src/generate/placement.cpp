@@ -91,6 +91,7 @@ PassResult PlaceWord(int w, bool show) {
   if (result == PassResult::kPlaced) {
     if (show) console::SetForeground(console::kGreen);
     WriteWord(s, w, len, s.grid_top + r, s.grid_left + c, kDirections[d], show);
+    s.word_place[w] = {s.grid_top + r, s.grid_left + c, d};
   }
   return result;
 }

@@ -10,9 +10,10 @@
 namespace testing_support {
 
 struct ProgramResult {
-  int status = -1;  // the exit status; 128 + n after signal n
-  std::string out;  // everything written on standard output
-  std::string err;  // everything written on standard error
+  int status = -1;   // the exit status; 128 + n after signal n
+  std::string out;   // everything written on standard output
+  std::string err;   // everything written on standard error
+  long peak_kb = 0;  // its largest resident set, in kilobytes
 };
 
 // Runs binary with args in dir (the current directory when empty), standard input
