@@ -1,17 +1,21 @@
 // Figures of the terminal backend, measured on the real program in a pseudo-
-// terminal: the CPU it uses running the title and idle on the main menu (with and
-// without a sound device open), the title's frame rate, and the bytes the terminal
-// receives for the first drawing, for a full redraw and for a key that changes nothing. Each runs
-// once; the figures are the counters.
+// terminal: the CPU it uses running the title, idle on the main menu (with and
+// without a sound device open, and without mouse reports) and in the dialogs of a
+// finished puzzle while keys arrive, the title's frame rate, the bytes the terminal
+// receives for the first drawing, for a full redraw and for a key that changes
+// nothing, and the bytes of a click's redraw against its key's. Each runs once; the
+// figures are the counters.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "e2e/harness.h"
+#include "e2e/journeys.h"
 
 namespace {
 
@@ -95,10 +99,11 @@ void BM_TitleCpu(benchmark::State& state) {
 BENCHMARK(BM_TitleCpu)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The CPU the program uses idle on the main menu, started with extra environment
-// entries.
-void IdleCpu(benchmark::State& state, const std::vector<std::string>& env) {
+// entries and arguments.
+void IdleCpu(benchmark::State& state, const std::vector<std::string>& env,
+             const std::vector<std::string>& args = {}) {
   for (auto _ : state) {
-    e2e::Session session("", env);
+    e2e::Session session("", env, "", args);
     StartOnMenu(session, state);
     double cpu = CpuSeconds(session.pid());
     long sleeps = Sleeps(session.pid());
@@ -110,6 +115,10 @@ void IdleCpu(benchmark::State& state, const std::vector<std::string>& env) {
 
 void BM_IdleCpuOnMainMenu(benchmark::State& state) { IdleCpu(state, {}); }
 BENCHMARK(BM_IdleCpuOnMainMenu)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The same with the terminal never asked for mouse reports.
+void BM_IdleCpuWithoutMouse(benchmark::State& state) { IdleCpu(state, {}, {"--no-mouse"}); }
+BENCHMARK(BM_IdleCpuWithoutMouse)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The same with a sound device open: a HOME whose ALSA configuration makes the
 // default device the file plugin over the null device.
@@ -143,5 +152,138 @@ void BM_MainMenuBytes(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MainMenuBytes)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The bytes from an input until the screen has settled again.
+long BytesOf(e2e::Session& session, const std::function<void()>& input) {
+  long before = session.BytesReceived();
+  input();
+  session.Settle(300);
+  return session.BytesReceived() - before;
+}
+
+// A click's redraw against its key's: the load menu's highlight moved from the first
+// name to the second by Down and by a click on the second name; the first letter of a
+// word marked by SPACE on the play cursor's cell and by a click there.
+void BM_ClickBytes(benchmark::State& state) {
+  for (auto _ : state) {
+    std::string dir = e2e::MakeTempDir();
+    for (const char* name : {"ANT", "BEE", "CAT"}) {
+      std::ofstream(dir + "/" + name + ".Q_R") << "\"CAT\"\r\n";
+    }
+    e2e::Session menu(dir);
+    StartOnMenu(menu, state);
+    menu.Type("1");
+    if (!menu.WaitForTextAt(16, 36, "ANT")) state.SkipWithError("load menu not shown");
+    menu.Settle(300);
+    // Each measured from the same screen and cursor, after Down and Up.
+    for (e2e::NamedKey key : {e2e::NamedKey::kDown, e2e::NamedKey::kUp}) {
+      BytesOf(menu, [&] { menu.SendKey(key); });
+    }
+    state.counters["load_down_key_bytes"] =
+        static_cast<double>(BytesOf(menu, [&] { menu.SendKey(e2e::NamedKey::kDown); }));
+    BytesOf(menu, [&] { menu.SendKey(e2e::NamedKey::kUp); });
+    state.counters["load_click_bytes"] =
+        static_cast<double>(BytesOf(menu, [&] { menu.Click(17, 38); }));
+
+    e2e::Session play;
+    e2e::StartPuzzle(play, {"CAT", "DOG", "HORSE"});
+    e2e::ScreenGrid grid = e2e::ReadGrid(play);
+    play.Settle(300);
+    state.counters["grid_space_key_bytes"] =
+        static_cast<double>(BytesOf(play, [&] { play.SendKey(e2e::NamedKey::kSpace); }));
+    play.SendKey(e2e::NamedKey::kEnter);  // a miss of one letter: the cell put back
+    play.Settle(600);
+    state.counters["grid_click_bytes"] =
+        static_cast<double>(BytesOf(play, [&] { play.Click(grid.top, grid.left); }));
+  }
+}
+BENCHMARK(BM_ClickBytes)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A dialog of a finished puzzle: how it is reached from the puzzle screen, and the
+// keys (as the terminal sends them) that go to it in turn, one every half second,
+// leaving it open.
+struct Dialog {
+  void (*open)(e2e::Session&);
+  std::vector<std::string> keys;
+};
+
+// A letter the program has no use for, as a keyboard with accents types it.
+constexpr const char* kUnusedKey = "\xc3\xa9";
+constexpr const char* kBackspace = "\x7f";
+
+// From the puzzle screen back to the options menu, the list still unsaved.
+void LeavePuzzle(e2e::Session& session) {
+  session.SendKey(e2e::NamedKey::kEsc);
+  session.WaitForText("OK TO QUIT BACK TO MENU");
+  session.Type("Y");
+  session.WaitForText(" 5 Save ");
+}
+
+void OpenHelp(e2e::Session& session) {
+  session.SendKey(e2e::NamedKey::kF1);
+  session.WaitForText(" Press any key ");
+}
+
+const Dialog kPrintPrompt{[](e2e::Session& session) {
+                            session.SendKey(e2e::NamedKey::kF4);
+                            session.WaitForText("PRESS <RETURN> TO PRINT");
+                          },
+                          {"x"}};
+const Dialog kTextName{[](e2e::Session& session) {
+                         session.SendKey(e2e::NamedKey::kF5);
+                         session.WaitForText(" SAVE PUZZLE AS TEXT ");
+                       },
+                       {"A", kBackspace}};
+const Dialog kTextSaved{[](e2e::Session& session) {
+                          session.SendKey(e2e::NamedKey::kF5);
+                          session.WaitForText(" SAVE PUZZLE AS TEXT ");
+                          session.Type("P1");
+                          session.SendKey(e2e::NamedKey::kEnter);
+                          session.WaitForText("has been saved sucessfully");
+                        },
+                        {"x"}};
+const Dialog kWordFileName{[](e2e::Session& session) {
+                             LeavePuzzle(session);
+                             session.Type("5");
+                             session.WaitForText(" Please enter the filename. ");
+                           },
+                           {"A", kBackspace}};
+const Dialog kPuzzleHelp{OpenHelp, {kUnusedKey}};
+const Dialog kOptionsHelp{[](e2e::Session& session) {
+                            LeavePuzzle(session);
+                            OpenHelp(session);
+                          },
+                          {kUnusedKey}};
+
+// The CPU the program uses in 5 s of a dialog opened on a puzzle just built, with a
+// key every half second.
+void BM_DialogCpu(benchmark::State& state, const Dialog& dialog) {
+  for (auto _ : state) {
+    e2e::Session session;
+    e2e::StartPuzzle(session, {"CAT", "DOG", "HORSE"});
+    dialog.open(session);
+    session.Settle(300);
+    double cpu = CpuSeconds(session.pid());
+    for (size_t k = 0; k < 10; ++k) {
+      session.Send(dialog.keys[k % dialog.keys.size()]);
+      session.Settle(500);
+    }
+    state.counters["cpu_s_in_5s"] = CpuSeconds(session.pid()) - cpu;
+  }
+}
+BENCHMARK_CAPTURE(BM_DialogCpu, print_prompt, kPrintPrompt)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_DialogCpu, text_file_name, kTextName)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_DialogCpu, text_file_saved, kTextSaved)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_DialogCpu, word_file_name, kWordFileName)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_DialogCpu, puzzle_help, kPuzzleHelp)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_DialogCpu, options_help, kOptionsHelp)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <limits>
 #include <string_view>
 
+#include "console/errors.h"
 #include "frame/sizes.h"
 #include "frame/state.h"
 
@@ -21,6 +22,7 @@ enum OptionId {
   kOptHelp = 1000,
   kOptVersion,
   kOptQuiet,
+  kOptNoMouse,
   kOptLevel,
   kOptDirections,
   kOptNoCrossings,
@@ -43,6 +45,7 @@ const option kLongOptions[] = {
     {"help", no_argument, nullptr, kOptHelp},
     {"version", no_argument, nullptr, kOptVersion},
     {"quiet", no_argument, nullptr, kOptQuiet},
+    {"no-mouse", no_argument, nullptr, kOptNoMouse},
     {"level", required_argument, nullptr, kOptLevel},
     {"directions", required_argument, nullptr, kOptDirections},
     {"no-crossings", no_argument, nullptr, kOptNoCrossings},
@@ -70,6 +73,7 @@ constexpr const char* kHelpLines[] = {
     "  --version          show the version and exit",
     "  --quiet            play no tones (they keep their length); the beep rings the",
     "                     terminal's bell",
+    "  --no-mouse         leave the mouse to the terminal (no clicks or drags)",
     "  --level N          how the words may read: 1 across and down, 2 also",
     "                     diagonally to the right, 3 every way (the default)",
     "  --directions LIST  the ways the words may read, comma-separated from E (left to",
@@ -294,7 +298,7 @@ std::string RefusalMessage(int id, char** argv) {
 }  // namespace
 
 const char* const kUsageText =
-    "usage: quillorama [--quiet] [RULES]\n"
+    "usage: quillorama [--quiet] [--no-mouse] [RULES]\n"
     "       quillorama --help | --version\n"
     "       quillorama --puzzle FILE [RULES] [--side N] [--select N] [--seed S]\n"
     "                  [--count N] [--key] [--message TEXT] [--output FILE] [--print]\n"
@@ -331,6 +335,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       version = true;
     } else if (id == kOptQuiet) {
       line.quiet = true;
+    } else if (id == kOptNoMouse) {
+      line.mouse = false;
     } else if (id == kOptLevel || id == kOptDirections || id == kOptNoCrossings) {
       if (!ApplyRule(id, directions_option, line)) return line;
     } else {
@@ -358,7 +364,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
 }
 
 int ReportUsageError(const std::string& message) {
-  std::fprintf(stderr, "quillorama: %s\n%s", message.c_str(), kUsageText);
+  std::fprintf(stderr, "quillorama: %s\n%s", console::Printable(message).c_str(), kUsageText);
   return 2;
 }
 

@@ -1,7 +1,8 @@
-// The command line: the interactive program by default (--quiet silences it),
-// --help and --version, the rules every puzzle follows in either mode (the directions
-// its words read in, whether they cross), and the batch options that build puzzles
-// from a word file without a terminal.
+// The command line: the interactive program by default (--quiet silences it,
+// --no-mouse leaves the mouse to the terminal), --help and --version, the rules every
+// puzzle follows in either mode (the directions its words read in, whether they
+// cross), and the batch options that build puzzles from a word file without a
+// terminal.
 #pragma once
 
 #include <cstdint>
@@ -45,6 +46,7 @@ enum class Mode { kInteractive, kHelp, kVersion, kBatch, kUsageError };
 struct CommandLine {
   Mode mode = Mode::kInteractive;
   bool quiet = false;        // no tones; the beep rings the terminal bell
+  bool mouse = true;         // mouse reports where the terminal sends them
   frame::PuzzleRules rules;  // the directions and crossings of every puzzle, in either mode
   BatchOptions batch;
   std::string error;  // one line, for kUsageError

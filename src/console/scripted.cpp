@@ -14,6 +14,10 @@ void ScriptedBackend::Type(std::string_view text) {
 
 void ScriptedBackend::Extended(int scan, double delay) { Key(kExtended + scan, delay); }
 
+void ScriptedBackend::Mouse(MouseAction action, int row, int col, double delay) {
+  Key(MouseCode({action, row, col}), delay);
+}
+
 void ScriptedBackend::Present(const Page& page, const CursorState& cursor) {
   ++presents;
   last_frame = page;
@@ -21,6 +25,7 @@ void ScriptedBackend::Present(const Page& page, const CursorState& cursor) {
 }
 
 int ScriptedBackend::ReadKey(int timeout_ms, bool waiting_for_key) {
+  ++reads;
   double advance = timeout_ms > 0 ? timeout_ms / 1000.0 : poll_cost_;
   if (queue_.empty()) {
     if (waiting_for_key) throw ScriptEnd{};
