@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <numeric>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -99,11 +100,17 @@ void GeneratePuzzles(benchmark::State& bench, const Workload& w) {
   console::InstallBackend(nullptr);
   std::sort(ms.begin(), ms.end());
   double n = static_cast<double>(ms.size());
+  bench.counters["mean_ms"] = n > 0 ? std::accumulate(ms.begin(), ms.end(), 0.0) / n : 0;
   bench.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
+  bench.counters["p99_ms"] = ms.empty() ? 0 : ms[ms.size() * 99 / 100];
   bench.counters["passes"] = n > 0 ? passes / n : 0;
   bench.counters["cand_per_s"] = search_seconds > 0 ? candidates / search_seconds : 0;
   bench.counters["side"] = w.side;
 }
+
+// Every workload builds the puzzles of seeds 1 to kSeeds, so the mean and the 99th
+// percentile rest on enough of the dense list's slow seeds.
+constexpr int kSeeds = 2000;
 
 // Registers one benchmark per workload and side from workloads.tsv; each list must
 // hold the words and letters its line gives.
@@ -138,9 +145,10 @@ bool RegisterWorkloads() {
     for (int side : sides) {
       Workload w{list, side};
       std::string label = "Generate/" + name + "/side:" + std::to_string(side);
-      benchmark::RegisterBenchmark(label.c_str(), [w](benchmark::State& b) {
-        GeneratePuzzles(b, w);
-      })->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark(label.c_str(),
+                                   [w](benchmark::State& b) { GeneratePuzzles(b, w); })
+          ->Unit(benchmark::kMillisecond)
+          ->Iterations(kSeeds);
     }
     ++registered;
   }
@@ -160,13 +168,19 @@ BENCHMARK(PollKeyNowCost);
 
 // The batch mode end to end: the real program builds count puzzles of a workload
 // (written as a word file) from seed 1 on and writes them to standard output.
-void BatchPuzzles(benchmark::State& bench, const std::string& name, int side) {
+// A fresh folder holding the workload's list as the word file LIST.Q_R.
+std::string WriteWorkloadFile(const std::string& name) {
   const std::vector<std::string> words = ReadList(WorkloadDir() + "/lists/" + name + ".txt");
   frame::TextList list;
   for (size_t i = 0; i < words.size(); ++i) list[i + 1] = words[i];
   const std::string dir = e2e::MakeTempDir();
   std::ofstream(dir + "/LIST.Q_R", std::ios::binary)
       << files::WordFileBytes(list, static_cast<int>(words.size()));
+  return dir;
+}
+
+void BatchPuzzles(benchmark::State& bench, const std::string& name, int side) {
+  const std::string dir = WriteWorkloadFile(name);
   constexpr int kCount = 100;
   double seconds = 0;
   for (auto _ : bench) {
@@ -183,6 +197,27 @@ void BatchPuzzles(benchmark::State& bench, const std::string& name, int side) {
 }
 BENCHMARK_CAPTURE(BatchPuzzles, w20x10_side16, "w20x10", 16)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BatchPuzzles, w31x12_side21, "w31x12", 21)->Unit(benchmark::kMillisecond);
+
+// The batch mode's peak memory: 10000 puzzles of a workload written to a file, the
+// program's largest resident set read from its rusage.
+void BatchMemory(benchmark::State& bench, const std::string& name, int side) {
+  const std::string dir = WriteWorkloadFile(name);
+  for (auto _ : bench) {
+    testing_support::ProgramResult run = testing_support::RunProgram(
+        QUILLORAMA_BINARY,
+        {"--puzzle", "LIST.Q_R", "--side", std::to_string(side), "--seed", "1", "--count", "10000",
+         "--timeout", "86400", "--output", "OUT.TXT"},
+        dir);
+    if (run.status != 0) bench.SkipWithError(run.err.c_str());
+    bench.counters["peak_mb"] = run.peak_kb / 1024.0;
+  }
+}
+BENCHMARK_CAPTURE(BatchMemory, w20x10_side16, "w20x10", 16)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BatchMemory, w31x12_side21, "w31x12", 21)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 const bool kWorkloadsRegistered = RegisterWorkloads();
 
