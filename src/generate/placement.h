@@ -50,36 +50,6 @@ inline bool InBounds(int d, int r, int c, int len, int n) {
   }
 }
 
-// The systematic scan's counters: a direction code, a row counter from 1 and a
-// column offset.
-struct ScanCounters {
-  int direction = 0;
-  int row = 1;
-  int column = 0;
-};
-
-// The scan's next candidate for a word of length len in a grid of side n, row by row
-// from the top left and the codes in ascending order in each cell; false once the
-// scan is exhausted. The leftward codes 1 to 3 are jumped over while the column is
-// below len, except right after moving to a new column, where the codes restart at 1.
-inline bool NextScanCandidate(ScanCounters& scan, int len, int n, int& d, int& r, int& c) {
-  ++scan.direction;
-  if (scan.direction < 4 && scan.column < len) scan.direction = 4;
-  if (scan.direction > 8) {
-    ++scan.column;
-    scan.direction = 1;
-  }
-  if (scan.column > n - 1) {
-    scan.column = 0;
-    ++scan.row;
-  }
-  if (scan.row > n) return false;
-  d = scan.direction;
-  r = scan.row - 1;
-  c = scan.column;
-  return true;
-}
-
 // Sets every puzzle cell to empty; with show, draws the empty grid.
 void EmptyGrid(bool show);
 
