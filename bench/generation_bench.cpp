@@ -166,6 +166,14 @@ void PollKeyNowCost(benchmark::State& bench) {
 }
 BENCHMARK(PollKeyNowCost);
 
+// One draw of the random generator: the placement makes three for every random
+// candidate.
+void RandomDraw(benchmark::State& bench) {
+  console::SeedRandom(1);
+  for (auto _ : bench) benchmark::DoNotOptimize(console::Random());
+}
+BENCHMARK(RandomDraw);
+
 // The batch mode end to end: the real program builds count puzzles of a workload
 // (written as a word file) from seed 1 on and writes them to standard output.
 // A fresh folder holding the workload's list as the word file LIST.Q_R.
