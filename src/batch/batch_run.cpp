@@ -1,8 +1,12 @@
-// The batch mode's run: the list, its bounds, the puzzles and the one write.
+// The batch mode's run: the list, its bounds, the puzzles page by page and where the
+// pages go.
 #include "batch/batch_run.h"
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "batch/batch_puzzle.h"
@@ -28,44 +32,52 @@ int Fail(const std::string& message) {
   return 1;
 }
 
-// Sends every line to the printer as one printout.
-void PrintLines(const std::vector<std::string>& lines) {
+using Spool = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+// Sends the spooled pages to the printer as one printout, a line at a time.
+void PrintSpool(std::FILE* spool) {
+  std::rewind(spool);
   console::BeginPrintout(frame::state().file_name);
-  for (const std::string& line : lines) console::PrintLine(line);
+  std::string line;
+  for (int c; (c = std::fgetc(spool)) != EOF;) {
+    if (c != '\n') {
+      line += static_cast<char>(c);
+      continue;
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    console::PrintLine(line);
+    line.clear();
+  }
   console::EndPrintout();
 }
 
-// Writes the lines where the options say: the file, the printer or both, else
-// standard output. A failed file write or printer line raises FatalError; a failed
-// write to standard output returns its message.
-std::string Deliver(const BatchOptions& options, const std::vector<std::string>& lines) {
-  const std::string bytes = play::WithLineEnds(lines);
-  if (!options.output.empty()) console::WriteFileAtomically(options.output, bytes);
-  if (options.print) PrintLines(lines);
-  if (!options.output.empty() || options.print) return "";
-  if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
-      std::fflush(stdout) != 0) {
-    return "cannot write to standard output";
+// Copies the spooled pages to standard output; false when it cannot be written.
+bool CopyToStdout(std::FILE* spool) {
+  std::rewind(spool);
+  std::vector<char> buffer(1 << 16);
+  for (size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), spool)) > 0;) {
+    if (std::fwrite(buffer.data(), 1, n, stdout) != n) return false;
   }
-  return "";
+  return !std::ferror(spool) && std::fflush(stdout) == 0;
 }
 
 }  // namespace
 
-std::optional<std::vector<std::string>> BatchLines(const BatchOptions& options, std::uint32_t first,
-                                                   bool announce_seeds) {
-  std::vector<std::string> lines;
+bool WriteBatchPages(const BatchOptions& options, std::uint32_t first, bool announce_seeds,
+                     const PageWriter& write) {
   for (int i = 0; i < options.count; ++i) {
     std::uint32_t seed = first + static_cast<std::uint32_t>(i);
     if (announce_seeds) std::fprintf(stderr, "quillorama: seed %u\n", seed);
-    if (!BuildBatchPuzzle(options, seed)) return std::nullopt;
+    if (!BuildBatchPuzzle(options, seed)) return false;
+    std::vector<std::string> lines;
     if (i > 0) lines.push_back("\f");
     for (std::string& line : play::TextFileLines()) lines.push_back(std::move(line));
     if (options.key) {
       for (std::string& line : AnswerKeyLines()) lines.push_back(std::move(line));
     }
+    write(play::WithLineEnds(lines));
   }
-  return lines;
+  return true;
 }
 
 int RunBatch(const BatchOptions& options) {
@@ -76,14 +88,35 @@ int RunBatch(const BatchOptions& options) {
     if (frame::state().word_count == 0) return Fail(options.puzzle + " holds no words");
     std::string bounds = CheckListBounds(options);
     if (!bounds.empty()) return ReportUsageError(bounds);
-    std::optional<std::vector<std::string>> lines =
-        BatchLines(options, options.seeded ? options.seed : ClockSeed(), !options.seeded);
-    if (!lines) {
+
+    std::optional<console::FileWriter> file;
+    if (!options.output.empty()) console::RunDeviceStep([&] { file.emplace(options.output); });
+    Spool spool(nullptr, std::fclose);
+    if (options.print || !file) {
+      spool.reset(std::tmpfile());
+      if (!spool) return Fail("cannot make a temporary file for the pages");
+    }
+    bool spooled = true;
+    const PageWriter write = [&](std::string_view bytes) {
+      if (file) console::RunDeviceStep([&] { file->Write(bytes); });
+      if (spool)
+        spooled =
+            spooled && std::fwrite(bytes.data(), 1, bytes.size(), spool.get()) == bytes.size();
+    };
+    if (!WriteBatchPages(options, options.seeded ? options.seed : ClockSeed(), !options.seeded,
+                         write)) {
       return Fail("could not place every word in " + std::to_string(options.timeout) +
                   " s; try a larger side or fewer words");
     }
-    std::string failure = Deliver(options, *lines);
-    return failure.empty() ? 0 : Fail(failure);
+    if (!spooled || (spool && std::fflush(spool.get()) != 0)) {
+      return Fail("cannot write the pages to a temporary file");
+    }
+    if (file) console::RunDeviceStep([&] { file->Commit(); });
+    if (options.print) PrintSpool(spool.get());
+    if (!file && !options.print && !CopyToStdout(spool.get())) {
+      return Fail("cannot write to standard output");
+    }
+    return 0;
   } catch (const console::FatalError& error) {
     return Fail(error.what());
   }

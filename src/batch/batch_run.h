@@ -1,16 +1,20 @@
 // The batch mode: every puzzle the options ask for, built one after another from
-// consecutive seeds, collected in memory and written in one go (to standard output,
-// a file or the printer), so a failure writes nothing.
+// consecutive seeds, each page written as soon as it is made, so memory stays the
+// same whatever the count. A file named by --output is written through its temporary
+// file and put in place when the last page is in; pages for standard output or the
+// printer wait in an unnamed temporary file until then. So a failure writes nothing.
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string>
-#include <vector>
+#include <functional>
+#include <string_view>
 
 #include "batch/command_line.h"
 
 namespace batch {
+
+// Takes the bytes of one page after another, in order.
+using PageWriter = std::function<void(std::string_view bytes)>;
 
 // Runs the batch options and returns the exit status: 0, 1 for a file that cannot
 // be read or written, an empty list, a printer that refuses or a puzzle that ran
@@ -18,11 +22,12 @@ namespace batch {
 // printer is the installed device's.
 int RunBatch(const BatchOptions& options);
 
-// The lines of puzzles count from seed first on (with their answer keys when key
-// is set), without line ends, a form feed line between two puzzles; nothing when
-// one of them ran out of time. With announce_seeds each seed goes to stderr before
-// its puzzle is built. The list must be loaded.
-std::optional<std::vector<std::string>> BatchLines(const BatchOptions& options, std::uint32_t first,
-                                                   bool announce_seeds);
+// Builds puzzles count from seed first on and hands each to write as one page of
+// text lines with CR LF (its answer key after it when key is set), the pages after
+// the first starting with a form feed line. False when one of them ran out of time;
+// the pages before it have been written. With announce_seeds each seed goes to
+// stderr before its puzzle is built. The list must be loaded.
+bool WriteBatchPages(const BatchOptions& options, std::uint32_t first, bool announce_seeds,
+                     const PageWriter& write);
 
 }  // namespace batch
