@@ -3,6 +3,7 @@
 // by k column steps so that bit c lines up, ANDed over the letters.
 #include "generate/board_scan.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "generate/placement.h"
@@ -42,18 +43,13 @@ void LoadBoards(CellBoards& boards, const frame::ProgramState& s) {
 
 ScanBounds MakeScanBounds(int len, int n) {
   ScanBounds bounds{};
-  const int last = n - 1;
   for (int d = 1; d <= 8; ++d) {
-    const Direction& step = kDirections[d];
-    // Upward codes start low enough to end on row 0; downward ones end short of the
-    // last row. Leftward and rightward alike for columns.
-    bounds.low_row[d] = step.row_step < 0 ? len - 1 : 0;
-    bounds.high_row[d] = step.row_step > 0 ? last - len : last;
-    int low_col = step.col_step < 0 ? len - 1 : 0;
-    int high_col = step.col_step > 0 ? last - len : last;
+    StartRange range = StartRangeOf(d, len, n);
     // The scan restarts at code 1 in a new column but jumps over 2 and 3 below len.
-    if (d == 2 || d == 3) low_col = len;
-    bounds.columns[d] = ColumnRange(low_col, high_col);
+    if (d == 2 || d == 3) range.low_col = len;
+    bounds.low_row[d] = range.low_row;
+    bounds.high_row[d] = range.high_row;
+    bounds.columns[d] = ColumnRange(range.low_col, range.high_col);
     bounds.per_row[d] = std::popcount(bounds.columns[d]);
   }
   return bounds;
@@ -69,8 +65,12 @@ RowScan ScanRow(const CellBoards& boards, const ScanBounds& bounds, const int* l
     in_rows |= 1 << d;
     const Direction& step = kDirections[d];
     std::uint32_t fit = bounds.columns[d];
-    for (int k = 0; k < len && fit != 0; ++k) {
-      fit &= LinedUp(boards, letters[k], r + k * step.row_step, k, step.col_step);
+    // Four letters at a time between the tests for an empty mask: a test after each
+    // letter would mispredict at every direction.
+    for (int k = 0; k < len && fit != 0;) {
+      for (int stop = std::min(k + 4, len); k < stop; ++k) {
+        fit &= LinedUp(boards, letters[k], r + k * step.row_step, k, step.col_step);
+      }
     }
     fits[d] = fit;
     any |= fit;

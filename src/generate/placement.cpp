@@ -46,11 +46,13 @@ enum class Search { kPlaced, kBreak, kGoOn };
 bool Fits(const frame::ProgramState& s, int w, int len, int row, int col, const Direction& d) {
   const std::array<int, 14>& letters = s.hidden_letters[w];
   bool clash = false;
-  for (int k = 1; k <= len; ++k) {
-    int cell = s.grid[row][col];
-    clash |= (cell != kEmptyCell) & (cell != letters[k]);
-    row += d.row_step;
-    col += d.col_step;
+  for (int k = 1; k <= len && !clash;) {
+    for (int stop = std::min(k + 4, len + 1); k < stop; ++k) {
+      int cell = s.grid[row][col];
+      clash |= (cell != kEmptyCell) & (cell != letters[k]);
+      row += d.row_step;
+      col += d.col_step;
+    }
   }
   return !clash;
 }
@@ -69,11 +71,13 @@ bool EscAtPoll(int& since_poll, int offered) {
 // exceeds it is still tried.
 Search RandomPhase(const frame::ProgramState& s, int w, int len, int& since_poll, Candidate& at) {
   const int n = s.grid_side;
+  std::array<StartRange, 9> ranges;
+  for (int d = 1; d <= 8; ++d) ranges[d] = StartRangeOf(d, len, n);
   for (int attempts = 0;;) {
     at.d = static_cast<int>(console::Random() * 8) + 1;
     at.r = static_cast<int>(console::Random() * n);
     at.c = static_cast<int>(console::Random() * n);
-    if (!InBounds(at.d, at.r, at.c, len, n)) continue;
+    if (!Within(ranges[at.d], at.r, at.c)) continue;
     ++counters.candidates;
     ++attempts;
     bool fits = Fits(s, w, len, s.grid_top + at.r, s.grid_left + at.c, kDirections[at.d]);
