@@ -32,9 +32,10 @@ void LoadBoards(CellBoards& boards, const frame::ProgramState& s) {
   for (int r = 0; r < s.grid_side; ++r) {
     for (int c = 0; c < s.grid_side; ++c) {
       int cell = s.grid[s.grid_top + r][s.grid_left + c];
+      // A cell that holds neither a letter nor the empty mark blocks every word.
       if (cell == kEmptyCell) {
         boards.empty[r] |= std::uint32_t{1} << c;
-      } else {
+      } else if (cell >= 'A' && cell <= 'Z') {
         PutLetter(boards, r, c, cell);
       }
     }

@@ -39,6 +39,7 @@ inline std::uint32_t OpenCells(const CellBoards& boards, int code, int r) {
 // What the scan offers a word of one length in a grid of one side: for each direction
 // code the start rows (low_row to high_row) and start columns (a mask) that pass the
 // bounds test, less the codes 2 and 3 at column len - 1, which the scan jumps over.
+// A code whose column mask is empty is neither offered nor counted.
 struct ScanBounds {
   std::array<std::uint32_t, 9> columns;  // start columns per code 1..8
   std::array<int, 9> low_row;            // first start row per code
