@@ -4,6 +4,7 @@
 // message goes to stderr, so the message lands on the restored terminal).
 #include <cstdio>
 #include <exception>
+#include <string>
 
 #include "app/main_menu.h"
 #include "app/startup.h"
@@ -15,13 +16,8 @@
 #include "console/keyboard.h"
 #include "console/spooler.h"
 #include "console/terminal.h"
+#include "console/version.h"
 #include "files/error_handler.h"
-
-namespace {
-
-constexpr const char* kVersion = "quillorama 7.0";
-
-}  // namespace
 
 int main(int argc, char** argv) {
   batch::CommandLine command_line = batch::ParseCommandLine(argc, argv);
@@ -30,7 +26,7 @@ int main(int argc, char** argv) {
       std::fputs(batch::HelpText().c_str(), stdout);
       return 0;
     case batch::Mode::kVersion:
-      std::printf("%s\n", kVersion);
+      std::printf("quillorama %s\n", std::string(console::kVersion).c_str());
       return 0;
     case batch::Mode::kUsageError:
       return batch::ReportUsageError(command_line.error);

@@ -12,6 +12,7 @@
 #include "console/events.h"
 #include "console/keyboard.h"
 #include "console/random.h"
+#include "console/text.h"
 #include "files/listing.h"
 #include "files/word_file.h"
 #include "frame/sizes.h"
@@ -24,14 +25,18 @@
 namespace batch {
 namespace {
 
-constexpr int kNameWidth = 8;
+double SteadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+BatchClock g_clock = SteadySeconds;
 
 // The console's backend during a batch puzzle: a clock from the puzzle's start and no
 // input but the ESC that ends the time allowed.
 class HeadlessBackend : public console::Backend {
  public:
   explicit HeadlessBackend(int timeout_seconds)
-      : start_(std::chrono::steady_clock::now()), timeout_(timeout_seconds) {}
+      : clock_(g_clock), start_(clock_()), timeout_(timeout_seconds) {}
 
   void Present(const console::Page&, const console::CursorState&) override {}
   // ESC once, as soon as the time is up.
@@ -40,14 +45,13 @@ class HeadlessBackend : public console::Backend {
     timed_out_ = true;
     return console::kEsc;
   }
-  double Now() override {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-  }
+  double Now() override { return clock_() - start_; }
   void Tone(int, double) override {}
   void Beep() override {}
 
  private:
-  std::chrono::steady_clock::time_point start_;
+  BatchClock clock_;
+  double start_;
   double timeout_;
   bool timed_out_ = false;
 };
@@ -68,14 +72,14 @@ void SelectPuzzleWords(int count) {
 
 }  // namespace
 
+void SetBatchClock(BatchClock clock) { g_clock = clock ? clock : SteadySeconds; }
+
 std::string TitleName(const std::string& path) {
   std::string base = std::filesystem::path(path).stem().string();
   std::string field = files::ListedName(base);
   if (!field.empty()) return field;
-  for (char& c : base) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  if (base.size() < kNameWidth) base.resize(kNameWidth, ' ');
+  base = console::Upper(base);
+  if (base.size() < files::kNameWidth) base.resize(files::kNameWidth, ' ');
   return base;
 }
 
@@ -91,7 +95,7 @@ std::string CheckListBounds(const BatchOptions& options) {
   const frame::ProgramState& s = frame::state();
   if (options.side != 0 && options.side < s.min_side) {
     return "--side must be a number from " + std::to_string(s.min_side) + " to " +
-           std::to_string(kLargestSide) + " for this list";
+           std::to_string(frame::kLargestSide) + " for this list";
   }
   if (options.select > s.word_count) {
     return "--select must be a number from 1 to " + std::to_string(s.word_count) + " for this list";
@@ -122,7 +126,7 @@ std::vector<std::string> AnswerKeyLines() {
   for (int y = s.grid_top; y <= s.grid_bottom; ++y) {
     std::string line = indent + std::string(15, ' ');
     for (int k = s.grid_left; k <= s.grid_right; ++k) {
-      line += s.filler_mark[y][k] == generate::kEmptyCell ? '.' : static_cast<char>(s.grid[y][k]);
+      line += s.filler_mark[y][k] == frame::kEmptyCell ? '.' : static_cast<char>(s.grid[y][k]);
       line += ' ';
     }
     lines.push_back(line);

@@ -31,6 +31,12 @@ std::string CheckListBounds(const BatchOptions& options);
 // for the run and leaves none installed.
 bool BuildBatchPuzzle(const BatchOptions& options, std::uint32_t seed);
 
+// Seconds on a steady clock, from any start.
+using BatchClock = double (*)();
+// The clock the time allowed is measured by: the steady clock unless set; nullptr
+// puts it back.
+void SetBatchClock(BatchClock clock);
+
 // The built puzzle's answer key, without line ends: a spacer line, the "ANSWER KEY"
 // line, another spacer, then the grid rows in the puzzle's columns with every filler
 // letter shown as ".".

@@ -9,6 +9,7 @@
 #include <limits>
 #include <string_view>
 
+#include "frame/sizes.h"
 #include "frame/state.h"
 
 namespace batch {
@@ -114,7 +115,7 @@ bool ApplyOption(int id, CommandLine& line) {
     case kOptPuzzle:
       return TakeName("puzzle", b.puzzle, line);
     case kOptSide:
-      return TakeNumber("side", kSmallestSide, kLargestSide, b.side, line);
+      return TakeNumber("side", kSmallestSide, frame::kLargestSide, b.side, line);
     case kOptSelect:
       return TakeNumber("select", 1, frame::kMaxWords, b.select, line);
     case kOptSeed:

@@ -10,7 +10,6 @@ namespace batch {
 
 // Bounds the parser checks before any file is read.
 constexpr int kSmallestSide = 3;
-constexpr int kLargestSide = 21;
 constexpr int kMaxCount = 10000;
 constexpr int kMaxTimeout = 86400;
 constexpr int kDefaultTimeout = 30;

@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +17,7 @@
 
 #include "console/devices.h"
 #include "console/errors.h"
+#include "console/text.h"
 
 namespace console {
 namespace {
@@ -26,12 +26,6 @@ namespace fs = std::filesystem;
 
 [[noreturn]] void Fail(int errno_value, const std::string& name) {
   throw DeviceError(ErrorNumber(errno_value), name);
-}
-
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
 }
 
 // Writes all of bytes to fd, or fails with the errno of the first failed write.

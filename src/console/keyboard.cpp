@@ -8,6 +8,7 @@
 
 #include "console/events.h"
 #include "console/screen.h"
+#include "console/text.h"
 
 namespace console {
 namespace {
@@ -57,7 +58,7 @@ void Accept(int raw) {
   KeyboardState& s = kb();
   if (raw < kExtended) {
     char c = static_cast<char>(raw);
-    if ((s.toggles & kCapsLockBit) && c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    if (s.toggles & kCapsLockBit) c = UpperChar(c);
     s.keys.emplace_back(1, c);
   } else if (raw >= kKeypad) {
     int ch = raw - kKeypad;

@@ -190,7 +190,7 @@ void SendCursorStyle(int style) {
 
 void ApplyCursor(const CursorState& cursor) {
   TerminalState& t = term();
-  if (!cursor.shown || t.too_small) {
+  if (!cursor.shown) {
     curs_set(0);
     return;
   }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "console/backend.h"
+#include "console/keyboard.h"
 #include "console/terminfo.h"
 
 #ifndef NCURSES_WIDECHAR
@@ -17,13 +18,17 @@
 namespace console {
 namespace {
 
+// The DEL character, which many terminals send for Backspace.
+constexpr int kDelete = 127;
+
 // Curses keys with a fixed code and the PC scan code they stand for.
 constexpr std::pair<int, int> kScanKeys[] = {
-    {KEY_UP, 72},     {KEY_DOWN, 80},   {KEY_LEFT, 75},  {KEY_RIGHT, 77}, {KEY_HOME, 71},
-    {KEY_END, 79},    {KEY_PPAGE, 73},  {KEY_NPAGE, 81}, {KEY_IC, 82},    {KEY_DC, 83},
-    {KEY_F(1), 59},   {KEY_F(2), 60},   {KEY_F(3), 61},  {KEY_F(4), 62},  {KEY_F(5), 63},
-    {KEY_F(6), 64},   {KEY_F(7), 65},   {KEY_F(8), 66},  {KEY_F(9), 67},  {KEY_F(10), 68},
-    {KEY_F(11), 133}, {KEY_F(12), 134}, {KEY_BTAB, 15}};
+    {KEY_UP, kScanUp},     {KEY_DOWN, kScanDown}, {KEY_LEFT, kScanLeft},   {KEY_RIGHT, kScanRight},
+    {KEY_HOME, kScanHome}, {KEY_END, kScanEnd},   {KEY_PPAGE, kScanPgUp},  {KEY_NPAGE, kScanPgDn},
+    {KEY_IC, kScanIns},    {KEY_DC, kScanDel},    {KEY_F(1), kScanF1},     {KEY_F(2), kScanF2},
+    {KEY_F(3), kScanF3},   {KEY_F(4), kScanF4},   {KEY_F(5), kScanF5},     {KEY_F(6), kScanF6},
+    {KEY_F(7), kScanF7},   {KEY_F(8), kScanF8},   {KEY_F(9), kScanF9},     {KEY_F(10), kScanF10},
+    {KEY_F(11), kScanF11}, {KEY_F(12), kScanF12}, {KEY_BTAB, kScanBackTab}};
 
 // Keypad keys with a fixed curses code, by the character on the key.
 constexpr std::pair<int, char> kKeypadKeys[] = {{KEY_A1, '7'},  {KEY_A3, '9'}, {KEY_B2, '5'},
@@ -67,12 +72,12 @@ void LearnKeypadKeys() {
 
 int MapKey(bool is_code, int ch) {
   if (!is_code) {
-    if (ch == '\r' || ch == '\n') return 13;
-    if (ch == 127 || ch == 8) return 8;
+    if (ch == '\r' || ch == '\n') return kEnter;
+    if (ch == kDelete || ch == kBackspace) return kBackspace;
     return ch >= 0 && ch < 128 ? ch : kNoKey;
   }
-  if (ch == KEY_ENTER) return 13;
-  if (ch == KEY_BACKSPACE) return 8;
+  if (ch == KEY_ENTER) return kEnter;
+  if (ch == KEY_BACKSPACE) return kBackspace;
   for (auto [key, scan] : kScanKeys) {
     if (key == ch) return kExtended + scan;
   }

@@ -6,25 +6,17 @@
 #include <vector>
 
 #include "console/disk.h"
+#include "console/text.h"
 #include "files/word_file.h"
 #include "frame/state.h"
 
 namespace files {
-namespace {
-
-// The listing field without its padding.
-std::string_view Trimmed(std::string_view field) {
-  size_t end = field.find_last_not_of(' ');
-  return field.substr(0, end == std::string_view::npos ? 0 : end + 1);
-}
-
-}  // namespace
 
 std::string ListedName(std::string_view base_name) {
   if (base_name.empty() || base_name.size() > kNameWidth) return "";
   std::string field;
   for (char c : base_name) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    c = console::UpperChar(c);
     if ((c < 'A' || c > 'Z') && (c < '0' || c > '9')) return "";
     field += c;
   }
@@ -42,7 +34,7 @@ void ListWordFiles() {
   for (const std::string& base : console::ListFiles(kWordFileExt)) {
     std::string field = ListedName(base);
     if (field.empty()) continue;
-    if (Trimmed(field) == s.sought_name) s.name_listed = 1;
+    if (console::TrimRight(field) == s.sought_name) s.name_listed = 1;
     bool known = std::find(s.file_names.begin(), s.file_names.end(), field) != s.file_names.end();
     if (known || s.file_count == frame::kMaxFileNames) continue;
     s.file_names.push_back(field);
@@ -56,7 +48,7 @@ void FindTextFile() {
   s.text_file_exists = 0;
   for (const std::string& base : console::ListFiles("TXT")) {
     std::string field = ListedName(base);
-    if (!field.empty() && Trimmed(field) == s.entry_text) {
+    if (!field.empty() && console::TrimRight(field) == s.entry_text) {
       s.text_file_exists = 1;
       return;
     }

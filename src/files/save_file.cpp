@@ -18,7 +18,6 @@ namespace {
 constexpr int kBlinkingWhite = 31;
 constexpr int kNameRow = 23;
 constexpr int kNameCol = 48;
-constexpr int kNameLen = 8;
 
 // Asks before an existing word file is replaced; true for Y or y.
 bool OverwriteAnswered() {
@@ -74,8 +73,8 @@ void SaveFileDialog() {
   WriteAt(kNameRow, 20, " Please enter the filename. ");
   do {
     SetColours(kYellow, kBlack);
-    WriteAt(kNameRow, kNameCol, std::string(kNameLen, ' '));
-    frame::EditField(kNameRow, kNameCol, s.entry_text, kNameLen, s.abort_flag);
+    WriteAt(kNameRow, kNameCol, std::string(kNameWidth, ' '));
+    frame::EditField(kNameRow, kNameCol, s.entry_text, kNameWidth, s.abort_flag);
   } while (s.entry_status == 2);
   if (s.abort_flag == 1) return;
   // A save given up at an error returns as after ESC in the name field.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "console/disk.h"
+#include "console/text.h"
 #include "frame/sizes.h"
 
 namespace files {
@@ -72,8 +73,7 @@ std::string PlainItem(Bytes& in) {
     item += in.Take();
   }
   TakeDelimiter(in);
-  while (!item.empty() && item.back() == ' ') item.pop_back();
-  return item;
+  return std::string(console::TrimRight(item));
 }
 
 // The item upper-cased when it is a word of 3 to 12 letters once trimmed; "" when
@@ -86,7 +86,7 @@ std::string CleanWord(std::string_view item) {
   if (item.size() < kMinWordLen || item.size() > kMaxWordLen) return "";
   std::string word;
   for (char c : item) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    c = console::UpperChar(c);
     if (c < 'A' || c > 'Z') return "";
     word += c;
   }
@@ -146,9 +146,7 @@ std::string WordFileBytes(const frame::TextList& list, int count) {
 }
 
 std::string WordFilePath(std::string_view name) {
-  size_t end = name.find_last_not_of(' ');
-  return std::string(name.substr(0, end == std::string_view::npos ? 0 : end + 1)) + "." +
-         std::string(kWordFileExt);
+  return std::string(console::TrimRight(name)) + "." + std::string(kWordFileExt);
 }
 
 void LoadWordFile() {

@@ -18,6 +18,9 @@ using TextList = std::array<std::string, kListSize>;
 using GridCells = std::array<std::array<int, 24>, 24>;
 using FillerMarks = std::array<std::array<int, 23>, 23>;
 
+// The empty cell's code ('.'), in the grid and in the filler marks.
+constexpr int kEmptyCell = 46;
+
 // A text that always holds exactly 14 characters: a longer one is cut, a shorter
 // one padded with spaces on the right. Lines words up in columns.
 class ColumnCell {
@@ -86,8 +89,6 @@ struct ProgramState {
   // Generation run.
   int clock_seconds = 0;  // 0..59
   int clock_minutes = 0;  // unbounded
-  int user_break = 0;     // 0/1: ESC during placement
-  int place_failed = 0;   // 0/1: no place for the current word
 
   // Puzzle screen and selection.
   int words_found = 0;              // 0..selected_count

@@ -2,12 +2,13 @@
 // a key loop.
 #include "frame/widgets.h"
 
-#include <cctype>
 #include <utility>
 
 #include "console/events.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "console/text.h"
+#include "console/version.h"
 
 namespace frame {
 namespace {
@@ -64,7 +65,7 @@ void EditField(int row, int col, std::string& text, int max_len, int& aborted) {
     SetKeyboardToggles(kCapsOnly);
     key = PollKey();
     if (key.size() == 1) {
-      key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+      key[0] = console::UpperChar(key[0]);
     }
     if (key == std::string(1, kEsc)) {
       aborted = 1;
@@ -104,7 +105,7 @@ void SortWords(TextList& list, int n) {
 void HeaderPanel() {
   using namespace console;
   DrawBox(3, 26, 7, 56, kBlack, kGrey);
-  WriteAt(4, 30, "QUILLORAMA Revision 7.0");
+  WriteAt(4, 30, "QUILLORAMA Revision " + std::string(kVersion));
   DrawBox(2, 2, 5, 11, kWhite, kRed);
   WriteAt(3, 3, "< ESC. >");
   WriteAt(4, 5, "QUIT");
@@ -118,7 +119,7 @@ void AskYesNo() {
   s.answer.clear();
   while (s.answer != "Y" && s.answer != "N") {
     s.answer = console::WaitKey();
-    s.answer[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(s.answer[0])));
+    s.answer[0] = console::UpperChar(s.answer[0]);
   }
 }
 

@@ -33,7 +33,7 @@ void LoadBoards(CellBoards& boards, const frame::ProgramState& s) {
     for (int c = 0; c < s.grid_side; ++c) {
       int cell = s.grid[s.grid_top + r][s.grid_left + c];
       // A cell that holds neither a letter nor the empty mark blocks every word.
-      if (cell == kEmptyCell) {
+      if (cell == frame::kEmptyCell) {
         boards.empty[r] |= std::uint32_t{1} << c;
       } else if (cell >= 'A' && cell <= 'Z') {
         PutLetter(boards, r, c, cell);

@@ -30,8 +30,8 @@ void CompleteGrid(bool show) {
     std::string& line = s.row_text[y];
     line.assign(15, ' ');
     for (int k = s.grid_left; k <= s.grid_right; ++k) {
-      if (s.grid[y][k] == kEmptyCell) {
-        s.filler_mark[y][k] = kEmptyCell;
+      if (s.grid[y][k] == frame::kEmptyCell) {
+        s.filler_mark[y][k] = frame::kEmptyCell;
         s.grid[y][k] = console::RoundEven(console::Random() * 25 + 65);
         if (show) DrawPlacedCell(y, k);
       }

@@ -49,7 +49,7 @@ bool Fits(const frame::ProgramState& s, int w, int len, int row, int col, const 
   for (int k = 1; k <= len && !clash;) {
     for (int stop = std::min(k + 4, len + 1); k < stop; ++k) {
       int cell = s.grid[row][col];
-      clash |= (cell != kEmptyCell) & (cell != letters[k]);
+      clash |= (cell != frame::kEmptyCell) & (cell != letters[k]);
       row += d.row_step;
       col += d.col_step;
     }
@@ -126,28 +126,17 @@ PassResult PlaceWord(int w, bool show) {
     console::SecondTrapOn();
   }
   const int len = static_cast<int>(s.hidden_words[w].size());
-  s.place_failed = 0;
-  s.user_break = 0;
-
   int since_poll = kPollEvery - 1;
   Candidate at;
   Search search = RandomPhase(s, w, len, since_poll, at);
   if (search == Search::kGoOn) search = ScanPhase(s, w, len, since_poll, at);
 
   if (show) console::SecondTrapHold();
-  switch (search) {
-    case Search::kPlaced:
-      if (show) console::SetForeground(console::kGreen);
-      WriteWord(s, w, len, at, show);
-      return PassResult::kPlaced;
-    case Search::kBreak:
-      s.user_break = 1;
-      return PassResult::kBreak;
-    case Search::kGoOn:
-      break;
-  }
-  s.place_failed = 1;
-  return PassResult::kFailed;
+  if (search == Search::kBreak) return PassResult::kBreak;
+  if (search == Search::kGoOn) return PassResult::kFailed;
+  if (show) console::SetForeground(console::kGreen);
+  WriteWord(s, w, len, at, show);
+  return PassResult::kPlaced;
 }
 
 }  // namespace
@@ -188,7 +177,7 @@ void PreparePlacement() {
 void EmptyGrid(bool show) {
   frame::ProgramState& s = frame::state();
   for (int y = s.grid_top; y <= s.grid_bottom; ++y) {
-    for (int k = s.grid_left; k <= s.grid_right; ++k) s.grid[y][k] = kEmptyCell;
+    for (int k = s.grid_left; k <= s.grid_right; ++k) s.grid[y][k] = frame::kEmptyCell;
   }
   if (show) DrawEmptyGrid();
 }

@@ -14,9 +14,6 @@ inline constexpr Direction kDirections[9] = {
     {0, 0}, {-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1},
 };
 
-// The empty cell's code.
-constexpr int kEmptyCell = 46;
-
 enum class PassResult { kPlaced, kFailed, kBreak };
 
 // Once per run: grid_side, the geometry, attempt_budget, max_word_len, hidden_words

@@ -2,10 +2,9 @@
 // ESC shows it; the status panel's label follows.
 #include "options/disguise.h"
 
-#include <cctype>
-
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "console/text.h"
 #include "frame/state.h"
 
 namespace options {
@@ -19,7 +18,7 @@ void DisguiseDialog() {
   WriteAt(22, 47, "Enter  Y/N");
   char key = 0;
   while (key != 'Y' && key != 'N' && key != kEsc) {
-    key = static_cast<char>(std::toupper(static_cast<unsigned char>(WaitKey()[0])));
+    key = console::UpperChar(WaitKey()[0]);
   }
   s.disguise_on = key == 'Y' ? 1 : 0;
   s.disguise_label = key == 'Y' ? "  ON " : " OFF ";

@@ -9,6 +9,7 @@
 #include "console/numbers.h"
 #include "console/screen.h"
 #include "files/save_file.h"
+#include "frame/sizes.h"
 #include "frame/state.h"
 #include "frame/widgets.h"
 #include "generate/generation_run.h"
@@ -65,7 +66,7 @@ void DrawItem(int col, const char* text, bool grey) {
 void DrawMenuItems() {
   frame::ProgramState& s = frame::state();
   DrawItem(17, "2 Delete Word", s.word_count == 0);
-  DrawItem(32, "3 Adjust Size", s.min_side == 21 || s.selected_count == 0);
+  DrawItem(32, "3 Adjust Size", s.min_side == frame::kLargestSide || s.selected_count == 0);
   DrawItem(47, "4 Disguise", false);
   DrawItem(59, " 5 Save ", s.list_changed == 0);
   DrawItem(69, " 6 SELECT", s.word_count == 0);

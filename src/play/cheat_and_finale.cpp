@@ -17,7 +17,6 @@ namespace {
 
 using namespace console;
 
-constexpr int kFillerMark = 46;
 constexpr int kRainWordsEvery = 150;
 constexpr int kRainPauseMs = 2;
 
@@ -40,7 +39,7 @@ void PaintFillerCells(const std::string& text) {
   frame::ProgramState& s = frame::state();
   for (int r = s.grid_top; r <= s.grid_bottom; ++r) {
     for (int c = s.grid_left; c <= s.grid_right; ++c) {
-      if (s.filler_mark[r][c] != kFillerMark) continue;
+      if (s.filler_mark[r][c] != frame::kEmptyCell) continue;
       WriteAt(r, 2 * c - 1, text.empty() ? std::string(1, static_cast<char>(s.grid[r][c])) : text);
     }
   }

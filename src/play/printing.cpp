@@ -3,11 +3,13 @@
 #include "play/printing.h"
 
 #include <string>
+#include <string_view>
 
 #include "console/devices.h"
 #include "console/errors.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "console/text.h"
 #include "frame/state.h"
 #include "play/puzzle_layout.h"
 #include "play/puzzle_screen.h"
@@ -37,9 +39,8 @@ char PromptAnswer() {
 
 // The job's title: the list's name without the padding a listed name carries.
 std::string JobTitle() {
-  const std::string& name = frame::state().file_name;
-  size_t end = name.find_last_not_of(' ');
-  return end == std::string::npos ? "QUILLORAMA PUZZLE" : name.substr(0, end + 1);
+  std::string_view name = console::TrimRight(frame::state().file_name);
+  return name.empty() ? "QUILLORAMA PUZZLE" : std::string(name);
 }
 
 // One copy of the printout. The lines that went in before an abandon are still

@@ -2,6 +2,7 @@
 #include "play/puzzle_layout.h"
 
 #include "console/numbers.h"
+#include "console/version.h"
 #include "frame/state.h"
 
 namespace play {
@@ -43,7 +44,7 @@ std::vector<std::string> PrintedLines() {
                                     "", ""};
   AddGridRows(lines);
   lines.push_back("");
-  lines.push_back(std::string(21, ' ') + "QUILLORAMA Rev 7.0");
+  lines.push_back(std::string(21, ' ') + "QUILLORAMA Rev " + std::string(console::kVersion));
   lines.push_back("");
   lines.push_back(std::string(28, ' ') + "WORDS TO FIND " + console::NumberText(s.selected_count));
   lines.push_back("");

@@ -2,7 +2,6 @@
 // moves the cursor and feeds every key to the selection, and the quit prompt.
 #include "play/puzzle_screen.h"
 
-#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -10,6 +9,7 @@
 #include "console/keyboard.h"
 #include "console/numbers.h"
 #include "console/screen.h"
+#include "console/text.h"
 #include "frame/state.h"
 #include "frame/widgets.h"
 #include "help/help_pages.h"
@@ -74,7 +74,7 @@ bool QuitPrompt() {
   for (;;) {
     KeyCode key = PollKey();
     if (key.size() != 1) continue;
-    char c = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+    char c = console::UpperChar(key[0]);
     if (c == 'Y') {
       s.quit_requested = 1;
       return true;

@@ -39,7 +39,6 @@ constexpr DialogText kDialog[] = {
 
 constexpr int kNameRow = 11;
 constexpr int kNameCol = 48;
-constexpr int kNameLen = 8;
 
 // Page 1 cleared in blue with the dialog's texts.
 void DrawDialog() {
@@ -71,7 +70,7 @@ void ChooseName() {
   frame::ProgramState& s = frame::state();
   for (;;) {
     DrawDialog();
-    frame::EditField(kNameRow, kNameCol, s.entry_text, kNameLen, s.abort_flag);
+    frame::EditField(kNameRow, kNameCol, s.entry_text, files::kNameWidth, s.abort_flag);
     if (s.abort_flag == 1) return;
     files::FindTextFile();
     if (s.text_file_exists == 0 || OverwriteAnswered() || s.abort_flag == 1) return;

@@ -246,9 +246,16 @@ TEST_F(BatchPuzzleTest, CountPutsEachPuzzleWithItsKeyOnANewPageWithTheNextSeed) 
   EXPECT_EQ(Bytes("KITCHEN.Q_R", 4294967294u, 3, true), expected);
 }
 
+// A clock a hundredth of a second further on at every reading.
+double BusyClock() {
+  static double seconds = 0;
+  return seconds += 0.01;
+}
+
 TEST_F(BatchPuzzleTest, GivesUpWhenTheWordsCannotAllBePlacedInTime) {
   batch::LoadPuzzleList("NINE.Q_R");
   ASSERT_EQ(frame::state().min_side, 5);
+  batch::SetBatchClock(BusyClock);
   batch::BatchOptions options;
   options.side = 5;
   options.timeout = 1;
@@ -257,6 +264,7 @@ TEST_F(BatchPuzzleTest, GivesUpWhenTheWordsCannotAllBePlacedInTime) {
   EXPECT_EQ(batch_test::BatchBytes(options, 1), "");
   options.side = 7;
   EXPECT_TRUE(batch::BuildBatchPuzzle(options, 1));
+  batch::SetBatchClock(nullptr);
 }
 
 TEST(TitleName, TheListingFieldOrTheBaseNameUpperCased) {

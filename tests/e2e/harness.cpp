@@ -10,13 +10,16 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 #include <vterm.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <stdexcept>
 
 #include "console/palette.h"
@@ -126,6 +129,7 @@ std::vector<char*> Environment(std::vector<std::string>& storage,
 
 struct Session::Impl {
   int fd = -1;
+  termios start_modes{};  // the terminal's modes when the program started
   VTerm* vt = nullptr;
   std::string held;  // output not yet handed to libvterm
   VTermScreen* screen = nullptr;
@@ -299,7 +303,16 @@ Session::Session(std::string dir, std::vector<std::string> extra_env, std::strin
   winsize size{};
   size.ws_row = kRows;
   size.ws_col = kCols;
-  pid_ = forkpty(&impl.fd, nullptr, nullptr, &size);
+  // The modes a fresh terminal has, kept to compare with those the program leaves.
+  int probe_master = -1;
+  int probe_slave = -1;
+  if (openpty(&probe_master, &probe_slave, nullptr, nullptr, &size) != 0 ||
+      tcgetattr(probe_slave, &impl.start_modes) != 0) {
+    throw std::runtime_error("openpty failed");
+  }
+  close(probe_master);
+  close(probe_slave);
+  pid_ = forkpty(&impl.fd, nullptr, &impl.start_modes, &size);
   if (pid_ < 0) throw std::runtime_error("forkpty failed");
   if (pid_ == 0) {
     if (chdir(dir_.c_str()) != 0) _exit(127);
@@ -500,6 +513,15 @@ int Session::WaitExit(int timeout_ms) {
 
 bool Session::TerminalRestored() {
   return impl_->altscreen_seen && !impl_->altscreen && impl_->cursor_visible;
+}
+
+bool Session::ModesRestored() {
+  termios now{};
+  if (impl_->fd < 0 || tcgetattr(impl_->fd, &now) != 0) return false;
+  const termios& was = impl_->start_modes;
+  return now.c_iflag == was.c_iflag && now.c_oflag == was.c_oflag && now.c_cflag == was.c_cflag &&
+         now.c_lflag == was.c_lflag &&
+         std::equal(std::begin(now.c_cc), std::end(now.c_cc), std::begin(was.c_cc));
 }
 
 int Session::Bells() const { return impl_->bells; }

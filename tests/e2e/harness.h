@@ -95,6 +95,9 @@ class Session {
   int WaitExit(int timeout_ms = 5000);
   // Whether the terminal was given back: the alternate screen left, the cursor shown.
   bool TerminalRestored();
+  // Whether the terminal's modes (echo, line editing, signals ...) are back as they
+  // were when the program started.
+  bool ModesRestored();
   int pid() const { return pid_; }
 
  private:

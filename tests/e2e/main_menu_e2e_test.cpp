@@ -45,6 +45,11 @@ class MenuModel {
 
   const Expected& At(int row, int col) const { return cells_[row][col]; }
 
+  // The menu after a quit question answered N: its row blanked grey on grey.
+  void QuestionCleared() {
+    for (int c = 1; c <= 80; ++c) Put(23, c, " ", kGrey, kGrey);
+  }
+
  private:
   void Put(int row, int col, const std::string& ch, int fg, int bg) {
     if (row <= 25 && col <= 80) cells_[row][col] = {ch, fg, bg};
@@ -132,7 +137,12 @@ TEST_F(MainMenuE2e, OtherKeysChangeNothing) {
         NamedKey::kF4, NamedKey::kF5, NamedKey::kF8}) {
     session.SendKey(key);
   }
-  session.Settle(300);
+  // The quit prompt, and N clearing it, show every key before them was read.
+  session.SendKey(NamedKey::kEsc);
+  ExpectPrompt();
+  session.Type("n");
+  ASSERT_TRUE(session.WaitForTextAt(23, 20, std::string(43, ' ')));
+  model.QuestionCleared();
   EXPECT_EQ(Differences(session, model), "");
   EXPECT_EQ(session.WaitExit(0), -1);
 }
@@ -140,14 +150,6 @@ TEST_F(MainMenuE2e, OtherKeysChangeNothing) {
 TEST_F(MainMenuE2e, QuitPromptTakesOnlyYesOrNo) {
   session.SendKey(NamedKey::kEsc);
   ExpectPrompt();
-  session.SendKey(NamedKey::kEsc);
-  session.SendKey(NamedKey::kEnter);
-  session.SendKey(NamedKey::kUp);
-  session.Type("x1");
-  session.Settle(300);
-  EXPECT_TRUE(session.WaitForTextAt(23, 20, " Do you really want to quit Quillorama Y/N ", 0));
-  EXPECT_EQ(session.WaitExit(0), -1);
-
   session.Type("n");
   ASSERT_TRUE(session.WaitForTextAt(23, 20, std::string(43, ' ')));
   session.Settle();
@@ -156,9 +158,15 @@ TEST_F(MainMenuE2e, QuitPromptTakesOnlyYesOrNo) {
     EXPECT_EQ(session.CellAt(23, col).bg, kGrey) << col;
   }
 
-  // The menu still listens: a second ESC asks again, and Y ends the program.
+  // The menu still listens: a second ESC asks again; other keys leave the question
+  // open (taken as an answer, the 1 behind them would open the load menu), and Y ends
+  // the program.
   session.SendKey(NamedKey::kEsc);
   ExpectPrompt();
+  session.SendKey(NamedKey::kEsc);
+  session.SendKey(NamedKey::kEnter);
+  session.SendKey(NamedKey::kUp);
+  session.Type("x1");
   session.Type("Y");
   EXPECT_EQ(session.WaitExit(), 0);
   EXPECT_TRUE(session.TerminalRestored());

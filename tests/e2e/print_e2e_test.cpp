@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "console/text.h"
 #include "e2e/harness.h"
 #include "e2e/journeys.h"
 #include "e2e/print_server.h"
@@ -56,8 +57,7 @@ std::string Printout(const std::string& name, const ScreenGrid& grid,
 
 // The puzzle's name as the summary line shows it.
 std::string PuzzleName(Session& session) {
-  std::string name = session.Row(1).substr(20, 22);
-  return name.substr(0, name.find_last_not_of(' ') + 1);
+  return std::string(console::TrimRight(session.Row(1).substr(20, 22)));
 }
 
 // F4, then the print prompt on row 23 in its colours.

@@ -60,7 +60,10 @@ TEST(StartUpE2e, TitleRunsOnTheBannerThenF1LeadsToTheMainMenu) {
   // F1 is no help key yet: it ends the title like any other key.
   session.SendKey(NamedKey::kF1);
   ASSERT_TRUE(session.WaitForTextAt(16, 26, kChoice2)) << session.Screen();
-  session.Settle(300);
+  // ESC's quit prompt over the menu shows F1 opened no help page behind it.
+  session.SendKey(NamedKey::kEsc);
+  ASSERT_TRUE(session.WaitForTextAt(23, 20, " Do you really want to quit Quillorama Y/N "))
+      << session.Screen();
   EXPECT_TRUE(session.WaitForTextAt(14, 26, "(1) ..... LOAD a File from disk.", 0))
       << session.Screen();
 }

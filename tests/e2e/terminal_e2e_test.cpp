@@ -77,6 +77,17 @@ TEST(TerminalKeys, EachKeyReachesTheProgramAsItsCode) {
   }
 }
 
+// Under a terminal type whose Backspace is ^H, DEL reaches curses as a plain
+// character, and erases all the same.
+TEST(TerminalKeys, DelErasesWhereBackspaceIsCtrlH) {
+  Session probe("", {"TERM=vt100"}, QUILLORAMA_KEY_PROBE);
+  ASSERT_TRUE(probe.WaitForTextAt(1, 1, "ready"));
+  probe.Send("\x7f");
+  EXPECT_TRUE(probe.WaitForTextAt(1, 1, "1: 8 ")) << probe.Row(1);
+  probe.Send("\x08");
+  EXPECT_TRUE(probe.WaitForTextAt(1, 1, "2: 8 ")) << probe.Row(1);
+}
+
 TEST(TerminalKeys, KeysWithoutUseAreDropped) {
   Session probe("", {}, QUILLORAMA_KEY_PROBE);
   ASSERT_TRUE(probe.WaitForTextAt(1, 1, "ready"));
@@ -149,6 +160,19 @@ TEST_P(EndingSignal, RestoresTheTerminalAndEndsBySignal) {
   session.Signal(GetParam());
   EXPECT_EQ(session.WaitExit(), 128 + GetParam());
   EXPECT_TRUE(session.TerminalRestored());
+  EXPECT_TRUE(session.ModesRestored());
+}
+
+// A crash signal: the precomputed restore runs in the handler before the signal ends
+// the program.
+TEST(TerminalSignals, CrashRestoresTheTerminal) {
+  Session session;
+  ASSERT_TRUE(e2e::ReachMainMenu(session));
+  ASSERT_FALSE(session.ModesRestored());
+  session.Signal(SIGSEGV);
+  EXPECT_EQ(session.WaitExit(), 128 + SIGSEGV);
+  EXPECT_TRUE(session.TerminalRestored());
+  EXPECT_TRUE(session.ModesRestored());
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal, ::testing::Values(SIGINT, SIGHUP, SIGTERM),

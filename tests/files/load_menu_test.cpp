@@ -29,7 +29,7 @@ class LoadMenuTest : public DiskTest {
   void ExpectWindow(const Names& rows) {
     for (int k = 0; k < 7; ++k) {
       std::string field = rows[k];
-      field.resize(8, ' ');
+      field.resize(files::kNameWidth, ' ');
       if (k == 3) {
         EXPECT_TEXT(13 + k, 36, field, kWhite, kRed);
       } else {
@@ -54,29 +54,46 @@ TEST_F(LoadMenuTest, OpensOnTheFirstEntry) {
   EXPECT_EQ(Cursor().col, 36);
 }
 
-TEST_F(LoadMenuTest, ScrollsAndStopsAtTheLastEntry) {
-  for (int i = 0; i < 6; ++i) Extended(kScanDown);
-  Type("x");
-  Extended(kScanLeft);
-  EXPECT_TRUE(RunMenu({"A", "B", "C", "D", "E"}));
-  ExpectWindow({"B", "C", "D", "E", "", "", ""});
+// Keys as a scroll case spells them: v Down, ^ Up, < Left, any other character typed.
+struct ScrollCase {
+  const char* name;
+  const char* keys;
+  Names files;
+  Names window;
+};
+
+class LoadMenuScrollTest : public LoadMenuTest, public ::testing::WithParamInterface<ScrollCase> {};
+
+TEST_P(LoadMenuScrollTest, MovesWithinTheEntries) {
+  for (const char* k = GetParam().keys; *k; ++k) {
+    if (*k == 'v') {
+      Extended(kScanDown);
+    } else if (*k == '^') {
+      Extended(kScanUp);
+    } else if (*k == '<') {
+      Extended(kScanLeft);
+    } else {
+      Type(std::string(1, *k));
+    }
+  }
+  EXPECT_TRUE(RunMenu(GetParam().files));
+  ExpectWindow(GetParam().window);
 }
 
-TEST_F(LoadMenuTest, UpStopsAtTheFirstEntry) {
-  Extended(kScanDown);
-  Extended(kScanUp);
-  Extended(kScanUp);
-  Extended(kScanDown);
-  EXPECT_TRUE(RunMenu({"A", "B", "C", "D", "E"}));
-  ExpectWindow({"", "", "A", "B", "C", "D", "E"});
-}
-
-TEST_F(LoadMenuTest, SingleEntryDoesNotMove) {
-  Extended(kScanDown);
-  Extended(kScanUp);
-  EXPECT_TRUE(RunMenu({"ONLY"}));
-  ExpectWindow({"", "", "", "ONLY", "", "", ""});
-}
+INSTANTIATE_TEST_SUITE_P(
+    Scrolling, LoadMenuScrollTest,
+    ::testing::Values(
+        // Other keys do nothing.
+        ScrollCase{"StopsAtTheLastEntry",
+                   "vvvvvvx<",
+                   {"A", "B", "C", "D", "E"},
+                   {"B", "C", "D", "E", "", "", ""}},
+        ScrollCase{"UpStopsAtTheFirstEntry",
+                   "v^^v",
+                   {"A", "B", "C", "D", "E"},
+                   {"", "", "A", "B", "C", "D", "E"}},
+        ScrollCase{"SingleEntryDoesNotMove", "v^", {"ONLY"}, {"", "", "", "ONLY", "", "", ""}}),
+    [](const ::testing::TestParamInfo<ScrollCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LoadMenuTest, EnterLoadsTheHighlightedFile) {
   Extended(kScanDown);

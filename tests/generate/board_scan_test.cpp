@@ -59,7 +59,7 @@ ScanEnd CounterScan(const std::string& word) {
     for (int k = 0; k < len && fits; ++k) {
       int cell = s.grid[s.grid_top + row - 1 + k * step.row_step]
                        [s.grid_left + column + k * step.col_step];
-      fits = cell == generate::kEmptyCell || cell == static_cast<unsigned char>(word[k]);
+      fits = cell == frame::kEmptyCell || cell == static_cast<unsigned char>(word[k]);
     }
     if (fits) {
       end.found = true;

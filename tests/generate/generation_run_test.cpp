@@ -156,7 +156,6 @@ TEST_F(GenerationRunTest, UserBreakBeepsClearsAndPauses) {
   double start = backend.Now();
   EXPECT_FALSE(generate::BuildPuzzle());
   EXPECT_EQ(f1_presses, 0);
-  EXPECT_EQ(s.user_break, 1);
   EXPECT_EQ(backend.beeps, 1);
   EXPECT_TEXT(1, 1, "USER BREAK ", kGreen, kBlack);
   EXPECT_EQ(TextAt(3, 51, 23), std::string(23, ' '));

@@ -99,7 +99,6 @@ TEST_F(PlacementTest, BudgetOfOneTriesTwoRandomCandidatesBeforeTheScan) {
   s.attempt_budget = 1;
   SetGridRows({"ZZZZZ", "ZZZZZ", "ZZZZZ", "ZZZZZ", "ZZZZZ"});
   EXPECT_EQ(generate::PlaceAllWords(false), PassResult::kFailed);
-  EXPECT_EQ(s.place_failed, 1);
   float next = console::Random();
 
   // Replay the stream: triples until two pass the bounds test, and nothing more.
@@ -178,7 +177,6 @@ TEST_F(PlacementTest, EscWinsOverAFittingCandidateAndOtherKeysAreSwallowed) {
   backend.Key(console::kEsc);
   console::Tone(100, 1);
   EXPECT_EQ(generate::PlaceAllWords(false), PassResult::kBreak);
-  EXPECT_EQ(s.user_break, 1);
   EXPECT_EQ(GridRows(), std::vector<std::string>(6, "......"));
 
   Prepare({"CAT", "DOG"}, 6);
@@ -186,7 +184,6 @@ TEST_F(PlacementTest, EscWinsOverAFittingCandidateAndOtherKeysAreSwallowed) {
   backend.Extended(console::kScanF1);
   console::Tone(100, 1);
   EXPECT_EQ(generate::PlaceAllWords(false), PassResult::kPlaced);
-  EXPECT_EQ(s.user_break, 0);
   EXPECT_EQ(console::PollKeyNow(), "");
 }
 
@@ -196,8 +193,6 @@ TEST_F(PlacementTest, EscBreaksOffPassesThatCanNeverSucceed) {
   backend.set_poll_cost(0.01);
   backend.Key(console::kEsc, 0.5);
   EXPECT_EQ(generate::PlaceWithPasses(false), PassResult::kBreak);
-  EXPECT_EQ(s.user_break, 1);
-  EXPECT_EQ(s.place_failed, 0);
   EXPECT_GT(generate::Counters().passes, 1);
   EXPECT_EQ(s.attempt_budget, 1);
 }

@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kManualPage = std::string(QUILLORAMA_SOURCE_DIR) + "/doc/quillorama.6";
+const std::string kManualPage = std::string(QUILLORAMA_BUILD_DIR) + "/doc/quillorama.6";
 
 struct CommandResult {
   int status = -1;
@@ -58,9 +58,11 @@ TEST(InstallTest, InstallsTheProgramManualSamplesAndReadmeOnly) {
   }
   EXPECT_EQ(got, want);
 
-  // Installed files are the sources, byte for byte.
+  // Installed files are the sources byte for byte, the manual page as CMake wrote it
+  // with the project's version.
   const std::string source = QUILLORAMA_SOURCE_DIR;
   EXPECT_EQ(FileBytes(root / "usr/share/man/man6/quillorama.6"), FileBytes(kManualPage));
+  EXPECT_NE(FileBytes(kManualPage).find("\"quillorama 7.0\""), std::string::npos);
   EXPECT_EQ(FileBytes(root / "usr/share/doc/quillorama/README.md"),
             FileBytes(source + "/README.md"));
   for (const char* name : kSampleLists) {

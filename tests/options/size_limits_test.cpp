@@ -144,32 +144,34 @@ TEST_F(ResizeTest, RefusesOutOfRangeEntriesWith600HzAndReads07As7) {
 }
 
 TEST_F(ResizeTest, TheLongestWordIsTheSmallestSideAccepted) {
-  SetWords(WordsOfLengths({12, 3}));
-  frame::ProgramState& s = frame::state();
-  Type("11");
-  Key(kEnter);
-  Type("12");
-  Key(kEnter);
-  EXPECT_FALSE(RunScript([] { options::ResizeDialog(); }));
-  EXPECT_EQ(ToneHz(), std::vector<int>{600});
-  EXPECT_EQ(s.grid_side, 12);
-  EXPECT_EQ(s.grid_span, 11);
-  EXPECT_TEXT(19, 7, "Enter a number between 12 and 21 to", kBlack, kGrey);
-}
-
-TEST_F(ResizeTest, WithNothingSelectedTheLastLongestWordStillBounds) {
-  SetWords(WordsOfLengths({12, 3}));
-  frame::ProgramState& s = frame::state();
-  s.selected_count = 0;
-  frame::ComputeSizes();  // min_side 0, max_word_len kept at 12
-  Type("5");
-  Key(kEnter);
-  Type("12");
-  Key(kEnter);
-  EXPECT_FALSE(RunScript([] { options::ResizeDialog(); }));
-  EXPECT_EQ(ToneHz(), std::vector<int>{600});
-  EXPECT_EQ(s.grid_side, 12);
-  EXPECT_TEXT(19, 7, "Enter a number between 0 and 21 to", kBlack, kGrey);
+  // With nothing selected min_side is 0, yet the last longest word still bounds.
+  struct Case {
+    bool nothing_selected;
+    const char* too_small;
+    const char* prompt;
+  } cases[] = {
+      {false, "11", "Enter a number between 12 and 21 to"},
+      {true, "5", "Enter a number between 0 and 21 to"},
+  };
+  for (const Case& c : cases) {
+    frame::SetStartValues();
+    rec.tones.clear();
+    SetWords(WordsOfLengths({12, 3}));
+    frame::ProgramState& s = frame::state();
+    if (c.nothing_selected) {
+      s.selected_count = 0;
+      frame::ComputeSizes();  // min_side 0, max_word_len kept at 12
+    }
+    Type(c.too_small);
+    Key(kEnter);
+    Type("12");
+    Key(kEnter);
+    EXPECT_FALSE(RunScript([] { options::ResizeDialog(); })) << c.prompt;
+    EXPECT_EQ(ToneHz(), std::vector<int>{600}) << c.prompt;
+    EXPECT_EQ(s.grid_side, 12) << c.prompt;
+    EXPECT_EQ(s.grid_span, 11) << c.prompt;
+    EXPECT_TEXT(19, 7, c.prompt, kBlack, kGrey);
+  }
 }
 
 TEST_F(ResizeTest, EscOrAnEmptyEntryLeavesTheSizeAlone) {

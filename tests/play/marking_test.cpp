@@ -69,25 +69,32 @@ TEST_F(MarkingTest, AFoundWordNeverMatchesAgain) {
 }
 
 TEST_F(MarkingTest, AFoundLetterCrossedByAMissAndByAMatch) {
-  Play("RRRR DD\r");  // CAT down the fifth column
-  Play("UL R");       // E, then the found A
-  EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
-  EXPECT_TRUE(Cells(1, 3, 0, 1, "EA", kWhite, kBlack));
-
-  Restart();
-  Play("RRRR DD\r");
-  Play("UL R\r");  // EA: a miss
-  EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
-  EXPECT_TRUE(Cells(1, 3, 0, 1, "E", kGreen, kBlack));
-  EXPECT_TRUE(Cells(1, 4, 0, 1, "A", kBlack, kGrey));
-
-  Restart();
-  Play("RRRR DD\r");
-  Play("UL RR\r");  // EAR: a match
-  EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
-  EXPECT_TRUE(Cells(1, 3, 0, 1, "EAR", kBlack, kGrey));
-  EXPECT_TRUE(Cells(0, 4, 1, 0, "CAT", kBlack, kGrey));
-  EXPECT_EQ(frame::state().words_found, 2);
+  // After CAT down the fifth column: E, then the found A, marked on; then ended as a
+  // miss; then as a match.
+  struct Run {
+    int r, c, dr, dc;
+    const char* letters;
+    int fg, bg;
+  };
+  struct Case {
+    const char* keys;
+    std::vector<Run> runs;
+    int found;
+  } cases[] = {
+      {"UL R", {{1, 3, 0, 1, "EA", kWhite, kBlack}}, 1},
+      {"UL R\r", {{1, 3, 0, 1, "E", kGreen, kBlack}, {1, 4, 0, 1, "A", kBlack, kGrey}}, 1},
+      {"UL RR\r", {{1, 3, 0, 1, "EAR", kBlack, kGrey}, {0, 4, 1, 0, "CAT", kBlack, kGrey}}, 2},
+  };
+  for (const Case& c : cases) {
+    Restart();
+    Play("RRRR DD\r");
+    Play(c.keys);
+    EXPECT_TRUE(RunScript(play::RunPuzzleScreen)) << c.keys;
+    for (const Run& run : c.runs) {
+      EXPECT_TRUE(Cells(run.r, run.c, run.dr, run.dc, run.letters, run.fg, run.bg)) << c.keys;
+    }
+    EXPECT_EQ(frame::state().words_found, c.found) << c.keys;
+  }
 }
 
 TEST_F(MarkingTest, ACellOffTheLineWaitsUntilTheCursorIsBackOnIt) {
