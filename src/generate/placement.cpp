@@ -41,8 +41,9 @@ struct Candidate {
 enum class Search { kPlaced, kBreak, kGoOn };
 
 // Whether the word of hidden_words entry w fits from screen cell (row, col) along d:
-// every cell on its line is empty or already holds the same letter. The whole line is
-// looked at, so no branch depends on where it clashes.
+// every cell on its line is empty or already holds the same letter. Four cells are
+// looked at between the tests for a clash, so where the line clashes costs few
+// mispredicted branches.
 bool Fits(const frame::ProgramState& s, int w, int len, int row, int col, const Direction& d) {
   const std::array<int, 14>& letters = s.hidden_letters[w];
   bool clash = false;
