@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "console/backend.h"
 #include "console/keyboard.h"
 #include "console/random.h"
 #include "console/scripted.h"
@@ -165,6 +166,56 @@ void PollKeyNowCost(benchmark::State& bench) {
   console::InstallBackend(nullptr);
 }
 BENCHMARK(PollKeyNowCost);
+
+// A keyboard that holds ESC from a given moment on, and no screen.
+class EscFromBackend : public console::Backend {
+ public:
+  explicit EscFromBackend(std::chrono::steady_clock::time_point from) : from_(from) {}
+  void Present(const console::Page&, const console::CursorState&) override {}
+  int ReadKey(int, bool) override {
+    if (sent_ || std::chrono::steady_clock::now() < from_) return console::kNoKey;
+    sent_ = true;
+    return console::kEsc;
+  }
+  double Now() override {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from_).count();
+  }
+  void Tone(int, double) override {}
+  void Beep() override {}
+
+ private:
+  std::chrono::steady_clock::time_point from_;
+  bool sent_ = false;
+};
+
+// How soon a search of the dense list breaks off after ESC is typed 1 ms into it:
+// the median and the longest time from the key to the placement's return, over the
+// seeds whose search was still running then (`breaks` of them).
+void EscLatency(benchmark::State& bench) {
+  const Workload w{ReadList(WorkloadDir() + "/lists/w31x12.txt"), 21};
+  std::vector<double> us;
+  std::uint32_t seed = 1;
+  for (auto _ : bench) {
+    LoadWorkload(w);
+    console::SeedRandom(seed++);
+    const auto esc = std::chrono::steady_clock::now() + std::chrono::milliseconds(1);
+    EscFromBackend backend(esc);
+    console::InstallBackend(&backend);
+    console::ResetKeyboard();
+    generate::PreparePlacement();
+    generate::PassResult result = generate::PlaceWithPasses(false);
+    auto end = std::chrono::steady_clock::now();
+    console::InstallBackend(nullptr);
+    if (result == generate::PassResult::kBreak) {
+      us.push_back(std::chrono::duration<double, std::micro>(end - esc).count());
+    }
+  }
+  std::sort(us.begin(), us.end());
+  bench.counters["breaks"] = static_cast<double>(us.size());
+  bench.counters["median_us"] = us.empty() ? 0 : us[us.size() / 2];
+  bench.counters["max_us"] = us.empty() ? 0 : us.back();
+}
+BENCHMARK(EscLatency)->Iterations(500);
 
 // One draw of the random generator: the placement makes three for every random
 // candidate.
