@@ -4,9 +4,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "batch/batch_puzzle.h"
@@ -31,6 +33,9 @@ int Fail(const std::string& message) {
   std::fprintf(stderr, "quillorama: %s\n", message.c_str());
   return 1;
 }
+
+// Takes the bytes of one page after another, in order, wherever the options send them.
+using PageWriter = std::function<void(std::string_view bytes)>;
 
 using Spool = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
@@ -63,21 +68,25 @@ bool CopyToStdout(std::FILE* spool) {
 
 }  // namespace
 
-bool WriteBatchPages(const BatchOptions& options, std::uint32_t first, bool announce_seeds,
-                     const PageWriter& write) {
+bool BuildBatchPages(const BatchOptions& options, std::uint32_t first, bool announce_seeds,
+                     const std::function<void(int index)>& page) {
   for (int i = 0; i < options.count; ++i) {
     std::uint32_t seed = first + static_cast<std::uint32_t>(i);
     if (announce_seeds) std::fprintf(stderr, "quillorama: seed %u\n", seed);
     if (!BuildBatchPuzzle(options, seed)) return false;
-    std::vector<std::string> lines;
-    if (i > 0) lines.push_back("\f");
-    for (std::string& line : play::TextFileLines()) lines.push_back(std::move(line));
-    if (options.key) {
-      for (std::string& line : AnswerKeyLines()) lines.push_back(std::move(line));
-    }
-    write(play::WithLineEnds(lines));
+    page(i);
   }
   return true;
+}
+
+std::string TextPage(const BatchOptions& options, int index) {
+  std::vector<std::string> lines;
+  if (index > 0) lines.push_back("\f");
+  for (std::string& line : play::TextFileLines()) lines.push_back(std::move(line));
+  if (options.key) {
+    for (std::string& line : AnswerKeyLines()) lines.push_back(std::move(line));
+  }
+  return play::WithLineEnds(lines);
 }
 
 int RunBatch(const BatchOptions& options) {
@@ -99,12 +108,12 @@ int RunBatch(const BatchOptions& options) {
     bool spooled = true;
     const PageWriter write = [&](std::string_view bytes) {
       if (file) console::RunDeviceStep([&] { file->Write(bytes); });
-      if (spool)
-        spooled =
-            spooled && std::fwrite(bytes.data(), 1, bytes.size(), spool.get()) == bytes.size();
+      if (spool && std::fwrite(bytes.data(), 1, bytes.size(), spool.get()) != bytes.size()) {
+        spooled = false;
+      }
     };
-    if (!WriteBatchPages(options, options.seeded ? options.seed : ClockSeed(), !options.seeded,
-                         write)) {
+    if (!BuildBatchPages(options, options.seeded ? options.seed : ClockSeed(), !options.seeded,
+                         [&](int index) { write(TextPage(options, index)); })) {
       return Fail("could not place every word in " + std::to_string(options.timeout) +
                   " s; try a larger side or fewer words");
     }

@@ -7,14 +7,11 @@
 
 #include <cstdint>
 #include <functional>
-#include <string_view>
+#include <string>
 
 #include "batch/command_line.h"
 
 namespace batch {
-
-// Takes the bytes of one page after another, in order.
-using PageWriter = std::function<void(std::string_view bytes)>;
 
 // Runs the batch options and returns the exit status: 0, 1 for a file that cannot
 // be read or written, an empty list, a printer that refuses or a puzzle that ran
@@ -22,12 +19,15 @@ using PageWriter = std::function<void(std::string_view bytes)>;
 // printer is the installed device's.
 int RunBatch(const BatchOptions& options);
 
-// Builds puzzles count from seed first on and hands each to write as one page of
-// text lines with CR LF (its answer key after it when key is set), the pages after
-// the first starting with a form feed line. False when one of them ran out of time;
-// the pages before it have been written. With announce_seeds each seed goes to
-// stderr before its puzzle is built. The list must be loaded.
-bool WriteBatchPages(const BatchOptions& options, std::uint32_t first, bool announce_seeds,
-                     const PageWriter& write);
+// Builds puzzles count from seed first on and, after each, calls page with its index
+// from 0 while the puzzle stands in the program state. False when one of them ran
+// out of time; the pages before it have been made. With announce_seeds each seed
+// goes to stderr before its puzzle is built. The list must be loaded.
+bool BuildBatchPages(const BatchOptions& options, std::uint32_t first, bool announce_seeds,
+                     const std::function<void(int index)>& page);
+
+// The built puzzle as one page of text lines with CR LF, its answer key after it when
+// key is set; the pages after the first (index 0) start with a form feed line.
+std::string TextPage(const BatchOptions& options, int index);
 
 }  // namespace batch

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "batch/batch_run.h"
 
@@ -13,8 +12,8 @@ namespace batch_test {
 // loaded. Empty when a puzzle ran out of time.
 inline std::string BatchBytes(const batch::BatchOptions& options, std::uint32_t first) {
   std::string bytes;
-  bool built =
-      batch::WriteBatchPages(options, first, false, [&](std::string_view page) { bytes += page; });
+  bool built = batch::BuildBatchPages(options, first, false,
+                                      [&](int index) { bytes += batch::TextPage(options, index); });
   return built ? bytes : "";
 }
 
