@@ -3,16 +3,20 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 WERROR := $(if $(CI),ON,OFF)
 CONFIGURE = cmake -S . -G Ninja -DQUILLORAMA_WERROR=$(WERROR)
 
-.PHONY: deps build run test test-release test-sanitize bench package fuzz fuzz-run clean
+.PHONY: deps configure build run test test-release test-sanitize bench package fuzz fuzz-run clean
 
 deps:
 	@scripts/install-deps
 
-build: deps
+configure: deps
 	$(CONFIGURE) -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
 	cmake --build build -j $(JOBS)
 
-run: build
+# Only the program: the tests and benchmarks are built by `make test` and `make bench`.
+run: configure
+	cmake --build build -j $(JOBS) --target quillorama
 	cd words && ../build/quillorama
 
 test: test-release test-sanitize

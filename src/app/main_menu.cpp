@@ -43,8 +43,10 @@ void RunMainMenu() {
     char choice = MainMenuKey();
     console::KeyTrapOff(1);
     if (choice == '1') {
-      files::ListWordFiles();
-      files::LoadFileMenu();
+      // A file that could not be loaded brings the menu back over a fresh listing.
+      do {
+        files::ListWordFiles();
+      } while (!files::LoadFileMenu());
       if (s.abort_flag == 0 && s.file_count > 0) options::RunOptionsMenu();
     } else {
       frame::CreateReset();

@@ -1,7 +1,8 @@
 // The start-up order, the error handler first so that the disk check and every later
 // step are covered, and the title between the check and the start values: random
 // glyphs rain on the banner's letter cells, one glyph and colour pair per frame,
-// paced by a short sleep that shrinks as frames grow slow.
+// paced by a short sleep that shrinks as frames grow slow; the random generator is
+// seeded from the clock once the title has ended.
 #include "app/startup.h"
 
 #include <cmath>
@@ -113,6 +114,9 @@ void StartUp(console::ErrorHook handler) {
   WriteAt(20, 10, kPressPrompt);
   BannerCells banner_cells = BuildBannerCells();
   RunTitle(banner_cells);
+  // The title draws the fixed sequence; everything after it, the first random
+  // selection included, draws from the time the title ended.
+  Randomize();
   SetColours(kGrey, kBlack);
   Clear();
   WriteAt(12, 28, "Please wait loading");

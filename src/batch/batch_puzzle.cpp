@@ -83,12 +83,13 @@ std::string TitleName(const std::string& path) {
   return base;
 }
 
-void LoadPuzzleList(const std::string& path) {
+files::SkippedItems LoadPuzzleList(const std::string& path) {
   frame::SetStartValues();
   frame::ProgramState& s = frame::state();
-  files::LoadWords(console::ReadFileBytes(path));
+  files::SkippedItems skipped = files::LoadWords(console::ReadFileBytes(path));
   s.file_name = TitleName(path);
   frame::SortWords(s.word_list, s.word_count);
+  return skipped;
 }
 
 std::string CheckListBounds(const BatchOptions& options) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "batch/command_line.h"
+#include "files/word_file.h"
 
 namespace batch {
 
@@ -18,8 +19,9 @@ std::string TitleName(const std::string& path);
 
 // Loads the word file at path into the program state from its start values, as LOAD
 // and the options menu leave it: the list sorted, the size figures computed,
-// file_name set to the title name. A file that cannot be read raises FatalError.
-void LoadPuzzleList(const std::string& path);
+// file_name set to the title name. Returns what the list left out. A file that
+// cannot be read raises FatalError.
+files::SkippedItems LoadPuzzleList(const std::string& path);
 
 // "" when the options fit the loaded list, else the usage error: a side below the
 // list's smallest side, or a selection of more words than the list holds.

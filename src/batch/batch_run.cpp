@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,11 +16,18 @@
 #include "console/devices.h"
 #include "console/disk.h"
 #include "console/errors.h"
+#include "console/text.h"
+#include "files/word_file.h"
 #include "frame/state.h"
+#include "play/printing.h"
 #include "play/puzzle_layout.h"
 
 namespace batch {
 namespace {
+
+// A skipped-items line names this many items at most, each cut to kShownLength bytes.
+constexpr size_t kShownItems = 5;
+constexpr size_t kShownLength = 24;
 
 // A seed from the wall clock's microseconds.
 std::uint32_t ClockSeed() {
@@ -34,6 +42,75 @@ int Fail(const std::string& message) {
   return 1;
 }
 
+// Why --output may not be written, or "" when it may: the word file itself (by any
+// path, link or case, as the read and the write resolve names), or any name a word
+// file has.
+std::string OutputRefusal(const BatchOptions& options) {
+  const std::string& output = options.output;
+  if (output.empty()) return "";
+  if (console::Upper(output).ends_with("." + std::string(files::kWordFileExt))) {
+    return "--output " + output + " names a word file; puzzles are written to other names";
+  }
+  std::error_code ec;
+  if (std::filesystem::equivalent(console::MatchName(options.puzzle), console::MatchName(output),
+                                  ec)) {
+    return "--output " + output + " is the word file itself; the puzzle would replace the list";
+  }
+  return "";
+}
+
+// An item as a skipped-items line shows it: upper case (accented Latin letters in
+// UTF-8 too), each run of blanks and control characters one space, and at most
+// kShownLength bytes, cut where a character begins and followed by "...".
+std::string ShownItem(std::string_view item) {
+  std::string shown;
+  for (size_t i = 0; i < item.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(item[i]);
+    if (c <= ' ' || c == 0x7f) {
+      if (!shown.empty() && shown.back() != ' ') shown += ' ';
+      continue;
+    }
+    shown += console::UpperChar(static_cast<char>(c));
+    // U+00E0..U+00FE but U+00F7 are lower-case letters 0x20 above their capitals.
+    unsigned char next = i + 1 < item.size() ? static_cast<unsigned char>(item[i + 1]) : 0;
+    if (c == 0xC3 && next >= 0xA0 && next <= 0xBE && next != 0xB7) {
+      shown += static_cast<char>(next - 0x20);
+      ++i;
+    }
+  }
+  if (!shown.empty() && shown.back() == ' ') shown.pop_back();
+  if (shown.size() <= kShownLength) return shown;
+  size_t cut = kShownLength;
+  while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) --cut;
+  return shown.substr(0, cut) + "...";
+}
+
+// One stderr line for each kind of item the list left out: how many, and the first
+// few of them.
+void ReportSkipped(const files::SkippedItems& skipped) {
+  const std::string limit = "the " + std::to_string(frame::kMaxWords) + "th";
+  struct Kind {
+    const std::vector<std::string>& items;
+    std::string one;   // what a single item is
+    std::string many;  // what several are
+  } kinds[] = {
+      {skipped.not_words, "item that is not 3 to 12 letters A to Z",
+       "items that are not 3 to 12 letters A to Z"},
+      {skipped.repeats, "repeated word", "repeated words"},
+      {skipped.past_limit, "word past " + limit, "words past " + limit},
+  };
+  for (const Kind& kind : kinds) {
+    if (kind.items.empty()) continue;
+    std::string line = "skipped " + std::to_string(kind.items.size()) + " " +
+                       (kind.items.size() == 1 ? kind.one : kind.many) + ":";
+    for (size_t i = 0; i < kind.items.size() && i < kShownItems; ++i) {
+      line += (i == 0 ? " " : ", ") + ShownItem(kind.items[i]);
+    }
+    if (kind.items.size() > kShownItems) line += ", ...";
+    std::fprintf(stderr, "quillorama: %s\n", line.c_str());
+  }
+}
+
 // Takes the bytes of one page after another, in order, wherever the options send them.
 using PageWriter = std::function<void(std::string_view bytes)>;
 
@@ -42,7 +119,7 @@ using Spool = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 // Sends the spooled pages to the printer as one printout, a line at a time.
 void PrintSpool(std::FILE* spool) {
   std::rewind(spool);
-  console::BeginPrintout(frame::state().file_name);
+  console::BeginPrintout(play::JobTitle());
   std::string line;
   for (int c; (c = std::fgetc(spool)) != EOF;) {
     if (c != '\n') {
@@ -93,7 +170,8 @@ int RunBatch(const BatchOptions& options) {
   // No failure is served on a screen here: every device error ends the run.
   console::SetErrorHandler(nullptr);
   try {
-    LoadPuzzleList(options.puzzle);
+    if (std::string refusal = OutputRefusal(options); !refusal.empty()) return Fail(refusal);
+    ReportSkipped(LoadPuzzleList(options.puzzle));
     if (frame::state().word_count == 0) return Fail(options.puzzle + " holds no words");
     std::string bounds = CheckListBounds(options);
     if (!bounds.empty()) return ReportUsageError(bounds);

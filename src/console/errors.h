@@ -44,8 +44,12 @@ struct SaveAbandoned {
   std::string file;  // the file of the step that failed
 };
 
+// Thrown when a word file's load is given up after its error was served; caught by
+// the load that started it.
+struct LoadAbandoned {};
+
 // How a step goes on after its error has been served.
-enum class Recovery { kRetry, kGoOn, kAbandonPrint, kAbandonSave, kFatal };
+enum class Recovery { kRetry, kGoOn, kAbandonPrint, kAbandonSave, kAbandonLoad, kFatal };
 
 using ErrorHook = Recovery (*)(int number);
 // Installs the program's error handler; nullptr makes every error fatal.
@@ -63,7 +67,7 @@ std::string ErrorMeaning(int number);
 Recovery HandleDeviceError(const DeviceError& error);
 
 // Runs one device step under the error handler: again on retry, not again on go on,
-// PrintAbandoned or SaveAbandoned on abandon, FatalError otherwise.
+// PrintAbandoned, SaveAbandoned or LoadAbandoned on abandon, FatalError otherwise.
 template <class Step>
 void RunDeviceStep(Step step) {
   for (;;) {
@@ -80,6 +84,8 @@ void RunDeviceStep(Step step) {
           throw PrintAbandoned{};
         case Recovery::kAbandonSave:
           throw SaveAbandoned{error.number, error.file};
+        case Recovery::kAbandonLoad:
+          throw LoadAbandoned{};
         case Recovery::kFatal:
           throw FatalError(error.number, error.file);
       }

@@ -1,8 +1,9 @@
 // The terminal backend on ncursesw: our page copied into curses (which sends only
 // what changed), code page 437 glyphs, the text colours on whatever palette the
-// terminal has, keys mapped to the console's raw codes, a request to enlarge a
-// terminal smaller than 80x25, and the terminal given back on every way out; the
-// signals it serves are noted by console/terminal_signals.
+// terminal has, keys mapped to the console's raw codes, the page centred in a larger
+// terminal, a request to enlarge a terminal smaller than 80x25, and the terminal
+// given back on every way out; the signals it serves are noted by
+// console/terminal_signals.
 #include "console/terminal.h"
 
 #include <errno.h>
@@ -58,7 +59,9 @@ struct TerminalState {
   bool shown_valid = false;                  // shown holds a page: one has been presented
   CursorState cursor{};                      // the cursor as last shown
   bool too_small = false;                    // smaller than 80x25: the request to enlarge is up
-  bool input_pending = true;                 // curses may hold or see input: ask it before waiting
+  int origin_row = 0;  // terminal row of the page's first row: the page centred, 0 at 25 rows
+  int origin_col = 0;  // terminal column of the page's first column, 0 at 80 columns
+  bool input_pending = true;  // curses may hold or see input: ask it before waiting
   std::chrono::steady_clock::time_point last_change{};  // last key or change on screen
   double start_seconds = 0;                             // seconds since midnight at start
   std::chrono::steady_clock::time_point start{};        // the steady clock at start
@@ -124,7 +127,8 @@ attr_t CellAttributes(unsigned char attr, short& pair) {
   return a;
 }
 
-void DrawCell(int r, int c, const Cell& cell) {
+// Puts a cell at terminal row y, column x (both from 0).
+void PutCell(int y, int x, const Cell& cell) {
   TerminalState& t = term();
   short pair = 0;
   attr_t a = CellAttributes(cell.attr, pair);
@@ -132,16 +136,38 @@ void DrawCell(int r, int c, const Cell& cell) {
     wchar_t text[2] = {t.wide[cell.ch], L'\0'};
     cchar_t cc;
     setcchar(&cc, text, a, pair, nullptr);
-    mvadd_wch(r, c, &cc);
+    mvadd_wch(y, x, &cc);
     return;
   }
   if (t.block_as_reverse[cell.ch]) {
-    mvaddch(r, c, ' ' | a | A_REVERSE | COLOR_PAIR(pair));
+    mvaddch(y, x, ' ' | a | A_REVERSE | COLOR_PAIR(pair));
     return;
   }
   const NarrowGlyph& g = t.narrow[cell.ch];
   chtype ch = g.line_drawing ? NCURSES_ACS(g.ch) : static_cast<chtype>(g.ch);
-  mvaddch(r, c, ch | a | COLOR_PAIR(pair));
+  mvaddch(y, x, ch | a | COLOR_PAIR(pair));
+}
+
+// Draws page cell (r, c) (both from 0) where the centred page has it.
+void DrawCell(int r, int c, const Cell& cell) {
+  TerminalState& t = term();
+  PutCell(t.origin_row + r, t.origin_col + c, cell);
+}
+
+// Centres the page in a terminal at least its size, and blanks everything around it
+// in black, whatever the terminal's own background.
+void PlacePage() {
+  TerminalState& t = term();
+  t.origin_row = (LINES - kRows) / 2;
+  t.origin_col = (COLS - kCols) / 2;
+  const Cell black{' ', 0};
+  for (int y = 0; y < LINES; ++y) {
+    for (int x = 0; x < COLS; ++x) {
+      bool inside = y >= t.origin_row && y < t.origin_row + kRows && x >= t.origin_col &&
+                    x < t.origin_col + kCols;
+      if (!inside) PutCell(y, x, black);
+    }
+  }
 }
 
 // Marks the blocks a terminal without the block in its line-drawing set gets as a
@@ -201,7 +227,7 @@ void ApplyCursor(const CursorState& cursor) {
   } else {
     curs_set(underline ? 1 : 2);
   }
-  move(cursor.row - 1, cursor.col - 1);
+  move(t.origin_row + cursor.row - 1, t.origin_col + cursor.col - 1);
 }
 
 // Shows the request to enlarge a terminal that is smaller than the screen.
@@ -228,6 +254,7 @@ void Redraw() {
   }
   erase();
   clearok(curscr, TRUE);
+  PlacePage();
   for (int r = 0; r < kRows; ++r) {
     for (int c = 0; c < kCols; ++c) DrawCell(r, c, t.shown[r][c]);
   }
@@ -318,10 +345,15 @@ TerminalBackend::TerminalBackend(bool quiet) {
   t.active = true;
   SetRestored(false);
   CatchCrashes(EndCurses);
-  std::time_t now = std::time(nullptr);
+  // To the microsecond, so that programs started within the same second still seed
+  // their generators differently.
+  auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
+  auto whole = std::chrono::duration_cast<std::chrono::seconds>(since_epoch);
+  std::time_t now = static_cast<std::time_t>(whole.count());
   std::tm local{};
   localtime_r(&now, &local);
-  t.start_seconds = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
+  t.start_seconds = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
+                    std::chrono::duration<double>(since_epoch - whole).count();
   t.start = std::chrono::steady_clock::now();
   Resize();
   // The device opens on the player's own thread, so start-up does not wait for it.

@@ -1,5 +1,5 @@
-// The error handler: the printer messages, the write-protected disk loop and the
-// message of a save that failed for any other reason.
+// The error handler: the printer messages, the write-protected disk loop, the
+// message of a save that failed for any other reason and that of a load that failed.
 #include "files/error_handler.h"
 
 #include <string>
@@ -17,9 +17,32 @@ using namespace console;
 constexpr int kBlinkingGrey = 23;
 constexpr int kMessageRow = 23;
 
-bool& save_running() {
-  static bool running = false;
-  return running;
+// The file task in progress, which decides how an error that is not the printer's
+// is served.
+enum class Task { kNone, kSave, kLoad };
+
+Task& running_task() {
+  static Task task = Task::kNone;
+  return task;
+}
+
+// Runs body as task, the outer task restored afterwards; false when the task was
+// given up through Abandoned.
+template <class Abandoned>
+bool RunTask(Task task, const std::function<void()>& body) {
+  Task outer = running_task();
+  running_task() = task;
+  try {
+    body();
+  } catch (const Abandoned&) {
+    running_task() = outer;
+    return false;
+  } catch (...) {
+    running_task() = outer;
+    throw;
+  }
+  running_task() = outer;
+  return true;
 }
 
 bool IsEsc(const std::string& key) { return key == std::string(1, kEsc); }
@@ -60,48 +83,45 @@ Recovery WriteProtected() {
   return esc ? Recovery::kAbandonSave : Recovery::kRetry;
 }
 
-// Any other error during a save: told on row 23, then the save is given up.
-Recovery SaveFailed(int number) {
+// Tells what went wrong on a black row 23 ("Error 61: Disk full" and then the
+// rest) and waits for a key.
+void ReportFailure(int number, const std::string& rest) {
   Beep();
   SetColours(kBlack, kBlack);
   WriteAt(kMessageRow, 1, frame::state().blank_line);
   SetColours(kBlinkingGrey, kBlack);
-  WriteAt(kMessageRow, 2,
-          "Error " + std::to_string(number) + ": " + ErrorName(number) +
-              " - nothing was saved. Press any key to continue.");
+  WriteAt(kMessageRow, 2, "Error " + std::to_string(number) + ": " + ErrorName(number) + rest);
   WaitKey();
+}
+
+// Any other error during a save: told on row 23, then the save is given up.
+Recovery SaveFailed(int number) {
+  ReportFailure(number, " - nothing was saved. Press any key to continue.");
   return Recovery::kAbandonSave;
+}
+
+// Any error during a load: told on row 23, then the load is given up.
+Recovery LoadFailed(int number) {
+  ReportFailure(number, " - press any key to continue.");
+  return Recovery::kAbandonLoad;
 }
 
 }  // namespace
 
 Recovery ErrorHandler(int number) {
-  switch (number) {
-    case kErrDeviceFault:
-      return PrinterOff();
-    case kErrOutOfPaper:
-      return OutOfPaper();
-    case kErrPermission:
-      return WriteProtected();
-    default:
-      return save_running() ? SaveFailed(number) : Recovery::kFatal;
-  }
+  if (number == kErrDeviceFault) return PrinterOff();
+  if (number == kErrOutOfPaper) return OutOfPaper();
+  if (running_task() == Task::kLoad) return LoadFailed(number);
+  if (number == kErrPermission) return WriteProtected();
+  return running_task() == Task::kSave ? SaveFailed(number) : Recovery::kFatal;
 }
 
 bool RunSave(const std::function<void()>& save) {
-  bool outer = save_running();
-  save_running() = true;
-  try {
-    save();
-  } catch (const SaveAbandoned&) {
-    save_running() = outer;
-    return false;
-  } catch (...) {
-    save_running() = outer;
-    throw;
-  }
-  save_running() = outer;
-  return true;
+  return RunTask<SaveAbandoned>(Task::kSave, save);
+}
+
+bool RunLoad(const std::function<void()>& load) {
+  return RunTask<LoadAbandoned>(Task::kLoad, load);
 }
 
 }  // namespace files

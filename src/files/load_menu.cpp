@@ -5,6 +5,7 @@
 #include "console/events.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "files/error_handler.h"
 #include "files/listing.h"
 #include "files/word_file.h"
 #include "frame/state.h"
@@ -40,7 +41,7 @@ void DrawWindow(int highlighted) {
 
 }  // namespace
 
-void LoadFileMenu() {
+bool LoadFileMenu() {
   using namespace console;
   frame::ProgramState& s = frame::state();
   ShowCursor(false);
@@ -52,7 +53,7 @@ void LoadFileMenu() {
   frame::DrawBox(12, 34, 20, 45, kWhite, kCyan);
   if (s.file_count == 0) {
     NoFilesMessage();
-    return;
+    return true;
   }
   s.entry_text.clear();
   s.abort_flag = 0;
@@ -67,13 +68,12 @@ void LoadFileMenu() {
     }
     if (key == std::string(1, kEnter)) {
       s.entry_text = s.file_names[highlighted];
-      LoadWordFile();
-      return;
+      return RunLoad(LoadWordFile);
     }
     if (key == std::string(1, kEsc)) {
       s.abort_flag = 1;
       s.entry_text = s.file_names[highlighted];
-      return;
+      return true;
     }
     if (key == ExtendedKey(kScanDown) && highlighted < s.file_count - 1) {
       DrawWindow(++highlighted);

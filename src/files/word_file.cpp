@@ -2,6 +2,7 @@
 #include "files/word_file.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "console/disk.h"
 #include "console/text.h"
@@ -76,13 +77,17 @@ std::string PlainItem(Bytes& in) {
   return std::string(console::TrimRight(item));
 }
 
-// The item upper-cased when it is a word of 3 to 12 letters once trimmed; "" when
-// it is not.
-std::string CleanWord(std::string_view item) {
+// The item without the blanks and line ends around it.
+std::string_view Trimmed(std::string_view item) {
   constexpr std::string_view kBlanks = " \t\r\n";
   size_t first = item.find_first_not_of(kBlanks);
   if (first == std::string_view::npos) return "";
-  item = item.substr(first, item.find_last_not_of(kBlanks) - first + 1);
+  return item.substr(first, item.find_last_not_of(kBlanks) - first + 1);
+}
+
+// The trimmed item upper-cased when it is a word of 3 to 12 letters; "" when it is
+// not.
+std::string CleanWord(std::string_view item) {
   if (item.size() < kMinWordLen || item.size() > kMaxWordLen) return "";
   std::string word;
   for (char c : item) {
@@ -128,14 +133,26 @@ std::vector<std::string> ReadItems(std::string_view bytes) {
   return items;
 }
 
-std::vector<std::string> ReadWords(std::string_view bytes) {
+std::vector<std::string> ReadWords(std::string_view bytes, SkippedItems* skipped) {
   Bytes in = FileBytes(bytes);
   std::vector<std::string> words;
-  for (std::string item; static_cast<int>(words.size()) < frame::kMaxWords && NextItem(in, item);) {
-    std::string word = CleanWord(item);
-    if (word.empty() || std::find(words.begin(), words.end(), word) != words.end()) continue;
-    words.push_back(word);
+  SkippedItems lost;
+  std::unordered_set<std::string> seen;  // every word read, kept or past the limit
+  for (std::string item; NextItem(in, item);) {
+    std::string_view trimmed = Trimmed(item);
+    if (trimmed.empty()) continue;
+    std::string word = CleanWord(trimmed);
+    if (word.empty()) {
+      lost.not_words.emplace_back(trimmed);
+    } else if (!seen.insert(word).second) {
+      lost.repeats.push_back(word);
+    } else if (static_cast<int>(words.size()) == frame::kMaxWords) {
+      lost.past_limit.push_back(word);
+    } else {
+      words.push_back(word);
+    }
   }
+  if (skipped) *skipped = std::move(lost);
   return words;
 }
 
@@ -152,15 +169,18 @@ std::string WordFilePath(std::string_view name) {
 void LoadWordFile() {
   frame::ProgramState& s = frame::state();
   if (s.abort_flag == 1) return;
+  // Read first, so that a file that cannot be read changes nothing.
+  std::string bytes = console::ReadFileBytes(WordFilePath(s.entry_text));
   s.file_name = s.entry_text;
-  LoadWords(console::ReadFileBytes(WordFilePath(s.file_name)));
+  LoadWords(bytes);
 }
 
-void LoadWords(std::string_view bytes) {
+SkippedItems LoadWords(std::string_view bytes) {
   frame::ProgramState& s = frame::state();
   frame::EmptyWordLists();
   s.max_word_len = 0;
-  for (const std::string& word : ReadWords(bytes)) {
+  SkippedItems skipped;
+  for (const std::string& word : ReadWords(bytes, &skipped)) {
     ++s.word_count;
     s.word_list[s.word_count] = word;
     s.puzzle_words[s.word_count] = word;
@@ -172,6 +192,7 @@ void LoadWords(std::string_view bytes) {
   s.word_letters = s.selected_letters;
   s.list_changed = 0;
   frame::ComputeSizes();
+  return skipped;
 }
 
 }  // namespace files

@@ -20,10 +20,19 @@ constexpr std::string_view kWordFileExt = "Q_R";
 // CR LF) and loses its trailing spaces.
 std::vector<std::string> ReadItems(std::string_view bytes);
 
+// What reading a word file left out, each kind in file order: the items that are
+// not 3 to 12 letters A to Z (trimmed, as they stand), and upper-cased, the repeats
+// of an earlier word and the words after the 60th. Blank items are not counted.
+struct SkippedItems {
+  std::vector<std::string> not_words;   // items that are no word
+  std::vector<std::string> repeats;     // words read before
+  std::vector<std::string> past_limit;  // words beyond kMaxWords
+};
+
 // The words of a word file: each item trimmed and upper-cased, kept when it is 3
-// to 12 letters A to Z and not a repeat of an earlier word; reading stops at the
-// 60th word.
-std::vector<std::string> ReadWords(std::string_view bytes);
+// to 12 letters A to Z and not a repeat of an earlier word, up to the 60th word.
+// What was left out goes to skipped when it is given.
+std::vector<std::string> ReadWords(std::string_view bytes, SkippedItems* skipped = nullptr);
 
 // The bytes of a word file holding entries 1..count of list: one record of quote,
 // word, quote, CR, LF per word and nothing else.
@@ -36,7 +45,8 @@ std::string WordFilePath(std::string_view name);
 void LoadWordFile();
 
 // Replaces both word lists with the words of a word file's bytes, as a load does:
-// counts and totals, selection_active and list_changed 0, the size figures.
-void LoadWords(std::string_view bytes);
+// counts and totals, selection_active and list_changed 0, the size figures. Returns
+// what the list left out.
+SkippedItems LoadWords(std::string_view bytes);
 
 }  // namespace files

@@ -37,12 +37,6 @@ char PromptAnswer() {
   }
 }
 
-// The job's title: the list's name without the padding a listed name carries.
-std::string JobTitle() {
-  std::string_view name = console::TrimRight(frame::state().file_name);
-  return name.empty() ? "QUILLORAMA PUZZLE" : std::string(name);
-}
-
 // One copy of the printout. The lines that went in before an abandon are still
 // submitted, as a printer would have printed them.
 void PrintCopy() {
@@ -57,6 +51,11 @@ void PrintCopy() {
 }
 
 }  // namespace
+
+std::string JobTitle() {
+  std::string_view name = console::TrimRight(frame::state().file_name);
+  return name.empty() ? "QUILLORAMA PUZZLE" : std::string(name);
+}
 
 void PrintPuzzle() {
   DisarmPuzzleTraps();

@@ -1,7 +1,12 @@
 // Printing the puzzle: the F4 handler of the puzzle screen.
 #pragma once
 
+#include <string>
+
 namespace play {
+
+// A print job's title: the list's name without the padding a listed name carries.
+std::string JobTitle();
 
 // Asks the user to get the printer ready and prints one copy of the puzzle for each
 // ENTER; ESC, or ESC at the switched-off printer message, returns to the play loop

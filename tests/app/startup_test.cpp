@@ -90,6 +90,24 @@ TEST_F(StartUpTest, TitleShowsTheSameFirstFrameAtEveryStart) {
   EXPECT_GT(glyphs, 0);
 }
 
+// Once the title has ended the generator follows the clock: a start at another time
+// of day draws other numbers after the title, one at the same time the same ones.
+TEST_F(StartUpTest, RandomNumbersAfterTheTitleFollowTheClock) {
+  std::vector<float> draws;
+  for (double now : {36000.0, 36000.0, 50000.5}) {
+    ResetKeyboard();
+    ResetRandom();
+    backend.set_now(now);
+    Key('x', 0.2);
+    Key('z', 5);  // keeps the title's pause waiting
+    app::StartUp(nullptr);
+    draws.push_back(Random());
+    WaitKey();
+  }
+  EXPECT_EQ(draws[0], draws[1]);
+  EXPECT_NE(draws[0], draws[2]);
+}
+
 constexpr const char* kWriteProtected =
     "Disk write protected. Please correct and then Press any key to continue.";
 

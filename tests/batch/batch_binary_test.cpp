@@ -173,12 +173,15 @@ TEST_F(BatchBinaryTest, FailuresGiveOneLineAndTheirStatus) {
   struct Case {
     std::vector<std::string> args;
     int status;
-    std::string first_line;
+    std::string message;  // the lines on stderr before the usage, without the last newline
   };
   const Case cases[] = {
       {{"--puzzle", "MISSING.Q_R"}, 1, "quillorama: error 53, file not found: MISSING.Q_R"},
       {{"--puzzle", "FOLDER.Q_R"}, 1, "quillorama: error 75, file access error: FOLDER.Q_R"},
-      {{"--puzzle", "EMPTY.Q_R"}, 1, "quillorama: EMPTY.Q_R holds no words"},
+      {{"--puzzle", "EMPTY.Q_R"},
+       1,
+       "quillorama: skipped 2 items that are not 3 to 12 letters A to Z: X, TOOLONGFORAWORD\n"
+       "quillorama: EMPTY.Q_R holds no words"},
       {{"--puzzle", "SPORTS.Q_R", "--seed", "1", "--output", "/dev/null"},
        1,
        "quillorama: error 75, file access error: /dev/null"},
@@ -202,11 +205,49 @@ TEST_F(BatchBinaryTest, FailuresGiveOneLineAndTheirStatus) {
     SCOPED_TRACE(c.args.back());
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.out, "");
-    std::string expected = c.first_line + "\n";
+    std::string expected = c.message + "\n";
     if (c.status == 2) expected += batch::kUsageText;
     EXPECT_EQ(run.err, expected);
   }
   EXPECT_TRUE(fs::exists("/dev/null") && !fs::is_regular_file("/dev/null"));
+}
+
+// An --output that is the word file, by any path, link or case, or any name a word
+// file has, is refused before anything is written: one line, status 1.
+TEST_F(BatchBinaryTest, OutputNeverReplacesAWordFile) {
+  const std::string list = FileBytes(dir_ / "SPORTS.Q_R");
+  fs::copy_file(dir_ / "SPORTS.Q_R", dir_ / "sports.txt");
+  fs::create_symlink("sports.txt", dir_ / "link.txt");
+  fs::create_hard_link(dir_ / "sports.txt", dir_ / "hard.txt");
+  fs::create_directory(dir_ / "sub");
+  struct Case {
+    std::string puzzle, output, why;
+  } cases[] = {
+      {"SPORTS.Q_R", "SPORTS.Q_R", "names a word file; puzzles are written to other names"},
+      {"SPORTS.Q_R", "./sports.q_r", "names a word file; puzzles are written to other names"},
+      {"SPORTS.Q_R", "sub/NEW.Q_r", "names a word file; puzzles are written to other names"},
+      {"sports.txt", "sports.txt", "is the word file itself; the puzzle would replace the list"},
+      {"sports.txt", "./sub/../sports.txt",
+       "is the word file itself; the puzzle would replace the list"},
+      {"sports.txt", "SPORTS.TXT", "is the word file itself; the puzzle would replace the list"},
+      {"sports.txt", "link.txt", "is the word file itself; the puzzle would replace the list"},
+      {"link.txt", "hard.txt", "is the word file itself; the puzzle would replace the list"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.output);
+    ProgramResult run = Run({"--puzzle", c.puzzle, "--seed", "1", "--output", c.output, "--print"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "quillorama: --output " + c.output + " " + c.why + "\n");
+    EXPECT_EQ(FileBytes(dir_ / "sports.txt"), list);
+    EXPECT_EQ(FileBytes(dir_ / "SPORTS.Q_R"), list);
+    EXPECT_TRUE(fs::is_symlink(dir_ / "link.txt"));
+    EXPECT_TRUE(fs::is_empty(dir_ / "sub"));
+  }
+  // Another name beside the list is written as before.
+  EXPECT_EQ(Run({"--puzzle", "sports.txt", "--seed", "1", "--output", "sports-puzzle.txt"}).status,
+            0);
+  EXPECT_EQ(FileBytes(dir_ / "sports-puzzle.txt"), Expected(1));
 }
 
 TEST_F(BatchBinaryTest, PrintGoesToTheSchedulerAsOneJob) {
@@ -218,6 +259,7 @@ TEST_F(BatchBinaryTest, PrintGoesToTheSchedulerAsOneJob) {
   EXPECT_EQ(run.out, "");
   ASSERT_TRUE(server.WaitForJobs(1));
   EXPECT_EQ(server.Jobs(), std::vector<std::string>{Expected(5, 2, true)});
+  EXPECT_EQ(server.JobTitles(), std::vector<std::string>{"SPORTS"});
 
   ASSERT_TRUE(server.Admin("cupsdisable Q"));
   ProgramResult stopped = Run({"--puzzle", "SPORTS.Q_R", "--seed", "5", "--print"}, server.Env());

@@ -50,7 +50,7 @@ TEST_F(BatchRunTest, PrintSendsEverythingAsOneJob) {
   EXPECT_EQ(Run(), 0) << err_;
   ASSERT_EQ(devices.Jobs().size(), 1u);
   EXPECT_EQ(devices.Jobs()[0], Expected());
-  EXPECT_EQ(devices.printouts()[0].title, "WEATHER ");
+  EXPECT_EQ(devices.printouts()[0].title, "WEATHER");  // without the name's padding
   EXPECT_EQ(err_, "");
 }
 
@@ -61,6 +61,41 @@ TEST_F(BatchRunTest, PrintAndOutputFileBothGetTheBytes) {
   ASSERT_EQ(devices.Jobs().size(), 1u);
   EXPECT_EQ(devices.Jobs()[0], Get("CLASS.TXT"));
   EXPECT_EQ(Get("CLASS.TXT"), Expected());
+}
+
+// Items the list leaves out are named on stderr, a line for each kind; the puzzle
+// and the exit status are as without them.
+TEST_F(BatchRunTest, SkippedItemsGetALineForEachKind) {
+  std::string many;  // 62 words, six misfits among them
+  for (int i = 0; i < 62; ++i)
+    many += std::string{'W', char('A' + i / 26), char('A' + i % 26)} + ",";
+  many += "\r\n1,2,\"3\r\n\",  4\t,5,\"a very long item that never seems to end\",éé\r\n";
+  struct Case {
+    std::string bytes;
+    std::string err;
+  } cases[] = {
+      {"\"CAT\"\r\n\"DOG\"\r\n\r\n\"EMU\"\r\n", ""},
+      {"\"ice cream\"\r\n\"T-Rex\"\r\n\"café\"\r\ncat\r\nCAT\r\ndog\r\nDOG\r\nemu\r\n",
+       "quillorama: skipped 3 items that are not 3 to 12 letters A to Z: ICE CREAM, T-REX, CAFÉ\n"
+       "quillorama: skipped 2 repeated words: CAT, DOG\n"},
+      {many + "WAA\r\n",
+       "quillorama: skipped 7 items that are not 3 to 12 letters A to Z: 1, 2, 3, 4, 5, ...\n"
+       "quillorama: skipped 1 repeated word: WAA\n"
+       "quillorama: skipped 2 words past the 60th: WCI, WCJ\n"},
+      // Names are cut after 24 bytes, never inside a character.
+      {"éa\r\nA very long item that never ends\r\nmeeé,x\x01\r\naéééééééééééé\r\nCAT,DOG,EMU",
+       "quillorama: skipped 5 items that are not 3 to 12 letters A to Z: ÉA, "
+       "A VERY LONG ITEM THAT NE..., MEEÉ, X, AÉÉÉÉÉÉÉÉÉÉÉ...\n"},
+  };
+  options_.count = 1;
+  options_.output = "OUT.TXT";
+  for (const Case& c : cases) {
+    Put("LIST.Q_R", c.bytes);
+    options_.puzzle = "LIST.Q_R";
+    EXPECT_EQ(Run(), 0) << err_;
+    EXPECT_EQ(err_, c.err);
+    EXPECT_EQ(Get("OUT.TXT"), Expected());
+  }
 }
 
 TEST_F(BatchRunTest, ARefusingPrinterEndsWithOneLineAndNoJob) {

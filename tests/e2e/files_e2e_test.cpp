@@ -1,11 +1,13 @@
 // A user's journey with word files in a real terminal: load a sample list from the
 // load menu, add a word, save the list under a new name, and find the file on disk
-// byte for byte as the program stores lists.
+// byte for byte as the program stores lists; and a listed file that cannot be loaded.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "e2e/harness.h"
@@ -106,6 +108,59 @@ TEST(FilesJourney, LoadAddWordSaveUnderANewName) {
     ASSERT_TRUE(session.WaitForText("Do you really want to quit Quillorama Y/N"));
     session.Type("y");
     EXPECT_EQ(session.WaitExit(), 0);
+  }
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
+
+// Chooses the highlighted file of the load menu, waits for the reason it cannot be
+// loaded on row 23, and answers with a key; the program carries on.
+void ExpectLoadFailure(e2e::Session& session, const std::string& reason) {
+  session.SendKey(NamedKey::kEnter);
+  ASSERT_TRUE(session.WaitForTextAt(23, 2, reason + " - press any key to continue."))
+      << session.Screen();
+  EXPECT_TRUE(session.CellAt(23, 2).blink);
+  EXPECT_EQ(session.WaitExit(300), -1);
+  session.Type("x");
+}
+
+// A file removed between the listing and ENTER: the reason, then the load menu again
+// from a fresh listing, where the remaining file loads.
+TEST(FilesJourney, VanishedFileIsToldAndTheLoadMenuComesBack) {
+  e2e::Session session;
+  const fs::path words = fs::path(QUILLORAMA_SOURCE_DIR) / "words";
+  for (const char* name : {"ANIMALS.Q_R", "FRUIT.Q_R"}) {
+    fs::copy_file(words / name, fs::path(session.dir()) / name);
+  }
+  ASSERT_TRUE(e2e::ReachMainMenu(session));
+  session.Type("1");
+  ASSERT_TRUE(session.WaitForTextAt(17, 36, "FRUIT   ")) << session.Screen();
+  fs::remove(fs::path(session.dir()) / "ANIMALS.Q_R");
+  ExpectLoadFailure(session, "Error 53: File not found");
+  ASSERT_TRUE(session.WaitForTextAt(16, 36, "FRUIT   ")) << session.Screen();
+  EXPECT_TRUE(session.WaitForTextAt(17, 36, "        "));
+  EXPECT_EQ(CellsAt(session, 23, 2, 5), "     ");
+  session.SendKey(NamedKey::kEnter);
+  EXPECT_TRUE(session.WaitForTextAt(2, 32, "FRUIT   ")) << session.Screen();
+}
+
+// A listed file the user may not read (the program runs unprivileged): the reason,
+// then the load menu again; ESC there leads back to the main menu.
+TEST(FilesJourney, UnreadableFileIsToldAndTheLoadMenuComesBack) {
+  std::string dir = e2e::MakeTempDir();
+  ASSERT_EQ(::chmod(dir.c_str(), 0777), 0);
+  std::ofstream(dir + "/SECRET.Q_R") << "\"CAT\"\r\n";
+  ASSERT_EQ(::chmod((dir + "/SECRET.Q_R").c_str(), 0), 0);
+  {
+    e2e::Session session{dir, {}, e2e::kSetpriv, e2e::NobodyArgs()};
+    ASSERT_TRUE(e2e::ReachMainMenu(session)) << session.Screen();
+    session.Type("1");
+    ASSERT_TRUE(session.WaitForTextAt(16, 36, "SECRET  ")) << session.Screen();
+    ExpectLoadFailure(session, "Error 70: Permission denied");
+    ASSERT_TRUE(session.WaitForTextAt(23, 2, "     ")) << session.Screen();
+    EXPECT_TRUE(session.WaitForTextAt(16, 36, "SECRET  "));
+    session.SendKey(NamedKey::kEsc);
+    EXPECT_TRUE(session.WaitForTextAt(14, 26, "(1) ..... LOAD a File from disk."));
   }
   std::error_code ec;
   fs::remove_all(dir, ec);

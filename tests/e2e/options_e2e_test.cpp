@@ -1,7 +1,10 @@
 // A journey through the options screen in a real terminal: CREATE, three words
-// added, a short word refused, a resize, a delete, disguise on and off.
+// added, a short word refused, a resize, a delete, disguise on and off; and the first
+// random selection after start-up, which differs from start to start.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -161,6 +164,46 @@ TEST(OptionsE2eTest, CreateAddRefuseResizeDeleteAndDisguise) {
   s.SendKey(NamedKey::kEsc);
   ASSERT_TRUE(s.WaitForTextAt(23, 50, " OFF ")) << s.Screen();
   EXPECT_TRUE(Colours(s, 23, 50, 5, 15, 4));
+}
+
+// The words the panel shows as selected (light cyan) while a selection is active.
+std::set<std::string> SelectedWords(Session& s) {
+  std::set<std::string> words;
+  for (int j = 0; j < 60; ++j) {
+    int row = 6 + j / 5;
+    int col = 7 + 14 * (j % 5);
+    std::string slot = e2e::CellsAt(s, row, col, 12);
+    slot.erase(slot.find_last_not_of(' ') + 1);
+    if (!slot.empty() && s.CellAt(row, col).fg == 11) words.insert(slot);
+  }
+  return words;
+}
+
+// LOAD KITCHEN, then 6 and 4, in fresh starts of the program: the generator is seeded
+// once the title has ended, so the starts do not all pick the same four words.
+TEST(OptionsE2eTest, FirstRandomSelectionDiffersFromStartToStart) {
+  const std::filesystem::path kitchen =
+      std::filesystem::path(QUILLORAMA_SOURCE_DIR) / "words" / "KITCHEN.Q_R";
+  std::set<std::set<std::string>> selections;
+  for (int start = 0; start < 4; ++start) {
+    Session s;
+    std::filesystem::copy_file(kitchen, std::filesystem::path(s.dir()) / "KITCHEN.Q_R");
+    ASSERT_TRUE(ReachMainMenu(s)) << s.Screen();
+    s.Type("1");
+    ASSERT_TRUE(s.WaitForTextAt(16, 36, "KITCHEN ")) << s.Screen();
+    s.SendKey(NamedKey::kEnter);
+    ASSERT_TRUE(s.WaitForTextAt(2, 32, "KITCHEN ")) << s.Screen();
+    s.Type("6");
+    ASSERT_TRUE(s.WaitForTextAt(22, 69, "ENTER No.")) << s.Screen();
+    s.Type("4");
+    s.SendKey(NamedKey::kEnter);
+    ASSERT_TRUE(s.WaitForTextAt(22, 69, " 6 SELECT")) << s.Screen();
+    std::set<std::string> words;
+    ASSERT_TRUE(e2e::WaitUntil(s, [&] { return (words = SelectedWords(s)).size() == 4; }))
+        << s.Screen();
+    selections.insert(words);
+  }
+  EXPECT_GT(selections.size(), 1u);
 }
 
 }  // namespace

@@ -39,6 +39,8 @@ class PrintServer {
   std::vector<std::string> Jobs() const;
   // The options each of those jobs came with, as the backend was given them.
   std::vector<std::string> JobOptions() const;
+  // The title each of those jobs was given.
+  std::vector<std::string> JobTitles() const;
   // How many documents the scheduler has accepted so far, by its access log.
   int AcceptedDocuments() const;
   // Waits until the backend has received n documents.

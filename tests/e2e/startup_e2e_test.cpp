@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <fstream>
 #include <string>
 
 #include "app/startup.h"
@@ -131,25 +130,6 @@ TEST(UnreadableDirectoryStart, ListingEndsTheProgram) {
   EXPECT_EQ(session.WaitExit(), 1);
   EXPECT_TRUE(session.TerminalRestored());
   EXPECT_TRUE(session.WaitForText("quillorama: error 75, file access error: ."))
-      << session.Screen();
-}
-
-// A listed word file the user may not read meets the write-protected message; ESC
-// there ends the program, naming the error and the file.
-TEST(UnreadableWordFile, EscAtTheMessageEndsTheProgram) {
-  std::string dir = DirWithMode(0777);
-  std::ofstream(dir + "/SECRET.Q_R") << "\"CAT\"\r\n";
-  ASSERT_EQ(::chmod((dir + "/SECRET.Q_R").c_str(), 0), 0);
-  Session session{dir, {}, e2e::kSetpriv, e2e::NobodyArgs()};
-  ASSERT_TRUE(e2e::ReachMainMenu(session)) << session.Screen();
-  session.Type("1");
-  ASSERT_TRUE(session.WaitForTextAt(16, 36, "SECRET  ")) << session.Screen();
-  session.SendKey(NamedKey::kEnter);
-  ASSERT_TRUE(session.WaitForTextAt(23, 4, kWriteProtected)) << session.Screen();
-  session.SendKey(NamedKey::kEsc);
-  EXPECT_EQ(session.WaitExit(), 1);
-  EXPECT_TRUE(session.TerminalRestored());
-  EXPECT_TRUE(session.WaitForText("quillorama: error 70, permission denied: SECRET.Q_R"))
       << session.Screen();
 }
 

@@ -3,9 +3,11 @@
 // small, the signals that end the program, and the drawing without UTF-8.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <csignal>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "console/backend.h"
 #include "e2e/harness.h"
@@ -124,13 +126,61 @@ TEST(TerminalSize, SmallTerminalAsksToEnlargeThenCarriesOn) {
   EXPECT_TRUE(session.WaitForTextAt(23, 20, " Do you really want to quit Quillorama Y/N "));
 }
 
-TEST(TerminalSize, LargerTerminalKeepsTheScreenAtTheTopLeft) {
+// Where the terminal differs from the page shown at 80x25 (cells, row by row) placed
+// at (top, left), every other cell blank and black, and the cursor at its place
+// there; "" when it does not.
+std::string PageMismatch(Session& session, const std::vector<e2e::CellInfo>& page, int cursor_row,
+                         int cursor_col, int rows, int cols, int top, int left) {
+  for (int row = 1; row <= rows; ++row) {
+    for (int col = 1; col <= cols; ++col) {
+      e2e::CellInfo cell = session.CellAt(row, col);
+      int r = row - top - 1;
+      int c = col - left - 1;
+      bool inside = r >= 0 && r < 25 && c >= 0 && c < 80;
+      e2e::CellInfo want = inside ? page[r * 80 + c] : e2e::CellInfo{" ", cell.fg, 0};
+      if (cell.ch != want.ch || cell.fg != want.fg || cell.bg != want.bg) {
+        return "(" + std::to_string(row) + ", " + std::to_string(col) + ") is '" + cell.ch + "' " +
+               std::to_string(cell.fg) + " on " + std::to_string(cell.bg) + ", not '" + want.ch +
+               "' " + std::to_string(want.fg) + " on " + std::to_string(want.bg);
+      }
+    }
+  }
+  if (session.CursorRow() != cursor_row + top || session.CursorCol() != cursor_col + left) {
+    return "the cursor is at (" + std::to_string(session.CursorRow()) + ", " +
+           std::to_string(session.CursorCol()) + ")";
+  }
+  return "";
+}
+
+// At 100x40 the page is centred, the cursor with it, in black; 80x25 puts it back.
+TEST(TerminalSize, LargerTerminalCentresThePageInBlack) {
   Session session;
   ASSERT_TRUE(e2e::ReachMainMenu(session));
-  session.Resize(30, 100);
-  session.Settle(300);
-  EXPECT_TRUE(session.WaitForTextAt(16, 26, kChoice2));
-  EXPECT_EQ(session.CellAt(12, 15).ch, "╔");
+  session.Resize(40, 100);
+  EXPECT_TRUE(session.WaitForTextAt(16 + 7, 26 + 10, kChoice2)) << session.Screen();
+  EXPECT_EQ(session.CellAt(12 + 7, 15 + 10).ch, "╔");
+
+  session.Resize(25, 80);
+  ASSERT_TRUE(session.WaitForTextAt(16, 26, kChoice2));
+  session.Type("2");
+  session.Type("1");
+  ASSERT_TRUE(session.WaitForText("Type the word you wish to ADD."));
+  session.Settle();
+  ASSERT_TRUE(session.CursorVisible());
+  const std::vector<e2e::CellInfo> page = e2e::ScreenCells(session);
+  const int row = session.CursorRow();
+  const int col = session.CursorCol();
+  std::string mismatch;
+  for (auto [rows, cols, top, left] : {std::array{40, 100, 7, 10}, std::array{25, 80, 0, 0}}) {
+    session.Resize(rows, cols);
+    EXPECT_TRUE(e2e::WaitUntil(session,
+                               [&] {
+                                 mismatch =
+                                     PageMismatch(session, page, row, col, rows, cols, top, left);
+                                 return mismatch.empty();
+                               }))
+        << rows << "x" << cols << ": " << mismatch;
+  }
 }
 
 TEST(TerminalCursor, UnderlineOrBlockByScanLines) {

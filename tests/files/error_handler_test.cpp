@@ -3,6 +3,8 @@
 // save is running.
 #include "files/error_handler.h"
 
+#include <filesystem>
+
 #include "console/disk.h"
 #include "console/errors.h"
 #include "console/screen.h"
@@ -96,8 +98,8 @@ TEST_F(ErrorHandlerTest, WriteProtectedDisk) {
   EXPECT_TEXT(23, 1, std::string(80, ' '), kBlinkingGrey, kBlack);
 }
 
-// Outside a save every other error ends the program without a word on screen; a
-// file that vanished before LOAD is one.
+// Outside a save or a load every other error ends the program without a word on
+// screen; a word file read outside a load is no exception.
 TEST_F(ErrorHandlerTest, OtherErrorsOutsideASaveAreFatal) {
   MarkRows();
   for (int number : {kErrFileNotFound, kErrDiskFull, kErrDeviceIo, kErrPathAccess, 1}) {
@@ -149,6 +151,47 @@ TEST_F(ErrorHandlerTest, OtherErrorsAbandonARunningSave) {
   }
   EXPECT_TRUE(files::RunSave([] { WriteFileAtomically("LIST.Q_R", "\"OWL\"\r\n"); }));
   EXPECT_EQ(Get("LIST.Q_R"), "\"OWL\"\r\n");
+}
+
+// While a load runs, every disk error is told on row 23 and the load is given up
+// with the program state as it was; the mark ends with the load.
+TEST_F(ErrorHandlerTest, DiskErrorsAbandonARunningLoad) {
+  std::filesystem::create_directory("FOLDER.Q_R");
+  Put("LIST.Q_R", "\"OWL\"\r\n");
+  struct Case {
+    const char* name;
+    int injected;  // 0 for none: the file itself fails
+    const char* text;
+  } cases[] = {
+      {"GONE    ", 0, "Error 53: File not found - press any key to continue."},
+      {"FOLDER  ", 0, "Error 75: File access error - press any key to continue."},
+      {"LIST    ", kErrPermission, "Error 70: Permission denied - press any key to continue."},
+      {"LIST    ", kErrDeviceIo, "Error 57: Device I/O error - press any key to continue."},
+  };
+  frame::ProgramState& s = frame::state();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    MarkRows();
+    s.file_name = "KEEP";
+    s.word_count = 0;
+    s.entry_text = c.name;
+    int beeps = backend.beeps;
+    Key('x');
+    if (c.injected) devices.FailDisk(c.injected);
+    EXPECT_FALSE(files::RunLoad(files::LoadWordFile));
+    EXPECT_TRUE(backend.script_done());
+    EXPECT_EQ(s.file_name, "KEEP");
+    EXPECT_EQ(s.word_count, 0);
+    EXPECT_EQ(backend.beeps, beeps + 1);
+    EXPECT_TEXT(22, 1, std::string(80, '#'), kWhite, kBlue);
+    EXPECT_TEXT(23, 1, " ", kBlack, kBlack);
+    EXPECT_TEXT(23, 2, c.text, kBlinkingGrey, kBlack);
+    EXPECT_EQ(files::ErrorHandler(kErrFileNotFound), Recovery::kFatal);
+  }
+  s.entry_text = "LIST    ";
+  EXPECT_TRUE(files::RunLoad(files::LoadWordFile));
+  EXPECT_EQ(s.file_name, "LIST    ");
+  EXPECT_EQ(s.word_count, 1);
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
-// The load menu: its window of names, scrolling, loading and leaving it, and the
-// message when there is nothing to load.
+// The load menu: its window of names, scrolling, loading and leaving it, the
+// message when there is nothing to load, and a file that cannot be loaded.
 #include "files/load_menu.h"
 
+#include <filesystem>
+
 #include "app/main_menu.h"
+#include "console/errors.h"
 #include "console/screen.h"
 #include "files/disk_test.h"
+#include "files/error_handler.h"
 #include "files/listing.h"
 #include "frame/state.h"
 
@@ -14,6 +18,8 @@ using namespace console;
 using testing_support::DiskTest;
 
 using Names = std::vector<std::string>;
+
+constexpr int kBlinkingGrey = 23;
 
 class LoadMenuTest : public DiskTest {
  protected:
@@ -138,6 +144,40 @@ TEST_F(LoadMenuTest, MainMenuLoadWithoutFilesComesBack) {
   EXPECT_EQ(backend.tones.size(), 1u);
   EXPECT_TEXT(14, 26, "(1) ..... LOAD a File from disk.", kWhite, kCyan);
   EXPECT_TEXT(10, 14, std::string(54, ' '), kWhite, kGrey);
+}
+
+// A listed file that has gone by ENTER: the reason on row 23, a key, and the menu
+// returns false with nothing loaded.
+TEST_F(LoadMenuTest, VanishedFileIsToldAndLoadsNothing) {
+  Put("ANT.Q_R", "\"ANT\"\r\n");
+  files::ListWordFiles();
+  std::filesystem::remove("ANT.Q_R");
+  SetErrorHandler(files::ErrorHandler);
+  s.file_name = "KEEP";
+  Key(kEnter);
+  Key('x');
+  EXPECT_FALSE(files::LoadFileMenu());
+  EXPECT_TRUE(backend.script_done());
+  EXPECT_TEXT(23, 2, "Error 53: File not found - press any key to continue.", kBlinkingGrey,
+              kBlack);
+  EXPECT_EQ(s.file_name, "KEEP");
+  EXPECT_EQ(s.word_count, 0);
+}
+
+// LOAD whose file cannot be read: after the message's key the menu comes back over
+// a fresh listing, and ENTER there loads.
+TEST_F(LoadMenuTest, MainMenuLoadThatFailsShowsTheMenuAgain) {
+  Put("ANT.Q_R", "\"ANT\"\r\n");
+  SetErrorHandler(files::ErrorHandler);
+  devices.FailDisk(kErrDeviceIo, 1, 1);  // the listing passes, the read fails
+  Type("1");
+  Key(kEnter);
+  Key('x');
+  Key(kEnter);
+  EXPECT_TRUE(RunScript([] { app::RunMainMenu(); }));
+  EXPECT_EQ(s.file_name, "ANT     ");
+  EXPECT_EQ(s.word_count, 1);
+  EXPECT_EQ(backend.beeps, 1);
 }
 
 }  // namespace

@@ -66,6 +66,33 @@ TEST(WordReaderTest, WordsAreCleanedAndCapped) {
   EXPECT_EQ(files::ReadWords(bytes), expected);
 }
 
+// What the reader leaves out, by kind and in file order; blank items are no loss.
+TEST(WordReaderTest, SkippedItemsByKind) {
+  files::SkippedItems skipped;
+  files::ReadWords(
+      " cat ,\"  Dog\r\n\",AB,ABCDEFGHIJKLM,C4T,CAT,dog,\"CAT,DOG\",\"\",,\r\n"
+      "ÉLAN, ice  cream \r\n",
+      &skipped);
+  EXPECT_EQ(skipped.not_words,
+            (Items{"AB", "ABCDEFGHIJKLM", "C4T", "CAT,DOG", "ÉLAN", "ice  cream"}));
+  EXPECT_EQ(skipped.repeats, (Items{"CAT", "DOG"}));
+  EXPECT_EQ(skipped.past_limit, Items{});
+
+  // 65 distinct words, then one of the first 60 and one past them again: repeats both.
+  std::string bytes;
+  Items past;
+  for (int i = 0; i < 65; ++i) {
+    std::string word = {'B', static_cast<char>('A' + i / 26), static_cast<char>('A' + i % 26)};
+    bytes += word + "\r\n";
+    if (i >= 60) past.push_back(word);
+  }
+  bytes += "baa\r\n" + past.back() + "\r\n";
+  EXPECT_EQ(files::ReadWords(bytes, &skipped).size(), 60u);
+  EXPECT_EQ(skipped.not_words, Items{});
+  EXPECT_EQ(skipped.repeats, (Items{"BAA", past.back()}));
+  EXPECT_EQ(skipped.past_limit, past);
+}
+
 TEST(WordReaderTest, StoredBytes) {
   frame::TextList list;
   list[0] = "NOTME";
@@ -199,7 +226,9 @@ TEST_F(LoadWordFileTest, AbortedLoadChangesNothing) {
   EXPECT_EQ(s.word_letters + s.selected_letters, 6);
 }
 
+// The error reaches the handler before anything of the state has changed.
 TEST_F(LoadWordFileTest, VanishedFileGoesToTheErrorHandler) {
+  s.file_name = "KEEP";
   try {
     Load("GONE    ");
     FAIL() << "no error raised";
@@ -207,6 +236,7 @@ TEST_F(LoadWordFileTest, VanishedFileGoesToTheErrorHandler) {
     EXPECT_EQ(error.number, console::kErrFileNotFound);
     EXPECT_EQ(error.file, "GONE.Q_R");
   }
+  EXPECT_EQ(s.file_name, "KEEP");
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 // The installed tree: `cmake --install` of this build into a temporary DESTDIR
 // holds the program, its manual page, the sample word lists and the README, and
 // nothing else; the program runs from there; the manual page renders without a
-// warning and names every option the program lists.
+// warning and names every option the program lists; lintian accepts the package.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "e2e/harness.h"
@@ -127,6 +128,39 @@ TEST(ManualPageTest, NamesEveryOptionTheProgramLists) {
         << name << " not in the README";
   }
   EXPECT_GE(count, 2) << help.output;
+}
+
+// The Debian package of this build, made afresh by cpack: lintian (when installed)
+// warns of nothing, and in an optimised build tells of nothing but the misspellings
+// in the program's own texts (the hardening and the stripped .comment notes are
+// told as I: lines); the program lies in games/.
+TEST(PackageTest, LintianAcceptsThePackage) {
+  if (RunCommand("command -v lintian").status != 0) GTEST_SKIP() << "lintian is not installed";
+  fs::path dir = e2e::MakeTempDir();
+  CommandResult pack = RunCommand(std::string(QUILLORAMA_CPACK) + " -G DEB --config " +
+                                  QUILLORAMA_BUILD_DIR + "/CPackConfig.cmake -B " + dir.string());
+  ASSERT_EQ(pack.status, 0) << pack.output;
+  std::string deb;
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
+    if (entry.path().extension() == ".deb") deb = entry.path().string();
+  }
+  ASSERT_FALSE(deb.empty()) << pack.output;
+  CommandResult contents = RunCommand("dpkg-deb -c " + deb);
+  EXPECT_NE(contents.output.find(" ./usr/games/quillorama\n"), std::string::npos)
+      << contents.output;
+  EXPECT_EQ(contents.output.find("./usr/bin/"), std::string::npos) << contents.output;
+
+  CommandResult lint = RunCommand("lintian --pedantic --display-info " + deb);
+  EXPECT_EQ(lint.status, 0) << lint.output;
+  std::istringstream lines(lint.output);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.size() < 3 || line[1] != ':') continue;
+    EXPECT_TRUE(line.starts_with("I: ") || line.starts_with("N: ")) << line;
+#ifdef NDEBUG
+    EXPECT_NE(line.find(" spelling-error-in-binary "), std::string::npos) << line;
+#endif
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ class TestDevices : public console::Devices {
   void FailPrinterLines(int number, int count, int after = 0) {
     printer_fault_ = {number, count, after};
   }
-  // The next count disk operations raise number.
-  void FailDisk(int number, int count = 1) { disk_fault_ = {number, count}; }
+  // After the next `after` disk operations, count operations raise number.
+  void FailDisk(int number, int count = 1, int after = 0) { disk_fault_ = {number, count, after}; }
 
   const std::vector<Printout>& printouts() const { return printouts_; }
   // The bytes of each job submitted: every ended printout that took a line.
