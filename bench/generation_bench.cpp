@@ -3,13 +3,14 @@
 // puzzle draws from its own fixed seed; the counters give the median milliseconds per
 // puzzle, the passes per puzzle and the candidates (start cells and codes that passed
 // the bounds test) per second of search. The batch figures run the real program on
-// two of the workloads.
+// two of the workloads, as text and as PDF sheets.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <numeric>
 #include <sstream>
@@ -225,10 +226,8 @@ void RandomDraw(benchmark::State& bench) {
 }
 BENCHMARK(RandomDraw);
 
-// The batch mode end to end: the real program builds count puzzles of a workload
-// (written as a word file) from seed 1 on and writes them to standard output.
-// A fresh folder holding the workload's list as the word file LIST.Q_R.
-std::string WriteWorkloadFile(const std::string& name) {
+// A fresh temporary folder holding the workload's list as the word file LIST.Q_R.
+std::string ListFolder(const std::string& name) {
   const std::vector<std::string> words = ReadList(WorkloadDir() + "/lists/" + name + ".txt");
   frame::TextList list;
   for (size_t i = 0; i < words.size(); ++i) list[i + 1] = words[i];
@@ -238,8 +237,10 @@ std::string WriteWorkloadFile(const std::string& name) {
   return dir;
 }
 
+// The batch mode end to end: the real program builds count puzzles of a workload
+// (written as a word file) from seed 1 on and writes them to standard output.
 void BatchPuzzles(benchmark::State& bench, const std::string& name, int side) {
-  const std::string dir = WriteWorkloadFile(name);
+  const std::string dir = ListFolder(name);
   constexpr int kCount = 100;
   double seconds = 0;
   for (auto _ : bench) {
@@ -260,7 +261,7 @@ BENCHMARK_CAPTURE(BatchPuzzles, w31x12_side21, "w31x12", 21)->Unit(benchmark::kM
 // The batch mode's peak memory: 10000 puzzles of a workload written to a file, the
 // program's largest resident set read from its rusage.
 void BatchMemory(benchmark::State& bench, const std::string& name, int side) {
-  const std::string dir = WriteWorkloadFile(name);
+  const std::string dir = ListFolder(name);
   for (auto _ : bench) {
     testing_support::ProgramResult run = testing_support::RunProgram(
         QUILLORAMA_BINARY,
@@ -268,8 +269,9 @@ void BatchMemory(benchmark::State& bench, const std::string& name, int side) {
          "--timeout", "86400", "--output", "OUT.TXT"},
         dir);
     if (run.status != 0) bench.SkipWithError(run.err.c_str());
-    bench.counters["peak_mb"] = run.peak_kb / 1024.0;
+    bench.counters["peak_rss_mb"] = static_cast<double>(run.peak_kb) / 1024;
   }
+  std::filesystem::remove_all(dir);
 }
 BENCHMARK_CAPTURE(BatchMemory, w20x10_side16, "w20x10", 16)
     ->Unit(benchmark::kSecond)
@@ -277,6 +279,36 @@ BENCHMARK_CAPTURE(BatchMemory, w20x10_side16, "w20x10", 16)
 BENCHMARK_CAPTURE(BatchMemory, w31x12_side21, "w31x12", 21)
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
+
+// PDF sheets end to end: the real program makes count puzzle pages of a workload and
+// their answer key pages, from seed 1 on, into a file on A4. The time of a run, the
+// file's size and the program's peak memory.
+void PdfSheets(benchmark::State& bench, const std::string& name, int side, int count) {
+  const std::string dir = ListFolder(name);
+  double seconds = 0;
+  long peak_kb = 0;
+  for (auto _ : bench) {
+    auto start = std::chrono::steady_clock::now();
+    testing_support::ProgramResult run = testing_support::RunProgram(
+        QUILLORAMA_BINARY,
+        {"--puzzle", "LIST.Q_R", "--side", std::to_string(side), "--seed", "1", "--count",
+         std::to_string(count), "--key", "--paper", "a4", "--output", "class.pdf"},
+        dir);
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    peak_kb = std::max(peak_kb, run.peak_kb);
+    if (run.status != 0) bench.SkipWithError(run.err.c_str());
+  }
+  bench.counters["run_s"] = seconds / static_cast<double>(bench.iterations());
+  bench.counters["file_kb"] =
+      static_cast<double>(std::filesystem::file_size(dir + "/class.pdf")) / 1024;
+  bench.counters["peak_rss_mb"] = static_cast<double>(peak_kb) / 1024;
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK_CAPTURE(PdfSheets, w20x10_side16_count30, "w20x10", 16, 30)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PdfSheets, w20x10_side16_count10000, "w20x10", 16, 10000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 const bool kWorkloadsRegistered = RegisterWorkloads();
 

@@ -1,18 +1,23 @@
-// The batch mode's run: the list, its bounds, the puzzles page by page and where the
-// pages go.
+// The batch mode's run: the list, its bounds, the puzzles page by page (text or PDF
+// sheets) and where the pages go.
 #include "batch/batch_run.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "batch/batch_puzzle.h"
+#include "batch/puzzle_sheet.h"
 #include "console/devices.h"
 #include "console/disk.h"
 #include "console/errors.h"
@@ -40,6 +45,12 @@ std::uint32_t ClockSeed() {
 int Fail(const std::string& message) {
   std::fprintf(stderr, "quillorama: %s\n", message.c_str());
   return 1;
+}
+
+// What a run says when a puzzle could not be built in the time allowed.
+std::string TimeoutMessage(const BatchOptions& options) {
+  return "could not place every word in " + std::to_string(options.timeout) +
+         " s; try a larger side or fewer words";
 }
 
 // Why --output may not be written, or "" when it may: the word file itself (by any
@@ -116,10 +127,24 @@ using PageWriter = std::function<void(std::string_view bytes)>;
 
 using Spool = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
-// Sends the spooled pages to the printer as one printout, a line at a time.
-void PrintSpool(std::FILE* spool) {
+// A failed step of the spool file: its classic error, naming the spool.
+[[noreturn]] void SpoolFailure(int errno_value) {
+  throw console::DeviceError(console::ErrorNumber(errno_value), "the pages' temporary file");
+}
+
+// Hands the spool's bytes from its start to send, in pieces.
+void SendSpool(std::FILE* spool, const std::function<void(std::string_view)>& send) {
   std::rewind(spool);
-  console::BeginPrintout(play::JobTitle());
+  char buffer[1 << 16];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, spool)) > 0) send(std::string_view(buffer, n));
+  if (std::ferror(spool)) SpoolFailure(EIO);
+}
+
+// Sends the spooled text to the printer as one printout, each line a printer line.
+void PrintTextSpool(std::FILE* spool) {
+  std::rewind(spool);
+  console::BeginPrintout(play::JobTitle(), console::DocumentFormat::kText);
   std::string line;
   for (int c; (c = std::fgetc(spool)) != EOF;) {
     if (c != '\n') {
@@ -130,35 +155,61 @@ void PrintSpool(std::FILE* spool) {
     console::PrintLine(line);
     line.clear();
   }
+  if (std::ferror(spool)) SpoolFailure(EIO);
   console::EndPrintout();
 }
 
-// Copies the spooled pages to standard output; false when it cannot be written.
-bool CopyToStdout(std::FILE* spool) {
-  std::rewind(spool);
-  std::vector<char> buffer(1 << 16);
-  for (size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), spool)) > 0;) {
-    if (std::fwrite(buffer.data(), 1, n, stdout) != n) return false;
+// Hands the finished pages on from the spool: to the printer when the options say
+// so, else to standard output; a failed write to standard output returns its message.
+std::string DeliverSpool(const BatchOptions& options, std::FILE* spool) {
+  if (options.print && options.format == Format::kPdf) {
+    console::BeginPrintout(play::JobTitle(), console::DocumentFormat::kPdf);
+    SendSpool(spool, console::PrintData);
+    console::EndPrintout();
+  } else if (options.print) {
+    PrintTextSpool(spool);
   }
-  return !std::ferror(spool) && std::fflush(stdout) == 0;
+  if (options.print) return "";
+  bool written = true;
+  SendSpool(spool, [&](std::string_view bytes) {
+    written = written && std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
+  });
+  return written && std::fflush(stdout) == 0 ? "" : "cannot write to standard output";
+}
+
+// The puzzle sheets as one PDF handed to write as it is made: every puzzle page,
+// then with key every answer key page, each puzzle built again from its seed for its
+// key. False when a puzzle ran out of time.
+bool WriteSheets(const BatchOptions& options, std::uint32_t first, bool announce_seeds,
+                 const PageWriter& write) {
+  Paper paper = options.paper == Paper::kSystem ? SystemPaper() : options.paper;
+  SheetDocument sheets(paper, options.large_print, write);
+  auto puzzle = [&](std::uint32_t seed, int i) { sheets.AddPuzzlePage(seed, i, options.count); };
+  auto key = [&](std::uint32_t seed, int i) { sheets.AddKeyPage(seed, i, options.count); };
+  if (!BuildEach(options, first, announce_seeds, puzzle) ||
+      (options.key && !BuildEach(options, first, false, key))) {
+    return false;
+  }
+  sheets.Finish();
+  return true;
 }
 
 }  // namespace
 
-bool BuildBatchPages(const BatchOptions& options, std::uint32_t first, bool announce_seeds,
-                     const std::function<void(int index)>& page) {
+bool BuildEach(const BatchOptions& options, std::uint32_t first, bool announce_seeds,
+               const std::function<void(std::uint32_t seed, int number)>& use) {
   for (int i = 0; i < options.count; ++i) {
     std::uint32_t seed = first + static_cast<std::uint32_t>(i);
     if (announce_seeds) std::fprintf(stderr, "quillorama: seed %u\n", seed);
     if (!BuildBatchPuzzle(options, seed)) return false;
-    page(i);
+    use(seed, i + 1);
   }
   return true;
 }
 
-std::string TextPage(const BatchOptions& options, int index) {
+std::string TextPage(const BatchOptions& options, int number) {
   std::vector<std::string> lines;
-  if (index > 0) lines.push_back("\f");
+  if (number > 1) lines.push_back("\f");
   for (std::string& line : play::TextFileLines()) lines.push_back(std::move(line));
   if (options.key) {
     for (std::string& line : AnswerKeyLines()) lines.push_back(std::move(line));
@@ -169,6 +220,10 @@ std::string TextPage(const BatchOptions& options, int index) {
 int RunBatch(const BatchOptions& options) {
   // No failure is served on a screen here: every device error ends the run.
   console::SetErrorHandler(nullptr);
+  if (options.format == Format::kPdf && options.output.empty() && !options.print &&
+      isatty(STDOUT_FILENO)) {
+    return ReportUsageError("PDF is not written to a terminal: use --output FILE");
+  }
   try {
     if (std::string refusal = OutputRefusal(options); !refusal.empty()) return Fail(refusal);
     ReportSkipped(LoadPuzzleList(options.puzzle));
@@ -181,30 +236,27 @@ int RunBatch(const BatchOptions& options) {
     Spool spool(nullptr, std::fclose);
     if (options.print || !file) {
       spool.reset(std::tmpfile());
-      if (!spool) return Fail("cannot make a temporary file for the pages");
+      if (!spool) SpoolFailure(errno);
     }
-    bool spooled = true;
     const PageWriter write = [&](std::string_view bytes) {
       if (file) console::RunDeviceStep([&] { file->Write(bytes); });
       if (spool && std::fwrite(bytes.data(), 1, bytes.size(), spool.get()) != bytes.size()) {
-        spooled = false;
+        SpoolFailure(errno);
       }
     };
-    if (!BuildBatchPages(options, options.seeded ? options.seed : ClockSeed(), !options.seeded,
-                         [&](int index) { write(TextPage(options, index)); })) {
-      return Fail("could not place every word in " + std::to_string(options.timeout) +
-                  " s; try a larger side or fewer words");
-    }
-    if (!spooled || (spool && std::fflush(spool.get()) != 0)) {
-      return Fail("cannot write the pages to a temporary file");
-    }
+    std::uint32_t first = options.seeded ? options.seed : ClockSeed();
+    bool built = options.format == Format::kPdf
+                     ? WriteSheets(options, first, !options.seeded, write)
+                     : BuildEach(options, first, !options.seeded, [&](std::uint32_t, int number) {
+                         write(TextPage(options, number));
+                       });
+    if (!built) return Fail(TimeoutMessage(options));
+    if (spool && std::fflush(spool.get()) != 0) SpoolFailure(errno);
     if (file) console::RunDeviceStep([&] { file->Commit(); });
-    if (options.print) PrintSpool(spool.get());
-    if (!file && !options.print && !CopyToStdout(spool.get())) {
-      return Fail("cannot write to standard output");
-    }
-    return 0;
-  } catch (const console::FatalError& error) {
+    std::string failure = spool ? DeliverSpool(options, spool.get()) : "";
+    return failure.empty() ? 0 : Fail(failure);
+  } catch (const std::runtime_error& error) {
+    // A device error no handler served, or a PDF that could not be made or spooled.
     return Fail(error.what());
   }
 }

@@ -3,9 +3,11 @@
 #include "batch/command_line.h"
 
 #include <getopt.h>
+#include <strings.h>
 
 #include <charconv>
 #include <cstdio>
+#include <initializer_list>
 #include <limits>
 #include <string_view>
 
@@ -28,6 +30,9 @@ enum OptionId {
   kOptOutput,
   kOptPrint,
   kOptTimeout,
+  kOptFormat,
+  kOptPaper,
+  kOptLargePrint,
 };
 
 const option kLongOptions[] = {
@@ -43,6 +48,9 @@ const option kLongOptions[] = {
     {"output", required_argument, nullptr, kOptOutput},
     {"print", no_argument, nullptr, kOptPrint},
     {"timeout", required_argument, nullptr, kOptTimeout},
+    {"format", required_argument, nullptr, kOptFormat},
+    {"paper", required_argument, nullptr, kOptPaper},
+    {"large-print", no_argument, nullptr, kOptLargePrint},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -65,6 +73,10 @@ constexpr const char* kHelpLines[] = {
     "  --output FILE      write to FILE instead of standard output",
     "  --print            send everything to the printer as one job",
     "  --timeout SECONDS  give up a puzzle that takes longer (default 30, at most 86400)",
+    "  --format text|pdf  the text layout (the default) or PDF puzzle sheets, which an",
+    "                     --output name ending in .pdf also asks for",
+    "  --paper a4|letter  the PDF's paper (default: the system's paper, else A4)",
+    "  --large-print      PDF grid letters and word bank 1.4 times as large",
 };
 
 // The whole text as a number from low to high; false for anything else (signs,
@@ -96,6 +108,40 @@ bool TakeNumber(const char* name, Number low, Number high, Number& value, Comman
   line.mode = Mode::kUsageError;
   line.error = RangeMessage(name, static_cast<unsigned long long>(low),
                             static_cast<unsigned long long>(high));
+  return false;
+}
+
+// The option's value, in either case, as the index of one of the names; -1 after
+// the usage error.
+int TakeChoice(const char* option_name, std::initializer_list<std::string_view> names,
+               CommandLine& line) {
+  int index = 0;
+  for (std::string_view name : names) {
+    if (strcasecmp(optarg, std::string(name).c_str()) == 0) return index;
+    ++index;
+  }
+  line.mode = Mode::kUsageError;
+  line.error = std::string("--") + option_name + " must be " + std::string(*names.begin()) +
+               " or " + std::string(*(names.end() - 1));
+  return -1;
+}
+
+// Whether the name ends in .pdf, in any case.
+bool NamesPdf(const std::string& name) {
+  return name.size() >= 4 && strcasecmp(name.c_str() + name.size() - 4, ".pdf") == 0;
+}
+
+// The output format the options ask for once all are read, or the usage error of a
+// PDF option given without PDF output.
+bool SettleFormat(bool format_given, CommandLine& line) {
+  BatchOptions& b = line.batch;
+  if (!format_given && NamesPdf(b.output)) b.format = Format::kPdf;
+  if (b.format == Format::kPdf) return true;
+  const char* option = b.paper != Paper::kSystem ? "--paper" : b.large_print ? "--large-print" : "";
+  if (*option == '\0') return true;
+  line.mode = Mode::kUsageError;
+  line.error =
+      std::string(option) + " needs PDF output: --format pdf, or an --output name ending in .pdf";
   return false;
 }
 
@@ -134,6 +180,19 @@ bool ApplyOption(int id, CommandLine& line) {
       return true;
     case kOptTimeout:
       return TakeNumber("timeout", 1, kMaxTimeout, b.timeout, line);
+    case kOptFormat: {
+      int format = TakeChoice("format", {"text", "pdf"}, line);
+      b.format = format == 1 ? Format::kPdf : Format::kText;
+      return format >= 0;
+    }
+    case kOptPaper: {
+      int paper = TakeChoice("paper", {"a4", "letter"}, line);
+      b.paper = paper == 1 ? Paper::kLetter : Paper::kA4;
+      return paper >= 0;
+    }
+    case kOptLargePrint:
+      b.large_print = true;
+      return true;
     default:
       return true;
   }
@@ -176,7 +235,8 @@ const char* const kUsageText =
     "usage: quillorama [--quiet]\n"
     "       quillorama --help | --version\n"
     "       quillorama --puzzle FILE [--side N] [--select N] [--seed S] [--count N]\n"
-    "                  [--key] [--output FILE] [--print] [--timeout SECONDS]\n";
+    "                  [--key] [--output FILE] [--print] [--timeout SECONDS]\n"
+    "                  [--format text|pdf] [--paper a4|letter] [--large-print]\n";
 
 std::string HelpText() {
   std::string text = kUsageText;
@@ -189,6 +249,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   bool help = false;
   bool version = false;
   bool batch_option = false;
+  bool format_given = false;
   optind = 0;  // a fresh scan, also when called again
   opterr = 0;
   for (;;) {
@@ -207,6 +268,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       line.quiet = true;
     } else {
       batch_option = true;
+      format_given = format_given || id == kOptFormat;
       if (!ApplyOption(id, line)) return line;
     }
   }
@@ -222,7 +284,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   } else if (batch_option && line.batch.puzzle.empty()) {
     line.mode = Mode::kUsageError;
     line.error = "the batch options need --puzzle FILE";
-  } else if (batch_option) {
+  } else if (batch_option && SettleFormat(format_given, line)) {
     line.mode = Mode::kBatch;
   }
   return line;

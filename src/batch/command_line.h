@@ -14,6 +14,11 @@ constexpr int kMaxCount = 10000;
 constexpr int kMaxTimeout = 86400;
 constexpr int kDefaultTimeout = 30;
 
+// How the batch output is written: the text layout or PDF puzzle sheets.
+enum class Format { kText, kPdf };
+// The sheets' paper; kSystem is the paper libpaper reports.
+enum class Paper { kSystem, kA4, kLetter };
+
 // What the batch options ask for; 0 in side or select means the list's own default.
 struct BatchOptions {
   std::string puzzle;             // the word file, any path
@@ -26,6 +31,9 @@ struct BatchOptions {
   std::string output;             // "" for standard output
   bool print = false;             // the whole output as one printer job
   int timeout = kDefaultTimeout;  // seconds per puzzle, 1..kMaxTimeout
+  Format format = Format::kText;  // PDF by --format, or by an --output name ending in .pdf
+  Paper paper = Paper::kSystem;   // the PDF's paper
+  bool large_print = false;       // PDF grid letters and word bank 1.4 times their size
 };
 
 enum class Mode { kInteractive, kHelp, kVersion, kBatch, kUsageError };

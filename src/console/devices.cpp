@@ -11,8 +11,9 @@ constexpr const char* kNoPrinter = "printer";
 
 class BuiltInDevices : public Devices {
  public:
-  void BeginPrintout(const std::string&) override {}
+  void BeginPrintout(const std::string&, DocumentFormat) override {}
   void PrintLine(std::string_view) override { throw DeviceError(kErrDeviceFault, kNoPrinter); }
+  void PrintData(std::string_view) override { throw DeviceError(kErrDeviceFault, kNoPrinter); }
   void EndPrintout() override {}
   void CheckDisk(const std::string&) override {}
 };
@@ -31,10 +32,16 @@ Devices& CurrentDevices() {
   return installed() ? *installed() : built_in;
 }
 
-void BeginPrintout(const std::string& title) { CurrentDevices().BeginPrintout(title); }
+void BeginPrintout(const std::string& title, DocumentFormat format) {
+  CurrentDevices().BeginPrintout(title, format);
+}
 
 void PrintLine(std::string_view text) {
   RunDeviceStep([&] { CurrentDevices().PrintLine(text); });
+}
+
+void PrintData(std::string_view bytes) {
+  RunDeviceStep([&] { CurrentDevices().PrintData(bytes); });
 }
 
 void EndPrintout() {

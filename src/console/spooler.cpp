@@ -58,17 +58,24 @@ int PrinterStateError(std::string_view printer_state, std::string_view accepting
 
 SpoolerDevices::~SpoolerDevices() { Drop(); }
 
-void SpoolerDevices::BeginPrintout(const std::string& title) {
+void SpoolerDevices::BeginPrintout(const std::string& title, DocumentFormat format) {
   Drop();
   title_ = title;
+  format_ = format;
 }
 
 void SpoolerDevices::PrintLine(std::string_view text) {
-  if (!ready_) CheckReady();
-  if (job_ == 0) StartJob();
   std::string line(text);
   line += "\r\n";
-  if (cupsWriteRequestData(http_, line.data(), line.size()) != HTTP_STATUS_CONTINUE) {
+  WriteDocument(line);
+}
+
+void SpoolerDevices::PrintData(std::string_view bytes) { WriteDocument(bytes); }
+
+void SpoolerDevices::WriteDocument(std::string_view bytes) {
+  if (!ready_) CheckReady();
+  if (job_ == 0) StartJob();
+  if (cupsWriteRequestData(http_, bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE) {
     // The document's stream is broken: closing it ends the job unfinished, and the
     // next line asks afresh.
     Drop();
@@ -109,7 +116,8 @@ void SpoolerDevices::StartJob() {
   job_ = cupsCreateJob(http_, destination_.c_str(), title_.c_str(), dest_->num_options,
                        dest_->options);
   if (job_ == 0) Fail(kErrDeviceFault);
-  if (cupsStartDocument(http_, destination_.c_str(), job_, kDocumentName, CUPS_FORMAT_TEXT, 1) !=
+  const char* format = format_ == DocumentFormat::kPdf ? CUPS_FORMAT_PDF : CUPS_FORMAT_TEXT;
+  if (cupsStartDocument(http_, destination_.c_str(), job_, kDocumentName, format, 1) !=
       HTTP_STATUS_CONTINUE) {
     cupsCancelJob2(http_, destination_.c_str(), job_, 0);
     Drop();

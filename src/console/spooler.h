@@ -20,8 +20,8 @@ int PrinterStateError(std::string_view printer_state, std::string_view accepting
 
 // Prints to the destination libcups resolves by default (CUPS_SERVER, LPDEST,
 // PRINTER and lpoptions are honoured, the destination's options from lpoptions go
-// with the job as lp sends them): one plain-text job per printout, created at the
-// first line that goes in. The destination's state is asked when a printout
+// with the job as lp sends them): one job of plain text or PDF per printout, created
+// at the first line or data that goes in. The destination's state is asked when a printout
 // begins and again before each line that follows a failed one.
 class SpoolerDevices : public Devices {
  public:
@@ -30,8 +30,9 @@ class SpoolerDevices : public Devices {
   SpoolerDevices& operator=(const SpoolerDevices&) = delete;
   ~SpoolerDevices() override;
 
-  void BeginPrintout(const std::string& title) override;
+  void BeginPrintout(const std::string& title, DocumentFormat format) override;
   void PrintLine(std::string_view text) override;
+  void PrintData(std::string_view bytes) override;
   void EndPrintout() override;
   void CheckDisk(const std::string&) override {}
 
@@ -41,6 +42,8 @@ class SpoolerDevices : public Devices {
   void CheckReady();
   // Creates the job and opens its one document.
   void StartJob();
+  // Writes bytes into the document, asking and creating the job first if need be.
+  void WriteDocument(std::string_view bytes);
   // Closes the connection, which ends an unfinished job, and forgets the destination.
   void Drop();
   [[noreturn]] void Fail(int number);
@@ -51,6 +54,7 @@ class SpoolerDevices : public Devices {
   std::string destination_;      // the destination's name, "" before it is known
   int job_ = 0;                  // the open job, 0 none
   bool ready_ = false;           // its state was asked and it takes jobs
+  DocumentFormat format_{};      // the printout's document format
 };
 
 }  // namespace console

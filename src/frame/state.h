@@ -32,6 +32,13 @@ class ColumnCell {
   std::string text_ = std::string(14, ' ');
 };
 
+// Where a hidden word lies: its first letter's cell and the direction code it reads in.
+struct WordPlace {
+  int row = 0;        // screen row
+  int col = 0;        // column index
+  int direction = 0;  // 1..8, 0 before it is placed
+};
+
 constexpr int kMaxFileNames = 300;
 
 struct ProgramState {
@@ -40,6 +47,7 @@ struct ProgramState {
   TextList puzzle_words;  // the next puzzle's words, 1..selected_count
   TextList hidden_words;  // puzzle words in placement order
   std::array<std::array<int, 14>, kListSize> hidden_letters{};  // letter codes, 1..length
+  std::array<WordPlace, kListSize> word_place{};                // of each placed hidden word
   TextList words_to_find;                                       // play copy; emptied when found
   int word_count = 0;                                           // 0..60
   int word_letters = 0;                                         // letters in word_list

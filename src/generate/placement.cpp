@@ -137,6 +137,7 @@ PassResult PlaceWord(int w, bool show) {
   if (search == Search::kGoOn) return PassResult::kFailed;
   if (show) console::SetForeground(console::kGreen);
   WriteWord(s, w, len, at, show);
+  s.word_place[w] = {s.grid_top + at.r, s.grid_left + at.c, at.d};
   return PassResult::kPlaced;
 }
 

@@ -52,8 +52,9 @@ inline bool InBounds(int d, int r, int c, int len, int n) {
 // Sets every puzzle cell to empty; with show, draws the empty grid.
 void EmptyGrid(bool show);
 
-// One pass over hidden_words from the first word; with show, the word line, the
-// placed cells and the clock's on and hold go with it.
+// One pass over hidden_words from the first word, each placed word's first cell and
+// direction into word_place; with show, the word line, the placed cells and the
+// clock's on and hold go with it.
 PassResult PlaceAllWords(bool show);
 
 // Passes until every word is placed (kPlaced) or ESC is read (kBreak); a failed pass

@@ -40,7 +40,7 @@ char PromptAnswer() {
 // One copy of the printout. The lines that went in before an abandon are still
 // submitted, as a printer would have printed them.
 void PrintCopy() {
-  BeginPrintout(JobTitle());
+  BeginPrintout(JobTitle(), DocumentFormat::kText);
   try {
     for (const std::string& line : PrintedLines()) PrintLine(line);
   } catch (const PrintAbandoned&) {

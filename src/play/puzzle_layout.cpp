@@ -21,9 +21,7 @@ void AddGridRows(std::vector<std::string>& lines) {
 // down the first of four columns, then down the second, and so on.
 void AddWordList(std::vector<std::string>& lines) {
   frame::ProgramState& s = frame::state();
-  float quotient = static_cast<float>(s.selected_count) / 4;
-  s.list_rows = console::RoundEven(quotient);
-  if (static_cast<float>(s.list_rows) < quotient) ++s.list_rows;
+  s.list_rows = ListRows(s.selected_count, 4);
   lines.push_back(kListIndent);
   for (int i = 1; i <= s.list_rows; ++i) {
     std::string line = kListIndent;
@@ -37,6 +35,15 @@ void AddWordList(std::vector<std::string>& lines) {
 }
 
 }  // namespace
+
+int ListRows(int count, int columns) {
+  float quotient = static_cast<float>(count) / static_cast<float>(columns);
+  int rows = console::RoundEven(quotient);
+  if (static_cast<float>(rows) < quotient) ++rows;
+  return rows;
+}
+
+std::string PuzzleTitle() { return "QUILLORAMA PUZZLE " + frame::state().file_name; }
 
 std::vector<std::string> PrintedLines() {
   const frame::ProgramState& s = frame::state();
@@ -54,7 +61,7 @@ std::vector<std::string> PrintedLines() {
 
 std::vector<std::string> TextFileLines() {
   const frame::ProgramState& s = frame::state();
-  std::vector<std::string> lines = {std::string(27, ' ') + "QUILLORAMA PUZZLE " + s.file_name,
+  std::vector<std::string> lines = {std::string(27, ' ') + PuzzleTitle(),
                                     std::string(2 * s.grid_left, ' ')};
   AddGridRows(lines);
   lines.push_back(s.grid_indent);

@@ -8,6 +8,14 @@
 
 namespace play {
 
+// The rows of a word list of count words in columns columns, filled down the first
+// column, then down the next: count / columns rounded half to even, plus one when
+// that falls short of the exact quotient.
+int ListRows(int count, int columns);
+
+// The text file's title: "QUILLORAMA PUZZLE " and file_name.
+std::string PuzzleTitle();
+
 // The printed puzzle, one entry per printer line, without line ends: title, grid,
 // version line, word count and the words in four columns. Sets grid_indent and
 // list_rows.

@@ -13,6 +13,7 @@
 #include "batch/batch_puzzle.h"
 #include "batch/batch_run.h"
 #include "batch/command_line.h"
+#include "batch/sports_folder.h"
 #include "e2e/harness.h"
 #include "e2e/print_server.h"
 #include "files/word_file.h"
@@ -25,19 +26,8 @@ using testing_support::ProgramResult;
 
 using testing_support::FileBytes;
 
-class BatchBinaryTest : public ::testing::Test {
+class BatchBinaryTest : public testing_support::SportsFolderTest {
  protected:
-  void SetUp() override {
-    dir_ = e2e::MakeTempDir();
-    fs::copy_file(fs::path(QUILLORAMA_SOURCE_DIR) / "words" / "SPORTS.Q_R", dir_ / "SPORTS.Q_R");
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  ProgramResult Run(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
-                    const std::function<void(pid_t)>& during = {}) {
-    return testing_support::RunProgram(QUILLORAMA_BINARY, args, dir_.string(), env, during);
-  }
-
   // Writes the benchmark list name as the word file NAME.Q_R (upper case, as its
   // puzzles' title shows it) and returns that name.
   std::string PutBenchList(const std::string& name) {
@@ -59,8 +49,6 @@ class BatchBinaryTest : public ::testing::Test {
     options.key = key;
     return batch_test::BatchBytes(options, seed);
   }
-
-  fs::path dir_;
 };
 
 TEST_F(BatchBinaryTest, WritesThePuzzleOnStandardOutputByteForByte) {
@@ -199,6 +187,28 @@ TEST_F(BatchBinaryTest, FailuresGiveOneLineAndTheirStatus) {
        "quillorama: --count must be a number from 1 to 10000"},
       {{"--puzzle", "SPORTS.Q_R", "--seed"}, 2, "quillorama: option '--seed' needs a value"},
       {{"--quite"}, 2, "quillorama: unknown option '--quite'"},
+      // PDF sheets: a puzzle out of time or a file that cannot be written leaves no
+      // file, and the PDF options are checked before anything is built.
+      {{"--puzzle", "NINE.Q_R", "--side", "5", "--timeout", "1", "--seed", "3", "--output",
+        "n.pdf"},
+       1,
+       "quillorama: could not place every word in 1 s; try a larger side or fewer words"},
+      {{"--puzzle", "SPORTS.Q_R", "--seed", "1", "--output", "no/n.pdf"},
+       1,
+       "quillorama: error 53, file not found: no/n.pdf"},
+      {{"--puzzle", "SPORTS.Q_R", "--output", "n.pdf", "--format", "rtf"},
+       2,
+       "quillorama: --format must be text or pdf"},
+      {{"--puzzle", "SPORTS.Q_R", "--output", "n.pdf", "--paper", "a5"},
+       2,
+       "quillorama: --paper must be a4 or letter"},
+      {{"--puzzle", "SPORTS.Q_R", "--output", "n.txt", "--paper", "a4"},
+       2,
+       "quillorama: --paper needs PDF output: --format pdf, or an --output name ending in .pdf"},
+      {{"--puzzle", "SPORTS.Q_R", "--output", "n.pdf", "--format", "text", "--large-print"},
+       2,
+       "quillorama: --large-print needs PDF output: --format pdf, or an --output name ending in "
+       ".pdf"},
   };
   for (const Case& c : cases) {
     ProgramResult run = Run(c.args);
@@ -210,6 +220,8 @@ TEST_F(BatchBinaryTest, FailuresGiveOneLineAndTheirStatus) {
     EXPECT_EQ(run.err, expected);
   }
   EXPECT_TRUE(fs::exists("/dev/null") && !fs::is_regular_file("/dev/null"));
+  // Nothing was written: only the lists are in the folder, and no temporary file.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 4);
 }
 
 // An --output that is the word file, by any path, link or case, or any name a word

@@ -12,8 +12,9 @@ namespace batch_test {
 // loaded. Empty when a puzzle ran out of time.
 inline std::string BatchBytes(const batch::BatchOptions& options, std::uint32_t first) {
   std::string bytes;
-  bool built = batch::BuildBatchPages(options, first, false,
-                                      [&](int index) { bytes += batch::TextPage(options, index); });
+  bool built = batch::BuildEach(options, first, false, [&](std::uint32_t, int number) {
+    bytes += batch::TextPage(options, number);
+  });
   return built ? bytes : "";
 }
 

@@ -109,6 +109,15 @@ TEST(CommandLine, UsageErrorsNameTheirCause) {
       {{"--seed", "4", "--count", "2"}, "the batch options need --puzzle FILE"},
       {{"--puzzle", "W", "extra"}, "unexpected argument 'extra'"},
       {{"words.q_r"}, "unexpected argument 'words.q_r'"},
+      {{"--puzzle", "W", "--format", "ps"}, "--format must be text or pdf"},
+      {{"--puzzle", "W", "--format", ""}, "--format must be text or pdf"},
+      {{"--puzzle", "W", "--output", "a.pdf", "--paper", "a5"}, "--paper must be a4 or letter"},
+      {{"--puzzle", "W", "--paper", "a4"},
+       "--paper needs PDF output: --format pdf, or an --output name ending in .pdf"},
+      {{"--puzzle", "W", "--output", "a.pdf.txt", "--large-print"},
+       "--large-print needs PDF output: --format pdf, or an --output name ending in .pdf"},
+      {{"--puzzle", "W", "--output", "a.pdf", "--format", "text", "--paper", "letter"},
+       "--paper needs PDF output: --format pdf, or an --output name ending in .pdf"},
   };
   for (const Case& c : cases) {
     batch::CommandLine line = Parse(c.args);
@@ -119,12 +128,42 @@ TEST(CommandLine, UsageErrorsNameTheirCause) {
   }
 }
 
+TEST(CommandLine, PdfByFormatOrByTheOutputsName) {
+  struct Case {
+    std::vector<std::string> args;
+    batch::Format format;
+    batch::Paper paper;
+    bool large_print;
+  };
+  using batch::Format;
+  using batch::Paper;
+  const Case cases[] = {
+      {{}, Format::kText, Paper::kSystem, false},
+      {{"--output", "class.pdf"}, Format::kPdf, Paper::kSystem, false},
+      {{"--output", "dir.pdf/CLASS.PDF", "--paper", "Letter"}, Format::kPdf, Paper::kLetter, false},
+      {{"--output", "class.pdf", "--format", "text"}, Format::kText, Paper::kSystem, false},
+      {{"--output", "classpdf"}, Format::kText, Paper::kSystem, false},
+      {{"--format=PDF", "--large-print", "--paper", "a4"}, Format::kPdf, Paper::kA4, true},
+      {{"--print", "--form", "pdf", "--lar"}, Format::kPdf, Paper::kSystem, true},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--puzzle", "W"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    batch::CommandLine line = Parse(args);
+    ASSERT_EQ(line.mode, Mode::kBatch) << line.error;
+    EXPECT_EQ(line.batch.format, c.format) << args.back();
+    EXPECT_EQ(line.batch.paper, c.paper) << args.back();
+    EXPECT_EQ(line.batch.large_print, c.large_print) << args.back();
+  }
+}
+
 TEST(CommandLine, HelpListsEveryOption) {
   std::string help = batch::HelpText();
   EXPECT_EQ(help.rfind(batch::kUsageText, 0), 0u);
   for (const char* option :
        {"--help", "--version", "--quiet", "--puzzle FILE", "--side N", "--select N", "--seed S",
-        "--count N", "--key", "--output FILE", "--print", "--timeout SECONDS"}) {
+        "--count N", "--key", "--output FILE", "--print", "--timeout SECONDS", "--format text|pdf",
+        "--paper a4|letter", "--large-print"}) {
     EXPECT_NE(help.find(std::string("\n  ") + option), std::string::npos) << option;
   }
 }

@@ -35,7 +35,7 @@ class DevicesTest : public ScreenTest {
 
 TEST_F(DevicesTest, FailedLinesAreLeftOutAndServedOneByOne) {
   devices.FailPrinterLines(kErrOutOfPaper, 2);
-  BeginPrintout("CATS");
+  BeginPrintout("CATS", DocumentFormat::kText);
   for (const char* line : {"one", "two", "three"}) PrintLine(line);
   EndPrintout();
   EXPECT_EQ(served(), (std::vector<int>{kErrOutOfPaper, kErrOutOfPaper}));
@@ -47,7 +47,7 @@ TEST_F(DevicesTest, FailedLinesAreLeftOutAndServedOneByOne) {
 
 TEST_F(DevicesTest, WithoutAPrinterEveryLineIsADeviceFault) {
   InstallDevices(nullptr);
-  BeginPrintout("CATS");
+  BeginPrintout("CATS", DocumentFormat::kText);
   PrintLine("one");
   PrintLine("two");
   EndPrintout();

@@ -36,7 +36,8 @@ using testing_support::FileBytes;
 // The backend: lists itself when run without arguments, refuses a job while the
 // paper flag is set (media-empty, then the exit status that stops the queue), and
 // otherwise copies the job, from argument 6 or standard input, to a numbered file,
-// with the job's title and options (arguments 3 and 5) beside it.
+// with the job's title and options (arguments 3 and 5) and its document format
+// beside it.
 constexpr const char* kBackend = R"sh(#!/bin/sh
 if [ $# -eq 0 ]; then echo 'direct capture "Unknown" "Job capture"'; exit 0; fi
 out=${DEVICE_URI#capture:}
@@ -44,6 +45,7 @@ if [ -e "$out/no-paper" ]; then echo "STATE: +media-empty-error" >&2; exit 4; fi
 n=$(printf %04d "$(ls "$out" | grep -c '^job')")
 printf '%s' "$3" > "$out/title$n"
 printf '%s' "$5" > "$out/options$n"
+printf '%s' "$CONTENT_TYPE" > "$out/format$n"
 if [ -n "$6" ]; then cat "$6"; else cat; fi > "$out/.part"
 mv "$out/.part" "$out/job$n"
 )sh";
@@ -155,6 +157,8 @@ std::vector<std::string> PrintServer::Jobs() const { return Received("job"); }
 std::vector<std::string> PrintServer::JobOptions() const { return Received("options"); }
 
 std::vector<std::string> PrintServer::JobTitles() const { return Received("title"); }
+
+std::vector<std::string> PrintServer::JobFormats() const { return Received("format"); }
 
 std::vector<std::string> PrintServer::Received(const std::string& prefix) const {
   std::vector<fs::path> names;

@@ -41,6 +41,8 @@ class PrintServer {
   std::vector<std::string> JobOptions() const;
   // The title each of those jobs was given.
   std::vector<std::string> JobTitles() const;
+  // The document format of each of those jobs ("text/plain", "application/pdf").
+  std::vector<std::string> JobFormats() const;
   // How many documents the scheduler has accepted so far, by its access log.
   int AcceptedDocuments() const;
   // Waits until the backend has received n documents.

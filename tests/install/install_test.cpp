@@ -114,12 +114,12 @@ TEST(ManualPageTest, NamesEveryOptionTheProgramLists) {
   std::string synopsis = page.substr(0, options_section);
   std::string options = page.substr(options_section, page.find("\n.SH ", options_section + 1));
   std::string readme = FileBytes(std::string(QUILLORAMA_SOURCE_DIR) + "/README.md");
-  std::regex option("--[a-z]+");
+  std::regex option("--[a-z]+(-[a-z]+)*");
   int count = 0;
   for (std::sregex_iterator it(help.output.begin(), help.output.end(), option), end; it != end;
        ++it, ++count) {
     std::string name = it->str();
-    std::string escaped = "\\-\\-" + name.substr(2);
+    std::string escaped = std::regex_replace(name, std::regex("-"), "\\-");
     EXPECT_NE(synopsis.find(escaped), std::string::npos) << name << " not in the synopsis";
     bool described = options.find("\n.TP\n.B " + escaped + "\n") != std::string::npos ||
                      options.find("\n.TP\n.BI " + escaped + " ") != std::string::npos;

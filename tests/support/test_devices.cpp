@@ -10,10 +10,10 @@ namespace testing_support {
 std::vector<std::string> TestDevices::Jobs() const {
   std::vector<std::string> jobs;
   for (const Printout& p : printouts_) {
-    if (!p.ended || p.lines.empty()) continue;
+    if (!p.ended || (p.lines.empty() && p.data.empty())) continue;
     std::string bytes;
     for (const std::string& line : p.lines) bytes += line + "\r\n";
-    jobs.push_back(bytes);
+    jobs.push_back(bytes + p.data);
   }
   return jobs;
 }
@@ -28,20 +28,24 @@ void TestDevices::Raise(Fault& fault, const std::string& name) {
   throw console::DeviceError(fault.number, name);
 }
 
-void TestDevices::BeginPrintout(const std::string& title) {
+void TestDevices::BeginPrintout(const std::string& title, console::DocumentFormat format) {
   EXPECT_TRUE(printouts_.empty() || printouts_.back().ended) << "a printout began inside another";
-  printouts_.push_back({title, {}, 0, false});
+  printouts_.push_back({title, format, {}, "", 0, false});
 }
 
-void TestDevices::PrintLine(std::string_view text) {
+TestDevices::Printout& TestDevices::Tried() {
   EXPECT_FALSE(printouts_.empty() || printouts_.back().ended)
-      << "a printer line outside a printout";
+      << "printer output outside a printout";
   if (printouts_.empty()) printouts_.emplace_back();
   Printout& p = printouts_.back();
   ++p.tried;
   Raise(printer_fault_, "printer");
-  p.lines.emplace_back(text);
+  return p;
 }
+
+void TestDevices::PrintLine(std::string_view text) { Tried().lines.emplace_back(text); }
+
+void TestDevices::PrintData(std::string_view bytes) { Tried().data += bytes; }
 
 void TestDevices::EndPrintout() {
   EXPECT_FALSE(printouts_.empty() || printouts_.back().ended) << "a printout ended twice";

@@ -12,11 +12,14 @@ namespace testing_support {
 
 class TestDevices : public console::Devices {
  public:
-  // A printout as the device saw it: its title, the lines that went in (without
-  // line ends) and the lines that were tried, failed ones included.
+  // A printout as the device saw it: its title and format, the lines that went in
+  // (without line ends), the data that went in, and the lines and data that were
+  // tried, failed ones included.
   struct Printout {
     std::string title;
+    console::DocumentFormat format = console::DocumentFormat::kText;
     std::vector<std::string> lines;
+    std::string data;
     int tried = 0;
     bool ended = false;
   };
@@ -29,11 +32,12 @@ class TestDevices : public console::Devices {
   void FailDisk(int number, int count = 1, int after = 0) { disk_fault_ = {number, count, after}; }
 
   const std::vector<Printout>& printouts() const { return printouts_; }
-  // The bytes of each job submitted: every ended printout that took a line.
+  // The bytes of each job submitted: every ended printout that took a line or data.
   std::vector<std::string> Jobs() const;
 
-  void BeginPrintout(const std::string& title) override;
+  void BeginPrintout(const std::string& title, console::DocumentFormat format) override;
   void PrintLine(std::string_view text) override;
+  void PrintData(std::string_view bytes) override;
   void EndPrintout() override;
   void CheckDisk(const std::string& name) override;
 
@@ -45,6 +49,8 @@ class TestDevices : public console::Devices {
   };
   // Raises the fault if one is armed.
   static void Raise(Fault& fault, const std::string& name);
+  // The open printout, with one more try counted; raises an armed printer fault.
+  Printout& Tried();
 
   Fault printer_fault_;
   Fault disk_fault_;
