@@ -1,8 +1,9 @@
 // Figures of the terminal backend, measured on the real program in a pseudo-
-// terminal: the CPU it uses running the title and idle on the main menu (with and
-// without a sound device open), the title's frame rate, and the bytes the terminal
-// receives for the first drawing, for a full redraw and for a key that changes nothing. Each runs
-// once; the figures are the counters.
+// terminal: the CPU it uses running the title, idle on the main menu (with and
+// without a sound device open) and in the dialogs of a finished puzzle while keys
+// arrive, the title's frame rate, and the bytes the terminal receives for the first
+// drawing, for a full redraw and for a key that changes nothing. Each runs once; the
+// figures are the counters.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "e2e/harness.h"
+#include "e2e/journeys.h"
 
 namespace {
 
@@ -143,5 +145,92 @@ void BM_MainMenuBytes(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MainMenuBytes)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A dialog of a finished puzzle: how it is reached from the puzzle screen, and the
+// keys (as the terminal sends them) that go to it in turn, one every half second,
+// leaving it open.
+struct Dialog {
+  void (*open)(e2e::Session&);
+  std::vector<std::string> keys;
+};
+
+// A letter the program has no use for, as a keyboard with accents types it.
+constexpr const char* kUnusedKey = "\xc3\xa9";
+constexpr const char* kBackspace = "\x7f";
+
+// From the puzzle screen back to the options menu, the list still unsaved.
+void LeavePuzzle(e2e::Session& session) {
+  session.SendKey(e2e::NamedKey::kEsc);
+  session.WaitForText("OK TO QUIT BACK TO MENU");
+  session.Type("Y");
+  session.WaitForText(" 5 Save ");
+}
+
+void OpenHelp(e2e::Session& session) {
+  session.SendKey(e2e::NamedKey::kF1);
+  session.WaitForText(" Press any key ");
+}
+
+const Dialog kPrintPrompt{[](e2e::Session& session) {
+                            session.SendKey(e2e::NamedKey::kF4);
+                            session.WaitForText("PRESS <RETURN> TO PRINT");
+                          },
+                          {"x"}};
+const Dialog kTextName{[](e2e::Session& session) {
+                         session.SendKey(e2e::NamedKey::kF5);
+                         session.WaitForText(" SAVE PUZZLE AS TEXT ");
+                       },
+                       {"A", kBackspace}};
+const Dialog kTextSaved{[](e2e::Session& session) {
+                          session.SendKey(e2e::NamedKey::kF5);
+                          session.WaitForText(" SAVE PUZZLE AS TEXT ");
+                          session.Type("P1");
+                          session.SendKey(e2e::NamedKey::kEnter);
+                          session.WaitForText("has been saved sucessfully");
+                        },
+                        {"x"}};
+const Dialog kWordFileName{[](e2e::Session& session) {
+                             LeavePuzzle(session);
+                             session.Type("5");
+                             session.WaitForText(" Please enter the filename. ");
+                           },
+                           {"A", kBackspace}};
+const Dialog kPuzzleHelp{OpenHelp, {kUnusedKey}};
+const Dialog kOptionsHelp{[](e2e::Session& session) {
+                            LeavePuzzle(session);
+                            OpenHelp(session);
+                          },
+                          {kUnusedKey}};
+
+// The CPU the program uses in 5 s of a dialog opened on a puzzle just built, with a
+// key every half second.
+void BM_DialogCpu(benchmark::State& state, const Dialog& dialog) {
+  for (auto _ : state) {
+    e2e::Session session;
+    e2e::StartPuzzle(session, {"CAT", "DOG", "HORSE"});
+    dialog.open(session);
+    session.Settle(300);
+    double cpu = CpuSeconds(session.pid());
+    for (size_t k = 0; k < 10; ++k) {
+      session.Send(dialog.keys[k % dialog.keys.size()]);
+      session.Settle(500);
+    }
+    state.counters["cpu_s_in_5s"] = CpuSeconds(session.pid()) - cpu;
+  }
+}
+BENCHMARK_CAPTURE(BM_DialogCpu, print_prompt, kPrintPrompt)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_DialogCpu, text_file_name, kTextName)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_DialogCpu, text_file_saved, kTextSaved)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_DialogCpu, word_file_name, kWordFileName)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_DialogCpu, puzzle_help, kPuzzleHelp)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_DialogCpu, options_help, kOptionsHelp)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

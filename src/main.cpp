@@ -52,14 +52,15 @@ int main(int argc, char** argv) {
       return 0;
     }
   } catch (const console::FatalError& error) {
-    std::fprintf(stderr, "quillorama: %s\n", error.what());
+    std::fprintf(stderr, "quillorama: %s\n", console::Printable(error.what()).c_str());
     return 1;
   } catch (const console::SaveAbandoned& error) {
     std::fprintf(stderr, "quillorama: %s: %s\n", console::ErrorMeaning(error.number).c_str(),
-                 error.file.c_str());
+                 console::Printable(error.file).c_str());
     return 1;
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "quillorama: %s\n", error.what());
+    // The terminal type's refusal among them: TERM is outside text.
+    std::fprintf(stderr, "quillorama: %s\n", console::Printable(error.what()).c_str());
     return 1;
   } catch (...) {
     std::fprintf(stderr, "quillorama: unexpected failure\n");

@@ -41,9 +41,9 @@ std::uint32_t ClockSeed() {
       std::chrono::duration_cast<std::chrono::microseconds>(now).count());
 }
 
-// One line on stderr; returns the exit status 1.
+// One line on stderr, the file names in it shown as text; returns the exit status 1.
 int Fail(const std::string& message) {
-  std::fprintf(stderr, "quillorama: %s\n", message.c_str());
+  std::fprintf(stderr, "quillorama: %s\n", console::Printable(message).c_str());
   return 1;
 }
 

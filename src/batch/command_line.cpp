@@ -11,6 +11,7 @@
 #include <limits>
 #include <string_view>
 
+#include "console/errors.h"
 #include "frame/sizes.h"
 #include "frame/state.h"
 
@@ -291,7 +292,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
 }
 
 int ReportUsageError(const std::string& message) {
-  std::fprintf(stderr, "quillorama: %s\n%s", message.c_str(), kUsageText);
+  std::fprintf(stderr, "quillorama: %s\n%s", console::Printable(message).c_str(), kUsageText);
   return 2;
 }
 

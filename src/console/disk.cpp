@@ -141,6 +141,28 @@ fs::path SaveTarget(const std::string& name) {
   return path;
 }
 
+// The name of the entry in the current directory that matches name whatever its case,
+// of any kind (a folder, a link that points nowhere); "" when none does. ec holds the
+// failure of a directory that cannot be read.
+std::string EntryName(const std::string& name, std::error_code& ec) {
+  std::error_code missing;
+  if (fs::exists(fs::symlink_status(name, missing))) return name;
+  std::string wanted = Upper(name);
+  for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
+    std::string found = it->path().filename().string();
+    if (Upper(found) == wanted) return found;
+  }
+  return "";
+}
+
+// Raises the error of a directory that could not be read. A folder that may not be
+// read is no write-protected disk: it cannot be put right by a key, so it is a file
+// access error, which ends the program outside a save.
+void FailListing(const std::error_code& ec) {
+  if (ec.value() == EACCES) throw DeviceError(kErrPathAccess, ".");
+  if (ec) Fail(ec.value(), ".");
+}
+
 // Refuses a target that exists and may not be written, or that is not a file: a
 // save never defeats a file's protection.
 void CheckTarget(const fs::path& target, const std::string& name) {
@@ -155,13 +177,19 @@ void CheckTarget(const fs::path& target, const std::string& name) {
 
 std::string MatchName(const std::string& name) {
   std::error_code ec;
-  if (fs::exists(name, ec)) return name;
-  std::string wanted = Upper(name);
-  for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
-    std::string found = it->path().filename().string();
-    if (Upper(found) == wanted) return found;
-  }
-  return name;
+  std::string found = EntryName(name, ec);
+  return found.empty() ? name : found;
+}
+
+bool NameInUse(const std::string& name) {
+  bool in_use = false;
+  RunDeviceStep([&] {
+    CurrentDevices().CheckDisk(name);
+    std::error_code ec;
+    in_use = !EntryName(name, ec).empty();
+    FailListing(ec);
+  });
+  return in_use;
 }
 
 std::string ReadFileBytes(const std::string& name) {
@@ -270,10 +298,7 @@ std::vector<std::string> ListFiles(std::string_view ext) {
       if (Upper(path.extension().string()) != wanted) continue;
       names.push_back(path.stem().string());
     }
-    // A folder that may not be read is no write-protected disk: it cannot be put right
-    // by a key, so it is a file access error, which ends the program outside a save.
-    if (ec.value() == EACCES) throw DeviceError(kErrPathAccess, ".");
-    if (ec) Fail(ec.value(), ".");
+    FailListing(ec);
   });
   return names;
 }

@@ -57,6 +57,10 @@ std::vector<std::string> ListFiles(std::string_view ext);
 // when none does.
 std::string MatchName(const std::string& name);
 
+// Whether any entry of the current directory holds name, whatever its case: a file,
+// a folder, a link (one that points nowhere too), anything a save would meet.
+bool NameInUse(const std::string& name);
+
 // Proves the current directory writable: a hidden scratch file of a name no other
 // file has (created exclusively, so no existing file is ever opened) gets an empty
 // quoted record, is closed and deleted.

@@ -62,17 +62,21 @@ int TrapSlot(int scan) {
   }
 }
 
+// Moves the second trap's next tick on when it has fallen due; true when it had.
+bool TakeTick() {
+  EventState& s = ev();
+  double now = Now();
+  if (now < s.second_due) return false;
+  s.second_due += 1.0;
+  if (s.second_due <= now) s.second_due = now + 1.0;
+  return true;
+}
+
 // Runs the second trap's handler when a tick has fallen due, by its mode.
 void ServeSecond() {
   EventState& s = ev();
   if (!s.second_handler) return;
-  double now = Now();
-  bool ticked = false;
-  if (now >= s.second_due) {
-    ticked = true;
-    s.second_due += 1.0;
-    if (s.second_due <= now) s.second_due = now + 1.0;
-  }
+  bool ticked = TakeTick();
   switch (s.second) {
     case SecondMode::kOn:
       if (ticked || s.second_held) {
@@ -103,7 +107,12 @@ void WaitUntil(double deadline, bool stop_on_key) {
 
 void ServeEvents() {
   EventState& s = ev();
-  if (s.serving) return;
+  if (s.serving) {
+    // Inside a handler nothing else runs, yet a tick due now is kept for the poll after
+    // it, not left due: an overdue tick would cut every wait in the handler to nothing.
+    if (s.second_handler && TakeTick() && s.second != SecondMode::kOff) s.second_held = true;
+    return;
+  }
   s.serving = true;
   struct Done {
     ~Done() { ev().serving = false; }

@@ -21,6 +21,7 @@ void ScriptedBackend::Present(const Page& page, const CursorState& cursor) {
 }
 
 int ScriptedBackend::ReadKey(int timeout_ms, bool waiting_for_key) {
+  ++reads;
   double advance = timeout_ms > 0 ? timeout_ms / 1000.0 : poll_cost_;
   if (queue_.empty()) {
     if (waiting_for_key) throw ScriptEnd{};

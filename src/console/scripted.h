@@ -48,6 +48,8 @@ class ScriptedBackend : public Backend {
   std::vector<ToneRecord> tones;
   int beeps = 0;
   int presents = 0;
+  // ReadKey calls so far: a wait that blocks costs one or two, a spin thousands.
+  int reads = 0;
   Page last_frame{};
   CursorState last_cursor{};
 

@@ -1,5 +1,7 @@
 // The spooler printer: the default destination's state, one job per printout, each
-// printer line written into the job's document as it comes.
+// printer line written into the job's document as it comes. Every question goes on
+// the program's own connection with its short limits, never on one that libcups
+// opens for itself with its minute-long default.
 #include "console/spooler.h"
 
 #include <cups/cups.h>
@@ -44,6 +46,40 @@ std::string_view Option(const cups_dest_t* dest, const char* name) {
   return value ? value : "";
 }
 
+// A connection to the scheduler with the short limits; nullptr when none is made.
+http_t* Connect() {
+  http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                              kConnectMs, nullptr);
+  if (http) httpSetTimeout(http, kRequestSeconds, nullptr, nullptr);
+  return http;
+}
+
+std::string Resource(const std::string& destination) { return "/printers/" + destination; }
+
+// Asks for a job on destination with the destination's options, as lp sends them;
+// its id, 0 when none was made. (cupsCreateJob would look the destination up again
+// first, and when that goes unanswered, ask on a connection of its own.)
+int CreateJob(http_t* http, const std::string& destination, const std::string& title,
+              const cups_dest_t* dest) {
+  const std::string resource = Resource(destination);
+  char uri[HTTP_MAX_URI];
+  httpAssembleURI(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+                  resource.c_str());
+  ipp_t* request = ippNewRequest(IPP_OP_CREATE_JOB);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+               cupsUser());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.c_str());
+  for (ipp_tag_t group : {IPP_TAG_OPERATION, IPP_TAG_JOB, IPP_TAG_SUBSCRIPTION}) {
+    cupsEncodeOptions2(request, dest->num_options, dest->options, group);
+  }
+  ipp_t* answer = cupsDoRequest(http, request, resource.c_str());
+  ipp_attribute_t* id = ippFindAttribute(answer, "job-id", IPP_TAG_INTEGER);
+  int job = id ? ippGetInteger(id, 0) : 0;
+  ippDelete(answer);
+  return job;
+}
+
 }  // namespace
 
 int PrinterStateError(std::string_view printer_state, std::string_view accepting,
@@ -76,8 +112,9 @@ void SpoolerDevices::WriteDocument(std::string_view bytes) {
   if (!ready_) CheckReady();
   if (job_ == 0) StartJob();
   if (cupsWriteRequestData(http_, bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE) {
-    // The document's stream is broken: closing it ends the job unfinished, and the
-    // next line asks afresh.
+    // The document's stream is broken: its job can never get it, and the next line
+    // asks afresh.
+    CancelJob();
     Drop();
     Fail(kErrDeviceFault);
   }
@@ -88,18 +125,21 @@ void SpoolerDevices::EndPrintout() {
     Drop();
     return;
   }
-  ipp_status_t status = cupsFinishDocument(http_, destination_.c_str());
-  job_ = 0;
+  // The document's own answer decides (cupsFinishDocument reports the connection's
+  // last answer, the job's creation, when no answer comes): none, or a refusal, is a
+  // printer that took nothing, and the job left without its document is cancelled.
+  ipp_t* answer = cupsGetResponse(http_, Resource(destination_).c_str());
+  bool printed = answer && cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE;
+  ippDelete(answer);
+  if (!printed) CancelJob();
   Drop();
-  if (status > IPP_STATUS_OK_EVENTS_COMPLETE) throw DeviceError(kErrDeviceFault, destination_);
+  if (!printed) throw DeviceError(kErrDeviceFault, destination_);
 }
 
 void SpoolerDevices::CheckReady() {
   if (!http_) {
-    http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                         kConnectMs, nullptr);
+    http_ = Connect();
     if (!http_) Fail(kErrDeviceFault);
-    httpSetTimeout(http_, kRequestSeconds, nullptr, nullptr);
   }
   if (dest_) cupsFreeDests(1, dest_);
   dest_ = cupsGetNamedDest(http_, nullptr, nullptr);
@@ -113,16 +153,23 @@ void SpoolerDevices::CheckReady() {
 }
 
 void SpoolerDevices::StartJob() {
-  job_ = cupsCreateJob(http_, destination_.c_str(), title_.c_str(), dest_->num_options,
-                       dest_->options);
+  job_ = CreateJob(http_, destination_, title_, dest_);
   if (job_ == 0) Fail(kErrDeviceFault);
   const char* format = format_ == DocumentFormat::kPdf ? CUPS_FORMAT_PDF : CUPS_FORMAT_TEXT;
   if (cupsStartDocument(http_, destination_.c_str(), job_, kDocumentName, format, 1) !=
       HTTP_STATUS_CONTINUE) {
-    cupsCancelJob2(http_, destination_.c_str(), job_, 0);
+    CancelJob();
     Drop();
     Fail(kErrDeviceFault);
   }
+}
+
+void SpoolerDevices::CancelJob() {
+  if (http_t* http = Connect()) {
+    cupsCancelJob2(http, destination_.c_str(), job_, 0);
+    httpClose(http);
+  }
+  job_ = 0;
 }
 
 void SpoolerDevices::Drop() {

@@ -44,6 +44,9 @@ class SpoolerDevices : public Devices {
   void StartJob();
   // Writes bytes into the document, asking and creating the job first if need be.
   void WriteDocument(std::string_view bytes);
+  // Cancels the open job, left without its document, on a connection of its own: the
+  // job's connection is broken or still waits for an answer.
+  void CancelJob();
   // Closes the connection, which ends an unfinished job, and forgets the destination.
   void Drop();
   [[noreturn]] void Fail(int number);

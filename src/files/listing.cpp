@@ -45,14 +45,7 @@ void ListWordFiles() {
 
 void FindTextFile() {
   frame::ProgramState& s = frame::state();
-  s.text_file_exists = 0;
-  for (const std::string& base : console::ListFiles("TXT")) {
-    std::string field = ListedName(base);
-    if (!field.empty() && console::TrimRight(field) == s.entry_text) {
-      s.text_file_exists = 1;
-      return;
-    }
-  }
+  s.text_file_exists = console::NameInUse(s.entry_text + ".TXT") ? 1 : 0;
 }
 
 }  // namespace files

@@ -16,7 +16,8 @@ std::string ListedName(std::string_view base_name);
 
 // Fills file_names and file_count with the sorted word files; sets name_listed.
 void ListWordFiles();
-// Sets text_file_exists for the text file named by entry_text.
+// Sets text_file_exists when anything holds the name of the text file entry_text
+// names (a file, a folder, a link even when it points nowhere), whatever its case.
 void FindTextFile();
 
 }  // namespace files

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -16,6 +17,7 @@
 #include "batch/sports_folder.h"
 #include "e2e/harness.h"
 #include "e2e/print_server.h"
+#include "e2e/stalling_scheduler.h"
 #include "files/word_file.h"
 #include "support/run_program.h"
 
@@ -209,6 +211,11 @@ TEST_F(BatchBinaryTest, FailuresGiveOneLineAndTheirStatus) {
        2,
        "quillorama: --large-print needs PDF output: --format pdf, or an --output name ending in "
        ".pdf"},
+      // Outside text is shown, never sent to the terminal as controls.
+      {{"--puzzle", "\x1b]2;X\x07.Q_R"},
+       1,
+       "quillorama: error 53, file not found: \\e]2;X\\x07.Q_R"},
+      {{"\x1b[2J"}, 2, "quillorama: unexpected argument '\\e[2J'"},
   };
   for (const Case& c : cases) {
     ProgramResult run = Run(c.args);
@@ -277,6 +284,38 @@ TEST_F(BatchBinaryTest, PrintGoesToTheSchedulerAsOneJob) {
   ProgramResult stopped = Run({"--puzzle", "SPORTS.Q_R", "--seed", "5", "--print"}, server.Env());
   EXPECT_EQ(stopped.status, 1);
   EXPECT_EQ(stopped.err, "quillorama: error 25, device fault: Q\n");
+}
+
+// A scheduler that stops answering partway through a print: the run gives up within
+// seconds and exits 1, and leaves no empty job in the queue. Each question waits
+// about two seconds at most; the run is ended after 30 s should one wait longer.
+TEST_F(BatchBinaryTest, PrintGivesUpSoonWhenTheSchedulerStopsAnswering) {
+  using Stall = e2e::StallingScheduler::Stall;
+  const struct {
+    const char* what;
+    Stall stall;
+  } cases[] = {
+      {"no answer after the printer's state", Stall::kAfterFirstRequest},
+      {"the document never acknowledged", Stall::kDocument},
+      {"the connection dropped at the document", Stall::kDropDocument},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    e2e::PrintServer server;
+    ASSERT_TRUE(server.Start());
+    e2e::StallingScheduler scheduler(server, c.stall);
+    auto start = std::chrono::steady_clock::now();
+    ProgramResult run = testing_support::RunProgram(
+        "/usr/bin/timeout",
+        {"30", QUILLORAMA_BINARY, "--puzzle", "SPORTS.Q_R", "--seed", "5", "--print"},
+        dir_.string(), scheduler.Env());
+    std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "quillorama: error 25, device fault: Q\n");
+    EXPECT_LT(took.count(), 10);
+    EXPECT_EQ(server.PendingJobs(), std::vector<std::string>{});
+    EXPECT_TRUE(server.Jobs().empty());
+  }
 }
 
 TEST_F(BatchBinaryTest, HelpAndVersion) {

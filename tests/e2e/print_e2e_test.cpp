@@ -1,7 +1,7 @@
 // Printing through a real print scheduler the test starts itself: the job's bytes
 // against the layout of the grid read off the screen, a second copy, the user's
-// default and options from lpoptions, a stopped queue, a printer out of paper and no
-// scheduler at all.
+// default and options from lpoptions, a stopped queue, a printer out of paper, a
+// scheduler that stops answering and no scheduler at all.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "e2e/harness.h"
 #include "e2e/journeys.h"
 #include "e2e/print_server.h"
+#include "e2e/stalling_scheduler.h"
 
 namespace {
 
@@ -189,6 +190,29 @@ TEST(PrintJourney, OutOfPaperAsksOncePerLineAndEscGoesOn) {
   session.SendKey(NamedKey::kEsc);
   EXPECT_TRUE(session.WaitForTextAt(23, 20, "<F4> PRINT")) << session.Screen();
   EXPECT_TRUE(server.Jobs().empty());
+}
+
+// A scheduler that stops answering after the printer's state, or never acknowledges
+// the document, is a switched-off printer: its message comes within seconds, ESC
+// returns to the puzzle, and no job is left in the queue without its document.
+TEST(PrintJourney, ASchedulerThatStopsAnsweringIsASwitchedOffPrinter) {
+  using Stall = e2e::StallingScheduler::Stall;
+  for (Stall stall : {Stall::kAfterFirstRequest, Stall::kDocument}) {
+    SCOPED_TRACE(stall == Stall::kDocument ? "the document" : "after the printer's state");
+    PrintServer server;
+    ASSERT_TRUE(server.Start());
+    e2e::StallingScheduler scheduler(server, stall);
+    Session session("", scheduler.Env());
+    e2e::StartPuzzle(session, {"CAT", "DOG", "HORSE"});
+    ASSERT_FALSE(HasFatalFailure());
+    OpenPrompt(session);
+    session.SendKey(NamedKey::kEnter);
+    ASSERT_TRUE(session.WaitForTextAt(23, 5, kSwitchedOff, 10000)) << session.Screen();
+    session.SendKey(NamedKey::kEsc);
+    ASSERT_TRUE(session.WaitForTextAt(23, 20, "<F4> PRINT")) << session.Screen();
+    EXPECT_EQ(server.PendingJobs(), std::vector<std::string>{});
+    EXPECT_TRUE(server.Jobs().empty());
+  }
 }
 
 TEST(PrintJourney, NoSchedulerIsASwitchedOffPrinter) {

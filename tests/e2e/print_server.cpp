@@ -181,6 +181,19 @@ int PrintServer::AcceptedDocuments() const {
   return n;
 }
 
+std::vector<std::string> PrintServer::PendingJobs() const {
+  std::string command = "CUPS_SERVER='" + dir_ + "/cups.sock' lpstat -o " + kQueue + " 2>&1";
+  std::string output = testing_support::RunProgram("/bin/sh", {"-c", command}).out;
+  std::vector<std::string> jobs;
+  for (size_t at = 0; at < output.size();) {
+    size_t end = output.find('\n', at);
+    if (end == std::string::npos) end = output.size();
+    if (end > at) jobs.push_back(output.substr(at, end - at));
+    at = end + 1;
+  }
+  return jobs;
+}
+
 bool PrintServer::WaitForJobs(size_t n, int timeout_ms) const {
   for (int waited = 0; Jobs().size() < n; waited += kPollMs) {
     if (waited >= timeout_ms) return false;

@@ -45,6 +45,8 @@ class PrintServer {
   std::vector<std::string> JobFormats() const;
   // How many documents the scheduler has accepted so far, by its access log.
   int AcceptedDocuments() const;
+  // The queue's jobs not yet completed or cancelled, a line each as lpstat -o lists them.
+  std::vector<std::string> PendingJobs() const;
   // Waits until the backend has received n documents.
   bool WaitForJobs(size_t n, int timeout_ms = 10000) const;
   // Waits until the queue's state, as lpstat -p shows it, holds text.

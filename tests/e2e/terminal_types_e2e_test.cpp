@@ -54,6 +54,8 @@ TEST(TerminalRefusal, TerminalWithoutCursorAddressingOrUnknownIsRefusedUntouched
   } cases[] = {
       {"dumb", "quillorama: terminal type \"dumb\" lacks cursor addressing (cup)"},
       {"no-such-terminal", "quillorama: unknown terminal type \"no-such-terminal\""},
+      // A type that would set the window title and clear the screen is only shown.
+      {"\x1b]2;PWNED\a\x1b[2J", "quillorama: unknown terminal type \"\\e]2;PWNED\\x07\\e[2J\""},
   };
   for (const Case& c : cases) {
     Session session("", {std::string("TERM=") + c.term});

@@ -78,15 +78,18 @@ TEST_F(ListingTest, CollectsAtMost300NamesButSeesEveryName) {
   EXPECT_EQ(s.name_listed, 1);
 }
 
+// Any entry at the text file's name holds it: a file, a folder, a link even when it
+// points nowhere.
 TEST_F(ListingTest, FindTextFile) {
   Put("PUZZLE.TXT");
   Put("small.txt");
   Put("WORDS.Q_R");
   std::filesystem::create_directory("DIR.TXT");
+  std::filesystem::create_symlink("elsewhere/new.txt", "Link.TXT");
   struct Case {
     const char* name;
     int exists;
-  } cases[] = {{"PUZZLE", 1}, {"SMALL", 1}, {"PUZZ", 0}, {"WORDS", 0}, {"DIR", 0}};
+  } cases[] = {{"PUZZLE", 1}, {"SMALL", 1}, {"PUZZ", 0}, {"WORDS", 0}, {"DIR", 1}, {"LINK", 1}};
   for (const Case& c : cases) {
     s.entry_text = c.name;
     s.text_file_exists = 1 - c.exists;

@@ -2,12 +2,15 @@
 // disguise, the completion signal and announcement, and the user break.
 #include "generate/generation_run.h"
 
+#include "console/errors.h"
 #include "console/events.h"
 #include "console/random.h"
 #include "console/screen.h"
+#include "files/error_handler.h"
 #include "generate/placement.h"
 #include "generate/progress_panel.h"
 #include "generate_fixture.h"
+#include "play/puzzle_screen.h"
 
 namespace {
 
@@ -162,6 +165,44 @@ TEST_F(GenerationRunTest, UserBreakBeepsClearsAndPauses) {
   EXPECT_EQ(TextAt(10, 19, 5), std::string(5, ' '));
   EXPECT_GE(backend.Now() - start, 1.2);
   EXPECT_EQ(PollKeyNow(), "");
+}
+
+// A build leaves the clock's trap held and soon overdue. Every dialog of the puzzle
+// screen runs inside a trap handler, where no event may run: each must still sleep
+// until its next key. A wait of about a frame reads the backend twice (the wait and
+// the drain after it), some 125 times a second; a wait that does not block reads it
+// at every turn, here once per virtual millisecond.
+TEST_F(GenerationRunTest, DialogsAfterABuildSleepBetweenKeys) {
+  struct Case {
+    const char* dialog;
+    int scan;          // the function key that opens it
+    const char* keys;  // typed gap seconds apart
+    double gap;
+    bool printer_off;  // every printer line fails with the printer switched off
+  } cases[] = {
+      {"print prompt", kScanF4, "xxxxxx", 0.5, false},
+      {"switched-off printer message", kScanF4, "\rxxxxxx", 0.5, true},
+      {"text file name", kScanF5, "A\bA\bA\b", 0.5, false},
+      {"help page", kScanF1, "x", 3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    backend = ScriptedBackend();
+    SetUp();
+    SetErrorHandler(files::ErrorHandler);
+    if (c.printer_off) devices.FailPrinterLines(kErrDeviceFault, 1000);
+    backend.set_poll_cost(0.001);
+    ThreeWords();
+    ASSERT_TRUE(generate::BuildPuzzle());
+    Extended(c.scan, 0.5);
+    for (const char* k = c.keys; *k; ++k) Key(*k, c.gap);
+    int reads = backend.reads;
+    double start = backend.Now();
+    EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
+    double seconds = backend.Now() - start;
+    EXPECT_GE(seconds, c.gap * static_cast<double>(std::char_traits<char>::length(c.keys)));
+    EXPECT_LT((backend.reads - reads) / seconds, 300);
+  }
 }
 
 }  // namespace

@@ -157,6 +157,28 @@ TEST_F(TextSaveTest, OverwriteQuestion) {
   EXPECT_EQ(Get("DOG.TXT"), AnimalText());
 }
 
+// A link at the name holds it even while it points nowhere: the question is asked, N
+// writes nothing anywhere, and Y writes the file where the link points.
+TEST_F(TextSaveTest, ALinkThatPointsNowhereHoldsTheName) {
+  namespace fs = std::filesystem;
+  fs::create_directory("elsewhere");
+  fs::create_symlink("elsewhere/new.txt", "P6.TXT");
+  Type("P6");
+  Key(kEnter);
+  Key('N');
+  EXPECT_TRUE(RunSave());
+  EXPECT_FALSE(fs::exists("elsewhere/new.txt"));
+  EXPECT_TEXT_ON(1, 11, 48, std::string(8, ' '), kBlack, kBlack);
+
+  Type("P6");
+  Key(kEnter);
+  Key('Y');
+  Key(kSpace);
+  EXPECT_FALSE(RunSave());
+  EXPECT_EQ(Get("elsewhere/new.txt"), AnimalText());
+  EXPECT_TRUE(fs::is_symlink("P6.TXT"));
+}
+
 // Write-protected: the page cleared and the message, ESC gives up; another error is
 // told on row 23 and gives up after a key. The puzzle on page 0 stays either way.
 TEST_F(TextSaveTest, FailedSaveWritesNothing) {
