@@ -1,14 +1,16 @@
 // Figures of the terminal backend, measured on the real program in a pseudo-
 // terminal: the CPU it uses running the title, idle on the main menu (with and
-// without a sound device open) and in the dialogs of a finished puzzle while keys
-// arrive, the title's frame rate, and the bytes the terminal receives for the first
-// drawing, for a full redraw and for a key that changes nothing. Each runs once; the
+// without a sound device open, and without mouse reports) and in the dialogs of a
+// finished puzzle while keys arrive, the title's frame rate, the bytes the terminal
+// receives for the first drawing, for a full redraw and for a key that changes
+// nothing, and the bytes of a click's redraw against its key's. Each runs once; the
 // figures are the counters.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -97,10 +99,11 @@ void BM_TitleCpu(benchmark::State& state) {
 BENCHMARK(BM_TitleCpu)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The CPU the program uses idle on the main menu, started with extra environment
-// entries.
-void IdleCpu(benchmark::State& state, const std::vector<std::string>& env) {
+// entries and arguments.
+void IdleCpu(benchmark::State& state, const std::vector<std::string>& env,
+             const std::vector<std::string>& args = {}) {
   for (auto _ : state) {
-    e2e::Session session("", env);
+    e2e::Session session("", env, "", args);
     StartOnMenu(session, state);
     double cpu = CpuSeconds(session.pid());
     long sleeps = Sleeps(session.pid());
@@ -112,6 +115,10 @@ void IdleCpu(benchmark::State& state, const std::vector<std::string>& env) {
 
 void BM_IdleCpuOnMainMenu(benchmark::State& state) { IdleCpu(state, {}); }
 BENCHMARK(BM_IdleCpuOnMainMenu)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The same with the terminal never asked for mouse reports.
+void BM_IdleCpuWithoutMouse(benchmark::State& state) { IdleCpu(state, {}, {"--no-mouse"}); }
+BENCHMARK(BM_IdleCpuWithoutMouse)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The same with a sound device open: a HOME whose ALSA configuration makes the
 // default device the file plugin over the null device.
@@ -145,6 +152,52 @@ void BM_MainMenuBytes(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MainMenuBytes)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The bytes from an input until the screen has settled again.
+long BytesOf(e2e::Session& session, const std::function<void()>& input) {
+  long before = session.BytesReceived();
+  input();
+  session.Settle(300);
+  return session.BytesReceived() - before;
+}
+
+// A click's redraw against its key's: the load menu's highlight moved from the first
+// name to the second by Down and by a click on the second name; the first letter of a
+// word marked by SPACE on the play cursor's cell and by a click there.
+void BM_ClickBytes(benchmark::State& state) {
+  for (auto _ : state) {
+    std::string dir = e2e::MakeTempDir();
+    for (const char* name : {"ANT", "BEE", "CAT"}) {
+      std::ofstream(dir + "/" + name + ".Q_R") << "\"CAT\"\r\n";
+    }
+    e2e::Session menu(dir);
+    StartOnMenu(menu, state);
+    menu.Type("1");
+    if (!menu.WaitForTextAt(16, 36, "ANT")) state.SkipWithError("load menu not shown");
+    menu.Settle(300);
+    // Each measured from the same screen and cursor, after Down and Up.
+    for (e2e::NamedKey key : {e2e::NamedKey::kDown, e2e::NamedKey::kUp}) {
+      BytesOf(menu, [&] { menu.SendKey(key); });
+    }
+    state.counters["load_down_key_bytes"] =
+        static_cast<double>(BytesOf(menu, [&] { menu.SendKey(e2e::NamedKey::kDown); }));
+    BytesOf(menu, [&] { menu.SendKey(e2e::NamedKey::kUp); });
+    state.counters["load_click_bytes"] =
+        static_cast<double>(BytesOf(menu, [&] { menu.Click(17, 38); }));
+
+    e2e::Session play;
+    e2e::StartPuzzle(play, {"CAT", "DOG", "HORSE"});
+    e2e::ScreenGrid grid = e2e::ReadGrid(play);
+    play.Settle(300);
+    state.counters["grid_space_key_bytes"] =
+        static_cast<double>(BytesOf(play, [&] { play.SendKey(e2e::NamedKey::kSpace); }));
+    play.SendKey(e2e::NamedKey::kEnter);  // a miss of one letter: the cell put back
+    play.Settle(600);
+    state.counters["grid_click_bytes"] =
+        static_cast<double>(BytesOf(play, [&] { play.Click(grid.top, grid.left); }));
+  }
+}
+BENCHMARK(BM_ClickBytes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A dialog of a finished puzzle: how it is reached from the puzzle screen, and the
 // keys (as the terminal sends them) that go to it in turn, one every half second,

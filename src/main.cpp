@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
       break;
   }
   try {
-    console::TerminalBackend terminal(command_line.quiet);
+    console::TerminalBackend terminal(command_line.quiet, command_line.mouse);
     console::InstallBackend(&terminal);
     console::SpoolerDevices spooler;
     console::InstallDevices(&spooler);

@@ -1,6 +1,8 @@
 // The main menu with LOAD and CREATE, and the quit confirmation.
 #include "app/main_menu.h"
 
+#include <string_view>
+
 #include "console/events.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
@@ -14,6 +16,16 @@
 namespace app {
 namespace {
 
+constexpr std::string_view kLoadItem = "(1) ..... LOAD a File from disk.";
+constexpr std::string_view kCreateItem = "(2) ..... CREATE a new puzzle.";
+
+constexpr console::ClickZone kMenuClicks[] = {
+    frame::kQuitBoxClick,
+    frame::kHelpBoxClick,
+    console::LabelClick(14, 26, kLoadItem, '1'),
+    console::LabelClick(16, 26, kCreateItem, '2'),
+};
+
 // Draws the menu and waits for 1 or 2, serving F1 and ESC meanwhile.
 char MainMenuKey() {
   using namespace console;
@@ -21,14 +33,14 @@ char MainMenuKey() {
   Clear();
   frame::HeaderPanel();
   frame::DrawBox(12, 15, 18, 65, kWhite, kCyan);
-  WriteAt(14, 26, "(1) ..... LOAD a File from disk.");
-  WriteAt(16, 26, "(2) ..... CREATE a new puzzle.");
+  WriteAt(14, 26, kLoadItem);
+  WriteAt(16, 26, kCreateItem);
   // Armed before the first poll as well: that poll shows the menu, and an F1 pressed
   // as soon as it appears must find the trap on.
   frame::ArmHelpKey(help::MainMenuHelp);
   for (;;) {
     SetKeyboardToggles(kCapsAndNum);
-    KeyCode key = PollKey();
+    KeyCode key = PollKey(kMenuClicks);
     frame::ArmHelpKey(help::MainMenuHelp);
     if (key == std::string(1, kEsc)) QuitConfirmation();
     if (key == "1" || key == "2") return key[0];

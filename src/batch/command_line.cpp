@@ -22,6 +22,7 @@ enum OptionId {
   kOptHelp = 1000,
   kOptVersion,
   kOptQuiet,
+  kOptNoMouse,
   kOptPuzzle,
   kOptSide,
   kOptSelect,
@@ -40,6 +41,7 @@ const option kLongOptions[] = {
     {"help", no_argument, nullptr, kOptHelp},
     {"version", no_argument, nullptr, kOptVersion},
     {"quiet", no_argument, nullptr, kOptQuiet},
+    {"no-mouse", no_argument, nullptr, kOptNoMouse},
     {"puzzle", required_argument, nullptr, kOptPuzzle},
     {"side", required_argument, nullptr, kOptSide},
     {"select", required_argument, nullptr, kOptSelect},
@@ -63,6 +65,7 @@ constexpr const char* kHelpLines[] = {
     "  --version          show the version and exit",
     "  --quiet            play no tones (they keep their length); the beep rings the",
     "                     terminal's bell",
+    "  --no-mouse         leave the mouse to the terminal (no clicks or drags)",
     "  --puzzle FILE      build a puzzle from the word file FILE and write it as text",
     "  --side N           the grid's side, from the list's smallest side to 21",
     "                     (default: the side the options menu would propose)",
@@ -233,7 +236,7 @@ std::string RefusalMessage(int id, char** argv) {
 }  // namespace
 
 const char* const kUsageText =
-    "usage: quillorama [--quiet]\n"
+    "usage: quillorama [--quiet] [--no-mouse]\n"
     "       quillorama --help | --version\n"
     "       quillorama --puzzle FILE [--side N] [--select N] [--seed S] [--count N]\n"
     "                  [--key] [--output FILE] [--print] [--timeout SECONDS]\n"
@@ -267,6 +270,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       version = true;
     } else if (id == kOptQuiet) {
       line.quiet = true;
+    } else if (id == kOptNoMouse) {
+      line.mouse = false;
     } else {
       batch_option = true;
       format_given = format_given || id == kOptFormat;

@@ -1,6 +1,6 @@
-// The command line: the interactive program by default (--quiet silences it),
-// --help and --version, and the batch options that build puzzles from a word file without a
-// terminal.
+// The command line: the interactive program by default (--quiet silences it,
+// --no-mouse leaves the mouse to the terminal), --help and --version, and the batch
+// options that build puzzles from a word file without a terminal.
 #pragma once
 
 #include <cstdint>
@@ -41,6 +41,7 @@ enum class Mode { kInteractive, kHelp, kVersion, kBatch, kUsageError };
 struct CommandLine {
   Mode mode = Mode::kInteractive;
   bool quiet = false;  // no tones; the beep rings the terminal bell
+  bool mouse = true;   // mouse reports where the terminal sends them
   BatchOptions batch;
   std::string error;  // one line, for kUsageError
 };

@@ -29,10 +29,33 @@ struct CursorState {
 };
 
 // Raw key codes a backend delivers: below 256 a character, kExtended + scan code for
-// an extended key, kKeypad + digit for a keypad key whose meaning follows Num Lock.
+// an extended key, kKeypad + digit for a keypad key whose meaning follows Num Lock,
+// MouseCode(report) for a mouse report.
 constexpr int kNoKey = -1;
 constexpr int kExtended = 256;
 constexpr int kKeypad = 512;
+constexpr int kMouse = 1024;
+
+// What the pointer did: the left button pressed, moved while held or released, or
+// the wheel turned up or down.
+enum class MouseAction { kPress, kDrag, kRelease, kWheelUp, kWheelDown };
+
+// A mouse report at a cell of the page (1-based); row and column 0 off the page.
+struct MouseReport {
+  MouseAction action = MouseAction::kPress;
+  int row = 0;
+  int col = 0;
+  bool operator==(const MouseReport&) const = default;
+};
+
+constexpr int MouseCode(const MouseReport& report) {
+  return kMouse + (static_cast<int>(report.action) << 12) + (report.row << 7) + report.col;
+}
+
+constexpr MouseReport ReportOfCode(int raw) {
+  int code = raw - kMouse;
+  return {static_cast<MouseAction>(code >> 12), (code >> 7) & 31, code & 127};
+}
 
 class Backend {
  public:

@@ -1,10 +1,13 @@
-// Key input and the toggle byte. Keys read from the backend are queued; a trapped
-// function key that is on becomes a pending event instead. Waiting always blocks in
-// the backend: nothing here spins.
+// Key input and the toggle byte. Keys and mouse reports read from the backend are
+// queued; a trapped function key that is on becomes a pending event instead. A
+// report becomes a key only when a read takes it, by the clicks of that read.
+// Waiting always blocks in the backend: nothing here spins.
 #include "console/keyboard.h"
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
+#include <optional>
 
 #include "console/events.h"
 #include "console/screen.h"
@@ -15,11 +18,19 @@ namespace {
 
 constexpr int kFrameMs = 16;
 constexpr int kLongWaitMs = 1000;
+
+// A queued key, or a mouse report when key is "".
+struct Input {
+  KeyCode key;
+  MouseReport mouse;
+};
+
 struct KeyboardState {
   Backend* backend = nullptr;  // the installed backend
-  std::deque<KeyCode> keys;    // keys read from the backend, not yet taken
+  std::deque<Input> keys;      // keys and reports read from the backend, not yet taken
   int pending_scan = -1;       // scan code WaitKey keeps for its next call, -1 none
   int toggles = 0;             // the keyboard toggle byte
+  MouseReport taken;           // the report last returned as kMouseKey
   unsigned poll_count = 0;     // computation polls, to read the terminal rarely
   std::chrono::steady_clock::time_point last_read{};  // when the backend was last drained
 };
@@ -53,23 +64,33 @@ int KeypadScan(int ch) {
   }
 }
 
-// Turns a raw backend key into a queued key or a pending trap, by the toggles now.
-void Accept(int raw) {
+// The key a raw key code gives by the toggles now; nothing for a trapped function
+// key (a pending event now) or a keypad key that means nothing.
+std::optional<KeyCode> KeyOfRaw(int raw) {
   KeyboardState& s = kb();
   if (raw < kExtended) {
     char c = static_cast<char>(raw);
     if (s.toggles & kCapsLockBit) c = UpperChar(c);
-    s.keys.emplace_back(1, c);
-  } else if (raw >= kKeypad) {
+    return KeyCode(1, c);
+  }
+  if (raw >= kKeypad) {
     int ch = raw - kKeypad;
-    if (s.toggles & kNumLockBit) {
-      s.keys.emplace_back(1, static_cast<char>(ch));
-    } else if (int scan = KeypadScan(ch)) {
-      s.keys.push_back(ExtendedKey(scan));
-    }
-  } else {
-    int scan = raw - kExtended;
-    if (!TrapPress(scan)) s.keys.push_back(ExtendedKey(scan));
+    if (s.toggles & kNumLockBit) return KeyCode(1, static_cast<char>(ch));
+    if (int scan = KeypadScan(ch)) return ExtendedKey(scan);
+    return std::nullopt;
+  }
+  int scan = raw - kExtended;
+  if (TrapPress(scan)) return std::nullopt;
+  return ExtendedKey(scan);
+}
+
+// Queues a raw backend code: a mouse report as it is, a key as KeyOfRaw gives it.
+void Accept(int raw) {
+  KeyboardState& s = kb();
+  if (raw >= kMouse) {
+    s.keys.push_back({{}, ReportOfCode(raw)});
+  } else if (std::optional<KeyCode> key = KeyOfRaw(raw)) {
+    s.keys.push_back({*key, {}});
   }
 }
 
@@ -82,11 +103,23 @@ void Drain() {
   s.last_read = std::chrono::steady_clock::now();
 }
 
-// The oldest queued key, taken off the queue.
-KeyCode PopKey() {
-  KeyCode key = std::move(kb().keys.front());
-  kb().keys.pop_front();
-  return key;
+// The oldest queued key, taken off the queue, the reports before it turned into
+// keys by clicks or dropped. "" when no key is queued, or when a click stood for a
+// trapped function key, whose handler is pending now.
+KeyCode PopKey(ClickMap clicks) {
+  KeyboardState& s = kb();
+  while (!s.keys.empty()) {
+    Input input = std::move(s.keys.front());
+    s.keys.pop_front();
+    if (!input.key.empty()) return input.key;
+    int raw = ClickedKey(clicks, input.mouse);
+    if (raw == kPassReport) {
+      s.taken = input.mouse;
+      return kMouseKey;
+    }
+    if (raw != kNoKey) return KeyOfRaw(raw).value_or(KeyCode{});
+  }
+  return {};
 }
 
 }  // namespace
@@ -102,7 +135,12 @@ void WaitForInput(int timeout_ms, bool waiting_for_key) {
   Drain();
 }
 
-bool KeyPending() { return !kb().keys.empty(); }
+bool KeyPending() {
+  const std::deque<Input>& keys = kb().keys;
+  return std::any_of(keys.begin(), keys.end(), [](const Input& input) {
+    return !input.key.empty() || input.mouse.action == MouseAction::kPress;
+  });
+}
 
 void WaitBriefly(int ms) {
   KeyboardState& s = kb();
@@ -117,7 +155,7 @@ void InstallBackend(Backend* backend) { kb().backend = backend; }
 
 Backend& CurrentBackend() { return *kb().backend; }
 
-KeyCode PollKey() {
+KeyCode PollKey(ClickMap clicks) {
   KeyboardState& s = kb();
   unsigned trap_runs = TrapRuns();
   ServeEvents();
@@ -129,10 +167,13 @@ KeyCode PollKey() {
   // trapped key: keys typed while the handler ran wait for the loop's next pass,
   // which first shows its own page again and re-arms its traps.
   if (TrapRuns() != trap_runs) return {};
-  return s.keys.empty() ? KeyCode{} : PopKey();
+  KeyCode key = PopKey(clicks);
+  // A click that stood for a trapped key runs its handler here, as the key would.
+  if (key.empty()) ServeEvents();
+  return key;
 }
 
-KeyCode PollKeyNow() {
+KeyCode PollKeyNow(ClickMap clicks) {
   KeyboardState& s = kb();
   if ((++s.poll_count & 63) == 0 &&
       std::chrono::steady_clock::now() - s.last_read >= std::chrono::milliseconds(1)) {
@@ -140,25 +181,30 @@ KeyCode PollKeyNow() {
     ServeEvents();
     PresentIfDue();
   }
-  return s.keys.empty() ? KeyCode{} : PopKey();
+  return PopKey(clicks);
 }
 
-std::string WaitKey() {
+std::string WaitKey(ClickMap clicks) {
   KeyboardState& s = kb();
   if (s.pending_scan >= 0) {
     std::string key(1, static_cast<char>(s.pending_scan));
     s.pending_scan = -1;
     return key;
   }
-  for (;;) {
+  KeyCode key;
+  while (key.empty()) {
     ServeEvents();
-    if (!s.keys.empty()) break;
-    WaitForInput(kLongWaitMs, true);
+    if (s.keys.empty()) {
+      WaitForInput(kLongWaitMs, true);
+    } else {
+      key = PopKey(clicks);
+    }
   }
-  KeyCode key = PopKey();
   if (key.size() == 2) s.pending_scan = static_cast<unsigned char>(key[1]);
   return key.substr(0, 1);
 }
+
+MouseReport TakenReport() { return kb().taken; }
 
 void SetKeyboardToggles(int value) { kb().toggles = value; }
 

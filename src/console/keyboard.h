@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/backend.h"
+#include "console/mouse.h"
 
 namespace console {
 
@@ -54,15 +55,25 @@ constexpr int kNumLockBit = 32;
 void InstallBackend(Backend* backend);
 Backend& CurrentBackend();
 
+// What a poll returns for a report of a kPassReport zone; TakenReport() holds it.
+inline const KeyCode kMouseKey = {'\0', '\xff'};
+
+// Each read turns the mouse reports it meets into keys through its clicks (see
+// ClickedKey), as they come in the queue among the keys; a report that stands for
+// no key is dropped.
+//
 // A key loop's poll: the next key, or "" after waiting about a frame for one; ""
 // also when a function-key handler ran in it, the keys typed meanwhile kept queued.
-KeyCode PollKey();
+KeyCode PollKey(ClickMap clicks = {});
 // A computation's poll: the next key or "" at once; reads the terminal at most
 // about once a millisecond.
-KeyCode PollKeyNow();
+KeyCode PollKeyNow(ClickMap clicks = {});
 // Waits for a key and returns its first character; the scan code of an extended
-// key stays pending for the next WaitKey (PollKey does not see it).
-std::string WaitKey();
+// key stays pending for the next WaitKey (PollKey does not see it). Its clicks
+// stand for keys only (no kPassReport zone).
+std::string WaitKey(ClickMap clicks = {});
+// The report the last poll returned as kMouseKey.
+MouseReport TakenReport();
 
 void SetKeyboardToggles(int value);
 int KeyboardToggles();
@@ -74,7 +85,7 @@ void WaitForInput(int timeout_ms, bool waiting_for_key);
 // For the events: blocks up to ms (less when an event falls due) for input, without
 // presenting, and queues it.
 void WaitBriefly(int ms);
-// Whether a key is queued.
+// Whether a key, or a press of the mouse, is queued.
 bool KeyPending();
 
 // Back to the start: no keys pending, traps off and without handlers, toggles 0.

@@ -14,6 +14,10 @@ void ScriptedBackend::Type(std::string_view text) {
 
 void ScriptedBackend::Extended(int scan, double delay) { Key(kExtended + scan, delay); }
 
+void ScriptedBackend::Mouse(MouseAction action, int row, int col, double delay) {
+  Key(MouseCode({action, row, col}), delay);
+}
+
 void ScriptedBackend::Present(const Page& page, const CursorState& cursor) {
   ++presents;
   last_frame = page;

@@ -22,14 +22,16 @@ struct ToneRecord {
 
 class ScriptedBackend : public Backend {
  public:
-  // Queues a raw key (a character, kExtended + scan, kKeypad + digit) that arrives
-  // delay virtual seconds after the key before it was read, or after now when that
-  // is later.
+  // Queues a raw key (a character, kExtended + scan, kKeypad + digit, a mouse
+  // report's code) that arrives delay virtual seconds after the key before it was
+  // read, or after now when that is later.
   void Key(int raw, double delay = 0);
   // Queues each character of text.
   void Type(std::string_view text);
   // Queues an extended key by its scan code.
   void Extended(int scan, double delay = 0);
+  // Queues a mouse report at a cell of the page.
+  void Mouse(MouseAction action, int row, int col, double delay = 0);
 
   void Present(const Page& page, const CursorState& cursor) override;
   int ReadKey(int timeout_ms, bool waiting_for_key) override;

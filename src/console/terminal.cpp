@@ -1,9 +1,9 @@
 // The terminal backend on ncursesw: our page copied into curses (which sends only
 // what changed), code page 437 glyphs, the text colours on whatever palette the
-// terminal has, keys mapped to the console's raw codes, the page centred in a larger
-// terminal, a request to enlarge a terminal smaller than 80x25, and the terminal
-// given back on every way out; the signals it serves are noted by
-// console/terminal_signals.
+// terminal has, keys mapped to the console's raw codes, mouse reports where the
+// terminal sends them, the page centred in a larger terminal, a request to enlarge a
+// terminal smaller than 80x25, and the terminal given back on every way out; the
+// signals it serves are noted by console/terminal_signals.
 #include "console/terminal.h"
 
 #include <errno.h>
@@ -22,6 +22,7 @@
 #include <string>
 
 #include "console/glyphs.h"
+#include "console/mouse.h"
 #include "console/palette.h"
 #include "console/sound.h"
 #include "console/terminal_keys.h"
@@ -41,6 +42,12 @@ namespace {
 // then last up to kIdleWait.
 constexpr auto kIdleAfter = std::chrono::seconds(1);
 constexpr auto kIdleWait = std::chrono::milliseconds(250);
+constexpr int kEscape = 27;
+
+// Mouse reports while a button is held (1002, so a drag is reported), in the form
+// that reaches every column (1006); and both off again.
+constexpr const char* kMouseOn = "\033[?1002h\033[?1006h";
+constexpr const char* kMouseOff = "\033[?1006l\033[?1002l";
 
 std::chrono::steady_clock::time_point SteadyNow() { return std::chrono::steady_clock::now(); }
 
@@ -61,7 +68,10 @@ struct TerminalState {
   bool too_small = false;                    // smaller than 80x25: the request to enlarge is up
   int origin_row = 0;  // terminal row of the page's first row: the page centred, 0 at 25 rows
   int origin_col = 0;  // terminal column of the page's first column, 0 at 80 columns
-  bool input_pending = true;  // curses may hold or see input: ask it before waiting
+  bool input_pending = true;    // curses may hold or see input: ask it before waiting
+  bool mouse = false;           // the terminal reports the mouse while curses owns it
+  bool reading_report = false;  // a mouse report has begun and not ended yet
+  ReportReader report{};        // what has come of it so far
   std::chrono::steady_clock::time_point last_change{};  // last key or change on screen
   double start_seconds = 0;                             // seconds since midnight at start
   std::chrono::steady_clock::time_point start{};        // the steady clock at start
@@ -181,18 +191,58 @@ void FindMissingBlocks() {
   }
 }
 
-// After ESC: a lone ESC key, or the start of a sequence this terminal type does not
-// name (or Alt with a key), which is read to its end and dropped.
-bool LoneEscape() {
-  wint_t ch = 0;
-  int status = get_wch(&ch);
-  if (status == ERR) return true;
-  if (status == OK && (ch == '[' || ch == 'O')) {
-    // Parameters and intermediates run until a final byte from '@' to '~'.
-    for (int n = 0; n < 32 && get_wch(&ch) == OK && !(ch >= '@' && ch <= '~'); ++n) {
+// A mouse report of the terminal's cell (x, y), both from 1, as the page's cell,
+// through the same origin the page is drawn at.
+MouseReport PageReport(MouseAction action, int x, int y) {
+  TerminalState& t = term();
+  int row = y - t.origin_row;
+  int col = x - t.origin_col;
+  bool on_page = row >= 1 && row <= kRows && col >= 1 && col <= kCols;
+  return on_page ? MouseReport{action, row, col} : MouseReport{action, 0, 0};
+}
+
+// Feeds ch and the input after it to the mouse report being read. Returns the
+// report's raw code once it is complete; kNoKey for bytes that were no report, a
+// button the program does not use, or a report cut off between two reads (the rest
+// is read when it comes).
+int ReadReport(wint_t ch) {
+  TerminalState& t = term();
+  for (;;) {
+    TerminalMouse mouse;
+    ReportStep step = FeedReport(t.report, static_cast<int>(ch), mouse);
+    if (step != ReportStep::kMore) {
+      t.reading_report = false;
+      std::optional<MouseAction> action = ActionOf(mouse);
+      if (step == ReportStep::kBroken || !action) return kNoKey;
+      return MouseCode(PageReport(*action, mouse.x, mouse.y));
+    }
+    int status = get_wch(&ch);
+    if (status == ERR) return kNoKey;
+    if (status != OK) {
+      t.reading_report = false;
+      return kNoKey;
     }
   }
-  return false;
+}
+
+// What follows ESC: nothing (the ESC key itself), a mouse report, or a sequence
+// this terminal type does not name (or Alt with a key), which is read to its end
+// and dropped (kNoKey).
+int AfterEscape() {
+  wint_t ch = 0;
+  int status = get_wch(&ch);
+  if (status == ERR) return MapKey(false, kEscape);
+  if (status != OK || (ch != '[' && ch != 'O')) return kNoKey;
+  bool csi = ch == '[';
+  status = get_wch(&ch);
+  if (csi && status == OK && (ch == '<' || ch == 'M')) {
+    term().report = ReportReader{};
+    term().reading_report = true;
+    return ReadReport(ch);
+  }
+  // Parameters and intermediates run until a final byte from '@' to '~'.
+  for (int n = 0; n < 32 && status == OK && !(ch >= '@' && ch <= '~'); ++n) status = get_wch(&ch);
+  return kNoKey;
 }
 
 // Writes a control sequence straight to the terminal, beside curses's own output.
@@ -275,6 +325,7 @@ void Resize() {
 void EndCurses() {
   TerminalState& t = term();
   if (!t.active) return;
+  if (t.mouse) WriteRaw(kMouseOff);
   if (t.sent_style >= 0) WriteRaw(Capability("Se"));
   t.sent_style = -1;
   curs_set(1);
@@ -288,6 +339,7 @@ void Suspend() {
   EndCurses();
   StopForSuspend();
   refresh();
+  if (term().mouse) WriteRaw(kMouseOn);
   term().active = true;
   SetRestored(false);
   Resize();
@@ -307,7 +359,7 @@ void ServeSignals() {
 
 }  // namespace
 
-TerminalBackend::TerminalBackend(bool quiet) {
+TerminalBackend::TerminalBackend(bool quiet, bool mouse) {
   TerminalState& t = term();
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     throw std::runtime_error("standard input and output must be a terminal");
@@ -342,6 +394,14 @@ TerminalBackend::TerminalBackend(bool quiet) {
   if (Capability("Se")) t.cursor_style = Capability("Ss");
   for (const char* cap : {"sgr0", "cnorm", "rmkx", "rmcup"}) AddRestoreBytes(cap);
   if (t.cursor_style) AddRestoreBytes("Se");
+  // Only a terminal whose entry names the mouse's key is asked for reports; curses
+  // leaves them to us, so their bytes reach ReadKey whole.
+  t.mouse = mouse && Capability("kmous");
+  if (t.mouse) {
+    keyok(KEY_MOUSE, FALSE);
+    AddRestoreSequence(kMouseOff);
+    WriteRaw(kMouseOn);
+  }
   t.active = true;
   SetRestored(false);
   CatchCrashes(EndCurses);
@@ -409,10 +469,15 @@ int TerminalBackend::ReadKey(int timeout_ms, bool waiting_for_key) {
         Redraw();
         continue;
       } else {
-        if (status == OK && ch == 27 && !LoneEscape()) return kNoKey;
+        if (status != OK) t.reading_report = false;
+        bool escaped = t.reading_report || (status == OK && ch == kEscape);
+        int raw = t.reading_report ? ReadReport(ch)
+                  : escaped        ? AfterEscape()
+                                   : MapKey(status == KEY_CODE_YES, static_cast<int>(ch));
+        if (escaped && raw == kNoKey) return kNoKey;
         t.last_change = SteadyNow();
-        // Keys typed while the screen cannot be seen would act blindly.
-        return t.too_small ? kNoKey : MapKey(status == KEY_CODE_YES, static_cast<int>(ch));
+        // Keys and clicks while the screen cannot be seen would act blindly.
+        return t.too_small ? kNoKey : raw;
       }
     }
     // Only the poll waits; an idle pass costs this one call.

@@ -1,5 +1,6 @@
 // The terminal backend: our pages shown on the real terminal through ncursesw,
-// keys decoded into the console's key codes, the terminal restored on every exit.
+// keys and mouse reports decoded into the console's raw codes, the terminal
+// restored on every exit.
 #pragma once
 
 #include "console/backend.h"
@@ -8,8 +9,9 @@ namespace console {
 
 class TerminalBackend : public Backend {
  public:
-  // quiet: no tones (they keep their length) and the terminal's bell for the beep.
-  explicit TerminalBackend(bool quiet);
+  // quiet: no tones (they keep their length) and the terminal's bell for the beep;
+  // mouse: mouse reports where the terminal can send them.
+  TerminalBackend(bool quiet, bool mouse);
   ~TerminalBackend() override;
   TerminalBackend(const TerminalBackend&) = delete;
   TerminalBackend& operator=(const TerminalBackend&) = delete;

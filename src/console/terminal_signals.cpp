@@ -28,7 +28,7 @@ int g_wake[2] = {-1, -1};
 termios g_saved_termios{};
 bool g_have_termios = false;
 // What gives the terminal back when there is no time for curses: attributes off,
-// cursor shown and reset, keypad off, main screen.
+// cursor shown and reset, keypad off, main screen, mouse reports off.
 char g_restore_bytes[256];
 size_t g_restore_len = 0;
 void (*g_end_curses)() = nullptr;
@@ -99,11 +99,13 @@ void CatchSignals() {
 void SaveTerminalModes() { g_have_termios = tcgetattr(STDIN_FILENO, &g_saved_termios) == 0; }
 
 void AddRestoreBytes(const char* capability) {
-  const char* text = Capability(capability);
-  if (!text) return;
-  size_t len = std::strlen(text);
+  if (const char* text = Capability(capability)) AddRestoreSequence(text);
+}
+
+void AddRestoreSequence(const char* bytes) {
+  size_t len = std::strlen(bytes);
   if (g_restore_len + len >= sizeof g_restore_bytes) return;
-  std::memcpy(g_restore_bytes + g_restore_len, text, len);
+  std::memcpy(g_restore_bytes + g_restore_len, bytes, len);
   g_restore_len += len;
 }
 

@@ -10,8 +10,10 @@ namespace console {
 void CatchSignals();
 // Saves the terminal modes as they are before curses changes them.
 void SaveTerminalModes();
-// Adds a terminfo string to the bytes a crash writes to give the terminal back.
+// Adds a terminfo string, or a sequence of bytes, to what a crash writes to give
+// the terminal back.
 void AddRestoreBytes(const char* capability);
+void AddRestoreSequence(const char* bytes);
 // Catches the crash signals and std::terminate: a crash writes the restore bytes and
 // resets the saved modes, a termination calls end_curses; both then end as they
 // would have.

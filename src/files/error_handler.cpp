@@ -56,7 +56,7 @@ Recovery PrinterOff() {
   SetColours(kBlinkingGrey, kBlack);
   WriteAt(kMessageRow, 5,
           "    Please check that your printer is turned ON.   Press <ESC> to quit.  ");
-  return IsEsc(WaitKey()) ? Recovery::kAbandonPrint : Recovery::kGoOn;
+  return IsEsc(WaitKey(kAnyClick)) ? Recovery::kAbandonPrint : Recovery::kGoOn;
 }
 
 // The printer out of paper: whatever the key, printing goes on.
@@ -66,7 +66,7 @@ Recovery OutOfPaper() {
   SetColours(kBlinkingGrey, kBlack);
   WriteAt(kMessageRow, 3,
           "  Please check your printer is NOT out of paper. Press any key to continue.");
-  WaitKey();
+  WaitKey(kAnyClick);
   return Recovery::kGoOn;
 }
 
@@ -78,7 +78,7 @@ Recovery WriteProtected() {
   SetColours(kBlinkingGrey, kBlack);
   WriteAt(kMessageRow, 4,
           "Disk write protected. Please correct and then Press any key to continue.");
-  bool esc = IsEsc(WaitKey());
+  bool esc = IsEsc(WaitKey(kAnyClick));
   Clear();
   return esc ? Recovery::kAbandonSave : Recovery::kRetry;
 }
@@ -91,7 +91,7 @@ void ReportFailure(int number, const std::string& rest) {
   WriteAt(kMessageRow, 1, frame::state().blank_line);
   SetColours(kBlinkingGrey, kBlack);
   WriteAt(kMessageRow, 2, "Error " + std::to_string(number) + ": " + ErrorName(number) + rest);
-  WaitKey();
+  WaitKey(kAnyClick);
 }
 
 // Any other error during a save: told on row 23, then the save is given up.

@@ -1,5 +1,6 @@
 // The load menu: a seven-row window over the listed word files with the chosen one
-// highlighted in its middle row, Up and Down to move, ENTER to load, ESC to go back.
+// highlighted in its middle row, Up and Down (or the wheel) to move, ENTER to load,
+// ESC to go back; a click on a name highlights it, on the highlighted one loads it.
 #include "files/load_menu.h"
 
 #include "console/events.h"
@@ -20,6 +21,17 @@ constexpr int kWindowCol = 36;
 constexpr int kWindowRows = 7;
 constexpr int kHighlightRow = 16;
 constexpr int kBlinkingBlack = 16;
+
+constexpr console::ClickZone kMenuClicks[] = {
+    frame::kQuitBoxClick,
+    frame::kHelpBoxClick,
+    console::BoxClick(kWindowTop, kWindowCol, kWindowTop + kWindowRows - 1,
+                      kWindowCol + kNameWidth - 1, console::kPassReport),
+    {console::MouseAction::kWheelUp, 1, 1, console::kRows, console::kCols,
+     console::kExtended + console::kScanUp},
+    {console::MouseAction::kWheelDown, 1, 1, console::kRows, console::kCols,
+     console::kExtended + console::kScanDown},
+};
 
 // The seven rows of the load menu's window around the highlighted entry.
 void DrawWindow(int highlighted) {
@@ -64,7 +76,17 @@ bool LoadFileMenu() {
     while (key.empty()) {
       SetKeyboardToggles(kCapsOnly);
       frame::ArmHelpKey(help::LoadMenuHelp);
-      key = PollKey();
+      key = PollKey(kMenuClicks);
+    }
+    // A press on a name; its release and drags are no clicks.
+    if (key == kMouseKey && TakenReport().action == MouseAction::kPress) {
+      int entry = highlighted + TakenReport().row - kHighlightRow;
+      if (entry == highlighted) {
+        key = std::string(1, kEnter);
+      } else if (entry >= 0 && entry < s.file_count) {
+        highlighted = entry;
+        DrawWindow(highlighted);
+      }
     }
     if (key == std::string(1, kEnter)) {
       s.entry_text = s.file_names[highlighted];
@@ -90,7 +112,7 @@ void NoFilesMessage() {
   WriteAt(8, 27, "NO data files found on disk.");
   SetColours(kBlinkingBlack, kGrey);
   WriteAt(10, 14, "Choose option (2) from Main Menu to Create data files.");
-  WaitKey();
+  WaitKey(kAnyClick);
 }
 
 }  // namespace files

@@ -116,6 +116,8 @@ struct ProgramState {
   int sel_step_col = 0;             // -2..2
   int word_matched = 0;             // 0/1
   std::string matched_word;         // the listed word the last evaluation matched
+  int mouse_hold = 0;               // button held: 0 no, 1 since it began the selection, 2 later
+  int mouse_moved = 0;              // 0/1: the held button has stepped the selection on
 
   // Listings and saving.
   int text_file_exists = 0;  // 0/1

@@ -25,6 +25,10 @@ void SortWords(TextList& list, int n);
 
 // The title strip: the program's name and the QUIT and HELP boxes.
 void HeaderPanel();
+// Clicks on the title strip's boxes, for the screens where ESC and F1 act.
+constexpr console::ClickZone kQuitBoxClick = console::BoxClick(2, 2, 5, 11, console::kEsc);
+constexpr console::ClickZone kHelpBoxClick =
+    console::BoxClick(2, 69, 5, 78, console::kExtended + console::kScanF1);
 
 // Waits for keys one at a time, each upper-cased into answer, until it is Y or N;
 // every other key is ignored.

@@ -166,7 +166,7 @@ void WaitAnyKey() {
   SetColours(kYellow, kBlack);
   WriteAt(23, 32, " Press any key ");
   // A poll takes an extended key whole, so no scan code is left for a later wait.
-  while (PollKey().empty()) {
+  while (PollKey(kAnyClick).empty()) {
   }
 }
 

@@ -48,7 +48,8 @@ void OptionsMenuHelp();
 // The puzzle screen's page; its own F1 handler disarms the screen's traps first.
 void PuzzleScreenHelp();
 
-// " Press any key " at the foot of a help page, then one key of any kind, taken whole.
+// " Press any key " at the foot of a help page, then one key of any kind, taken
+// whole, or a click.
 void WaitAnyKey();
 
 }  // namespace help

@@ -1,5 +1,5 @@
 // The introduction: five pages as data, each with its footer, paged forward with
-// PgDn and back with PgUp, left with ESC.
+// PgDn and back with PgUp, left with ESC; a click on a footer text is its key.
 #include "help/introduction.h"
 
 #include "console/keyboard.h"
@@ -138,15 +138,42 @@ constexpr PageText kLastFooter[] = {
     {23, 60, kYellow, kBlack, " <ESC> Off you go "},
 };
 
+// A click on a footer text, standing for key.
+constexpr ClickZone FooterClick(const PageText& text, int key) {
+  return LabelClick(text.row, text.col, text.text, key);
+}
+
+constexpr int kPgUpKey = kExtended + kScanPgUp;
+constexpr int kPgDnKey = kExtended + kScanPgDn;
+
+constexpr ClickZone kFirstClicks[] = {
+    FooterClick(kFirstFooter[0], kEsc),
+    FooterClick(kFirstFooter[1], kPgDnKey),
+};
+
+constexpr ClickZone kMiddleClicks[] = {
+    FooterClick(kMiddleFooter[0], kPgUpKey),
+    FooterClick(kMiddleFooter[1], kEsc),
+    FooterClick(kMiddleFooter[2], kPgDnKey),
+};
+
+constexpr ClickZone kLastClicks[] = {
+    FooterClick(kLastFooter[0], kPgUpKey),
+    FooterClick(kLastFooter[1], kEsc),
+};
+
 struct IntroductionPage {
   PageLayout body;
   std::span<const PageText> footer;
+  ClickMap clicks;
 };
 
 constexpr IntroductionPage kPages[kPageCount] = {
-    {{kBlue, kBlue, kPage1Texts}, kFirstFooter},   {{kWhite, kBlue, kPage2Texts}, kMiddleFooter},
-    {{kWhite, kBlue, kPage3Texts}, kMiddleFooter}, {{kWhite, kBlue, kPage4Texts}, kMiddleFooter},
-    {{kWhite, kBlue, kPage5Texts}, kLastFooter},
+    {{kBlue, kBlue, kPage1Texts}, kFirstFooter, kFirstClicks},
+    {{kWhite, kBlue, kPage2Texts}, kMiddleFooter, kMiddleClicks},
+    {{kWhite, kBlue, kPage3Texts}, kMiddleFooter, kMiddleClicks},
+    {{kWhite, kBlue, kPage4Texts}, kMiddleFooter, kMiddleClicks},
+    {{kWhite, kBlue, kPage5Texts}, kLastFooter, kLastClicks},
 };
 
 // Waits on introduction page n (1..5) for a key it accepts: the page to go to, or 0
@@ -155,7 +182,7 @@ int NextPage(int n) {
   int scan = 0;
   for (;;) {
     SetKeyboardToggles(kCapsOnly);
-    KeyCode key = PollKey();
+    KeyCode key = PollKey(kPages[n - 1].clicks);
     if (key.size() == 2) scan = static_cast<unsigned char>(key[1]);
     if (key == KeyCode(1, kEsc)) return 0;
     if (scan == kScanPgDn && n < kPageCount) return n + 1;

@@ -1,8 +1,11 @@
 // The options menu: the message row with its key hints, the menu items with their
-// greying, the size and count row, the key loop and what each key does.
+// greying, the size and count row, the key loop and what each key does; a click on
+// a key hint or an item is its key.
 #include "options/options_menu.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "console/events.h"
 #include "console/keyboard.h"
@@ -32,18 +35,36 @@ constexpr const char* kNothingToSelectWarning =
 constexpr const char* kUnchangedMessage =
     " This file has not changed since it was last saved. Press any key to continue ";
 
+// A text of the menu and the key a click on it stands for.
 struct Label {
   int row;
   int col;
-  const char* text;
+  std::string_view text;
+  int key;
 };
 
 constexpr Label kKeyHints[] = {
-    {19, 7, " <ESC> - QUIT "},
-    {19, 24, " <F1> - HELP "},
-    {19, 41, " 1 to 6 Options "},
-    {19, 60, " <ENTER> - RUN "},
+    {19, 7, " <ESC> - QUIT ", console::kEsc},
+    {19, 24, " <F1> - HELP ", console::kExtended + console::kScanF1},
+    {19, 41, " 1 to 6 Options ", console::kNoKey},
+    {19, 60, " <ENTER> - RUN ", console::kEnter},
 };
+
+// Items 2 to 6 of row 22; item 1 belongs to the panel refresh.
+constexpr Label kItems[] = {
+    {kMenuRow, 17, "2 Delete Word", '2'}, {kMenuRow, 32, "3 Adjust Size", '3'},
+    {kMenuRow, 47, "4 Disguise", '4'},    {kMenuRow, 59, " 5 Save ", '5'},
+    {kMenuRow, 69, " 6 SELECT", '6'},
+};
+
+constexpr auto kMenuClicks = [] {
+  std::array<console::ClickZone, std::size(kKeyHints) + std::size(kItems) + 1> clicks{};
+  size_t n = 0;
+  for (const Label& l : kKeyHints) clicks[n++] = console::LabelClick(l.row, l.col, l.text, l.key);
+  for (const Label& l : kItems) clicks[n++] = console::LabelClick(l.row, l.col, l.text, l.key);
+  clicks[n] = console::LabelClick(kMenuRow, kAddWordCol, kAddWordItem, '1');
+  return clicks;
+}();
 
 // Clears the message row and writes the key hints in white on red.
 void DrawKeyHints() {
@@ -55,21 +76,17 @@ void DrawKeyHints() {
   for (const Label& l : kKeyHints) WriteAt(l.row, l.col, l.text);
 }
 
-// Writes a menu item in white on blue, or grey on blue when it cannot act.
-void DrawItem(int col, const char* text, bool grey) {
-  using namespace console;
-  SetColours(grey ? kGrey : kWhite, kBlue);
-  WriteAt(22, col, text);
-}
-
-// Items 2 to 6 of row 22; item 1 belongs to the panel refresh.
+// Items 2 to 6 of row 22, each in white on blue, or grey on blue when it cannot act.
 void DrawMenuItems() {
+  using namespace console;
   frame::ProgramState& s = frame::state();
-  DrawItem(17, "2 Delete Word", s.word_count == 0);
-  DrawItem(32, "3 Adjust Size", s.min_side == frame::kLargestSide || s.selected_count == 0);
-  DrawItem(47, "4 Disguise", false);
-  DrawItem(59, " 5 Save ", s.list_changed == 0);
-  DrawItem(69, " 6 SELECT", s.word_count == 0);
+  const bool grey[] = {s.word_count == 0,
+                       s.min_side == frame::kLargestSide || s.selected_count == 0, false,
+                       s.list_changed == 0, s.word_count == 0};
+  for (size_t i = 0; i < std::size(kItems); ++i) {
+    SetColours(grey[i] ? kGrey : kWhite, kBlue);
+    WriteAt(kItems[i].row, kItems[i].col, kItems[i].text);
+  }
 }
 
 // Row 23: the size range with the current size, the disguise label and the counts.
@@ -96,7 +113,7 @@ console::KeyCode MenuKey() {
   using namespace console;
   for (;;) {
     SetKeyboardToggles(kCapsAndNum);
-    KeyCode key = PollKey();
+    KeyCode key = PollKey(kMenuClicks);
     frame::ArmHelpKey(help::OptionsMenuHelp);
     if (key.size() != 1) continue;
     char c = key[0];
@@ -109,7 +126,7 @@ void Warn(const char* text) {
   using namespace console;
   SetColours(kRed + 16, kGrey);
   WriteAt(19, 2, text);
-  WaitKey();
+  WaitKey(kAnyClick);
 }
 
 // Carries out a menu key other than ESC.
@@ -143,7 +160,7 @@ void CarryOut(char key) {
         Tone(350, 1);
         SetColours(kBlack, kGrey);
         WriteAt(19, 2, kUnchangedMessage);
-        WaitKey();
+        WaitKey(kAnyClick);
       } else {
         files::SaveFileDialog();
         DrawFullPanel();

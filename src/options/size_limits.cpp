@@ -52,7 +52,7 @@ void ResizeDialog() {
   if (s.min_side == frame::kLargestSide) {
     Tone(350, 1);
     WriteAt(19, 12, " Too too many words to resize puzzle, Please press any key ");
-    WaitKey();
+    WaitKey(kAnyClick);
     return;
   }
   WriteAt(19, 7, "Enter a number between");

@@ -81,7 +81,7 @@ void RefreshPanel() {
   bool full = s.word_count == frame::kMaxWords || s.word_letters >= s.letter_limit ||
               s.selected_letters >= s.letter_limit;
   SetColours(full ? kGrey : kWhite, kBlue);
-  WriteAt(22, 3, " 1 Add Word ");
+  WriteAt(kMenuRow, kAddWordCol, kAddWordItem);
   WriteValue(2, 67, s.word_count, 4);
   WriteValue(4, 33, s.selected_count, 4);
   WriteValue(4, 64, s.selected_letters, 5);

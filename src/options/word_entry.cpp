@@ -32,7 +32,7 @@ void RefuseAdd(const char* text) {
   Tone(350, 1);
   SetColours(kBlack, kGrey);
   WriteAt(19, 10, text);
-  WaitKey();
+  WaitKey(kAnyClick);
 }
 
 // A refusal of a typed word: a tone and a blinking blue message in the entry place

@@ -28,9 +28,9 @@ void FanfareRun(int start, int step, int top, bool jitter) {
   }
 }
 
-// Waits for one key, extended keys included, and throws it away.
+// Waits for one key, extended keys included, or a click, and throws it away.
 void DiscardKey() {
-  while (PollKey().empty()) {
+  while (PollKey(kAnyClick).empty()) {
   }
 }
 
@@ -63,7 +63,7 @@ void LetterRain() {
       WriteAt(12, 46, "Please press any key");
     }
     Pause(kRainPauseMs);
-    if (!PollKeyNow().empty()) return;
+    if (!PollKeyNow(kAnyClick).empty()) return;
   }
 }
 

@@ -1,7 +1,9 @@
 // The puzzle screen: its fixed rows, the list of words to find, the play loop that
-// moves the cursor and feeds every key to the selection, and the quit prompt.
+// moves the cursor and feeds every key to the selection, and the quit prompt. A
+// click on a legend label is its key; the mouse on the grid marks words.
 #include "play/puzzle_screen.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,7 @@
 #include "help/help_pages.h"
 #include "play/cheat_and_finale.h"
 #include "play/marking.h"
+#include "play/mouse_marking.h"
 #include "play/printing.h"
 #include "play/text_save.h"
 
@@ -23,16 +26,25 @@ namespace {
 
 using namespace console;
 
+// A label of the key legend and the key a click on it stands for.
 struct LegendLabel {
   int col;
   int bg;
   std::string_view text;
+  int key;
 };
 
+constexpr int kLegendRow = 23;
+
 constexpr LegendLabel kLegend[] = {
-    {6, kRed, "<F1> HELP"},     {20, kBlue, "<F4> PRINT"}, {36, kCyan, "<F5> SAVE"},
-    {51, kGreen, "<F8> CHEAT"}, {66, kRed, "<ESC> QUIT"},
+    {6, kRed, "<F1> HELP", kExtended + kScanF1},
+    {20, kBlue, "<F4> PRINT", kExtended + kScanF4},
+    {36, kCyan, "<F5> SAVE", kExtended + kScanF5},
+    {51, kGreen, "<F8> CHEAT", kExtended + kScanF8},
+    {66, kRed, "<ESC> QUIT", kEsc},
 };
+
+using PlayClicks = std::array<ClickZone, std::size(kLegend) + 1>;
 
 constexpr int kTrapKeys[] = {1, 4, 5, 8};
 constexpr int kListColumns[] = {43, 56, 69};
@@ -86,19 +98,44 @@ bool QuitPrompt() {
   }
 }
 
+// The play loop's clicks: the legend's labels, and the grid's letters, whose reports
+// the loop takes itself.
+PlayClicks PuzzleClicks() {
+  const frame::ProgramState& s = frame::state();
+  PlayClicks clicks{};
+  for (size_t i = 0; i < std::size(kLegend); ++i) {
+    clicks[i] = LabelClick(kLegendRow, kLegend[i].col, kLegend[i].text, kLegend[i].key);
+  }
+  clicks.back() =
+      BoxClick(s.grid_top, 2 * s.grid_left - 1, s.grid_bottom, 2 * s.grid_right - 1, kPassReport);
+  return clicks;
+}
+
 // The play loop's poll: shows the cursor and waits for a key, with the quit prompt
 // on ESC. Returns "" once the user has confirmed the quit.
-KeyCode PlayKey() {
+KeyCode PlayKey(const PlayClicks& clicks) {
   frame::ProgramState& s = frame::state();
   for (;;) {
     Locate(s.cursor_row, s.cursor_col);
     ShowCursor(true);
-    KeyCode key = PollKey();
+    KeyCode key = PollKey(clicks);
     SetKeyboardToggles(kCapsOnly);
     if (key == KeyCode(1, kEsc) && QuitPrompt()) return {};
     SelectPage(0);
     ArmPuzzleTraps();
     if (!key.empty()) return key;
+  }
+}
+
+// One key of the play loop: the cursor's move, then the selection's step.
+void TakeKey(char c) {
+  frame::ProgramState& s = frame::state();
+  MoveCursor(c);
+  if (c == kSpace) s.marking = 1;
+  if (s.marking) ExtendSelection();
+  if (c == kEnter) {
+    s.marking = 0;
+    EvaluateSelection();
   }
 }
 
@@ -119,17 +156,21 @@ void PlayLoop() {
   s.sel_letters.clear();
   s.sel_reversed.clear();
   s.marking = 0;
+  s.mouse_hold = s.mouse_moved = 0;
+  PlayClicks clicks = PuzzleClicks();
   do {
-    KeyCode key = PlayKey();
+    KeyCode key = PlayKey(clicks);
     if (s.quit_requested) break;
-    char c = key.size() == 2 ? key[1] : key[0];
-    MoveCursor(c);
-    if (c == kSpace) s.marking = 1;
-    if (s.marking) ExtendSelection();
-    if (c == kEnter) {
-      s.marking = 0;
-      EvaluateSelection();
+    if (key != kMouseKey) {
+      TakeKey(key.size() == 2 ? key[1] : key[0]);
+      continue;
     }
+    GridGesture gesture = GridGestureOf(TakenReport());
+    if (gesture.place) {
+      s.cursor_row = gesture.row;
+      s.cursor_col = gesture.col;
+    }
+    for (char c : gesture.keys) TakeKey(c);
   } while (s.words_found != s.selected_count);
   ShowCursor(false);
 }
@@ -152,10 +193,10 @@ void RunPuzzleScreen() {
 void DrawKeyLegend() {
   ArmPuzzleTraps();
   SetColours(kBlack, kBlack);
-  WriteAt(23, 1, frame::state().blank_line);
+  WriteAt(kLegendRow, 1, frame::state().blank_line);
   for (const LegendLabel& label : kLegend) {
     SetColours(kWhite, label.bg);
-    WriteAt(23, label.col, label.text);
+    WriteAt(kLegendRow, label.col, label.text);
   }
 }
 

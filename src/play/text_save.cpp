@@ -91,7 +91,7 @@ void ReportSaved() {
   SetColours(kYellow, kBlue);
   WriteAt(20, 1, "                   Please press the <Space Bar> to continue ");
   for (;;) {
-    std::string key = WaitKey();
+    std::string key = WaitKey(kAnyClick);
     if (key[0] == kSpace) return;
   }
 }

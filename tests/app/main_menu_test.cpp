@@ -99,4 +99,15 @@ TEST_F(MainMenuTest, F1AsTheMenuAppearsShowsItsHelp) {
   EXPECT_TEXT_ON(1, 11, 2, " < ESC > ", kWhite, kRed);
 }
 
+TEST_F(MainMenuTest, ClicksOnTheBoxesAreF1AndEsc) {
+  backend.Mouse(MouseAction::kPress, 4, 75);  // the HELP box
+  backend.Mouse(MouseAction::kRelease, 4, 75);
+  backend.Mouse(MouseAction::kPress, 12, 40, 0.5);  // any click closes the help page
+  backend.Mouse(MouseAction::kPress, 5, 2, 0.5);    // the QUIT box
+  EXPECT_TRUE(RunScript([] { app::RunMainMenu(); }));
+  EXPECT_TEXT_ON(1, 11, 2, " < ESC > ", kWhite, kRed);
+  EXPECT_EQ(ActivePage(), 0);
+  EXPECT_TEXT(23, 20, " Do you really want to quit Quillorama Y/N ", kWhite, kRed);
+}
+
 }  // namespace

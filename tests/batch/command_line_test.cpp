@@ -26,9 +26,11 @@ TEST(CommandLine, ModesWithoutBatchWork) {
   EXPECT_EQ(Parse({"--version"}).mode, Mode::kVersion);
   EXPECT_EQ(Parse({"--puzzle", "A.Q_R", "--help"}).mode, Mode::kHelp);
   EXPECT_FALSE(Parse({}).quiet);
-  batch::CommandLine quiet = Parse({"--quiet"});
+  EXPECT_TRUE(Parse({}).mouse);
+  batch::CommandLine quiet = Parse({"--quiet", "--no-mouse"});
   EXPECT_EQ(quiet.mode, Mode::kInteractive);
   EXPECT_TRUE(quiet.quiet);
+  EXPECT_FALSE(quiet.mouse);
 }
 
 TEST(CommandLine, DefaultsOfAPuzzle) {
@@ -161,9 +163,9 @@ TEST(CommandLine, HelpListsEveryOption) {
   std::string help = batch::HelpText();
   EXPECT_EQ(help.rfind(batch::kUsageText, 0), 0u);
   for (const char* option :
-       {"--help", "--version", "--quiet", "--puzzle FILE", "--side N", "--select N", "--seed S",
-        "--count N", "--key", "--output FILE", "--print", "--timeout SECONDS", "--format text|pdf",
-        "--paper a4|letter", "--large-print"}) {
+       {"--help", "--version", "--quiet", "--no-mouse", "--puzzle FILE", "--side N", "--select N",
+        "--seed S", "--count N", "--key", "--output FILE", "--print", "--timeout SECONDS",
+        "--format text|pdf", "--paper a4|letter", "--large-print"}) {
     EXPECT_NE(help.find(std::string("\n  ") + option), std::string::npos) << option;
   }
 }

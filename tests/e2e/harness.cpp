@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 
@@ -142,6 +143,8 @@ struct Session::Impl {
   bool cursor_visible = true;
   int bells = 0;  // terminal bells rung so far
   int cursor_shape = VTERM_PROP_CURSORSHAPE_BLOCK;
+  int mouse = VTERM_PROP_MOUSE_NONE;  // the mouse reports the program asked for
+  std::string output;                 // every byte the program wrote
   bool owns_dir = false;
   int rows = kRows;
   int cols = kCols;
@@ -163,6 +166,9 @@ struct Session::Impl {
         break;
       case VTERM_PROP_CURSORSHAPE:
         impl.cursor_shape = value->number;
+        break;
+      case VTERM_PROP_MOUSE:
+        impl.mouse = value->number;
         break;
       default:
         break;
@@ -226,6 +232,7 @@ struct Session::Impl {
     for (;;) {
       ssize_t n = read(fd, buffer, sizeof buffer);
       if (n > 0) {
+        output.append(buffer, static_cast<size_t>(n));
         Feed(std::string_view(buffer, static_cast<size_t>(n)));
         bytes_received += n;
         got = true;
@@ -246,6 +253,16 @@ struct Session::Impl {
     while (Clock::now() < limit && Pump(20, bytes_received)) {
     }
     return true;
+  }
+
+  // What libvterm sends for an event of its keyboard or mouse, taken out of to_send.
+  std::string Encoded(const std::function<void()>& event) {
+    std::string pending = std::move(to_send);
+    to_send.clear();
+    event();
+    std::string encoded = std::move(to_send);
+    to_send = std::move(pending);
+    return encoded;
   }
 
   void PumpUntil(Clock::time_point deadline, long& bytes_received) {
@@ -391,15 +408,42 @@ void Session::SendKey(NamedKey key) {
       break;
   }
   // libvterm encodes the key for the cursor and keypad modes the program set.
-  std::string pending = std::move(impl_->to_send);
-  impl_->to_send.clear();
-  vterm_keyboard_key(impl_->vt, vterm_key, VTERM_MOD_NONE);
-  std::string encoded = std::move(impl_->to_send);
-  impl_->to_send = std::move(pending);
-  Send(encoded);
+  Send(impl_->Encoded([&] { vterm_keyboard_key(impl_->vt, vterm_key, VTERM_MOD_NONE); }));
 }
 
 void Session::Type(std::string_view text) { Send(text); }
+
+// libvterm encodes the mouse for the tracking mode and report form the program set.
+void Session::MousePress(int row, int col) {
+  Send(impl_->Encoded([&] {
+    vterm_mouse_move(impl_->vt, row - 1, col - 1, VTERM_MOD_NONE);
+    vterm_mouse_button(impl_->vt, 1, true, VTERM_MOD_NONE);
+  }));
+}
+
+void Session::MouseMove(int row, int col) {
+  Send(impl_->Encoded([&] { vterm_mouse_move(impl_->vt, row - 1, col - 1, VTERM_MOD_NONE); }));
+}
+
+void Session::MouseRelease(int row, int col) {
+  Send(impl_->Encoded([&] {
+    vterm_mouse_move(impl_->vt, row - 1, col - 1, VTERM_MOD_NONE);
+    vterm_mouse_button(impl_->vt, 1, false, VTERM_MOD_NONE);
+  }));
+}
+
+void Session::Click(int row, int col) {
+  MousePress(row, col);
+  MouseRelease(row, col);
+}
+
+void Session::Wheel(bool up) {
+  Send(impl_->Encoded([&] { vterm_mouse_button(impl_->vt, up ? 4 : 5, true, VTERM_MOD_NONE); }));
+}
+
+bool Session::ReportsDrags() const { return impl_->mouse == VTERM_PROP_MOUSE_DRAG; }
+
+const std::string& Session::Output() const { return impl_->output; }
 
 bool Session::WaitForText(std::string_view text, int timeout_ms) {
   auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);

@@ -60,6 +60,21 @@ class Session {
   void SendKey(NamedKey key);
   void Type(std::string_view text);
 
+  // The mouse, reported as the terminal reports it in the modes the program set (not
+  // at all while it set none): the left button pressed at (row, col), the pointer
+  // moved there with the button held, the button released there; a press and a
+  // release; the wheel turned up or down.
+  void MousePress(int row, int col);
+  void MouseMove(int row, int col);
+  void MouseRelease(int row, int col);
+  void Click(int row, int col);
+  void Wheel(bool up);
+  // Whether the program has the terminal report the mouse while a button is held
+  // (button-event tracking).
+  bool ReportsDrags() const;
+  // Everything the program wrote to the terminal so far.
+  const std::string& Output() const;
+
   // Reads the program's output until text shows anywhere (or at (row, col)), or the
   // timeout passes; false on timeout.
   bool WaitForText(std::string_view text, int timeout_ms = 5000);
@@ -82,7 +97,7 @@ class Session {
   // Gives the terminal a new size, as a user resizing the window does.
   void Resize(int rows, int cols);
 
-  // Bytes the program wrote to the terminal so far.
+  // How many bytes the program wrote to the terminal so far.
   long BytesReceived() const { return bytes_received_; }
   // Times the program rang the terminal's bell so far.
   int Bells() const;

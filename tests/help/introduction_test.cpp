@@ -283,4 +283,31 @@ TEST_F(IntroductionTest, PageZeroIsLeftAsItWas) {
   EXPECT_TRUE(SamePage(page0, PageAt(0)));
 }
 
+TEST_F(IntroductionTest, AClickOnAFooterTextIsItsKey) {
+  struct Case {
+    std::vector<int> cols;  // clicks on row 23, each on the page the one before led to
+    int page;
+  } cases[] = {
+      {{60}, 2},                 // " Press PgDn for More "
+      {{80}, 1},                 // beyond it: nothing
+      {{60, 75, 75, 75}, 5},     // "PgDn" of pages 2 to 4
+      {{60, 75, 5}, 2},          // "PgUp"
+      {{60, 75, 75, 75, 4}, 4},  // page 5's "PgUp"
+      {{60, 20}, 2},             // between the texts: nothing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.cols));
+    Restart();
+    for (int col : c.cols) backend.Mouse(MouseAction::kPress, 23, col, kApart);
+    ExpectWaitingOn(c.page);
+  }
+  for (int col : {2, 40, 65}) {  // " <ESC> QUIT HELP " on pages 1 and 2, " <ESC> Off you go "
+    SCOPED_TRACE(col);
+    Restart();
+    PageDown(col == 2 ? 0 : col == 40 ? 1 : 4);
+    backend.Mouse(MouseAction::kPress, 23, col, kApart);
+    EXPECT_FALSE(RunScript(help::IntroductionPages));
+  }
+}
+
 }  // namespace

@@ -264,4 +264,57 @@ TEST_F(OptionsMenuTest, DisguiseShowsOnRow23) {
   EXPECT_TEXT(23, 50, " OFF ", kWhite, kRed);
 }
 
+TEST_F(OptionsMenuTest, AClickOnAKeyHintOrAnItemIsItsKey) {
+  struct Case {
+    int row, col;  // the click
+    int page;      // where its key's answer then stands
+    int at_row, at_col;
+    std::string_view shows;
+  } cases[] = {
+      {22, 3, 0, 19, 19, "Type the word you wish to ADD."},
+      {22, 29, 0, 19, 16, "NO WORDS IN FILE"},  // the last cell of "2 Delete Word"
+      {22, 40, 0, 19, 16, "NO WORDS IN FILE"},
+      {22, 47, 0, 19, 3, "Enter Y to disguise"},
+      {22, 62, 0, 19, 2, " This file has not changed"},
+      {22, 77, 0, 19, 15, "NO WORDS TO SELECT"},
+      {19, 74, 0, 19, 15, "NO WORDS SELECTED"},
+      {19, 30, 1, 1, 25, " QUILLORAMA HELP - OPTIONS MENU "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shows);
+    frame::SetStartValues();
+    frame::CreateReset();
+    // A little later, as a hand would: the menu arms F1 once its first pass is done.
+    rec.Mouse(MouseAction::kPress, c.row, c.col, 0.1);
+    EXPECT_TRUE(RunMenu());
+    EXPECT_EQ(testing_support::TextAt(c.page, c.at_row, c.at_col, static_cast<int>(c.shows.size())),
+              c.shows);
+  }
+}
+
+TEST_F(OptionsMenuTest, ClicksElsewhereDoNothingAndTheEscHintLeaves) {
+  rec.Mouse(MouseAction::kPress, 19, 45);  // " 1 to 6 Options " stands for no key
+  rec.Mouse(MouseAction::kPress, 22, 16);  // between two items
+  rec.Mouse(MouseAction::kPress, 10, 10);
+  EXPECT_TRUE(RunMenu());
+  EXPECT_TEXT(19, 7, " <ESC> - QUIT ", kWhite, kRed);
+  EXPECT_EQ(ActivePage(), 0);
+  rec.Mouse(MouseAction::kPress, 19, 8);
+  EXPECT_FALSE(RunMenu());
+  EXPECT_EQ(frame::state().abort_flag, 1);
+}
+
+TEST_F(OptionsMenuTest, QuestionsAndEntriesTakeNoClicks) {
+  SetWords({"CAT", "DOG", "HORSE"});
+  rec.Mouse(MouseAction::kPress, 22, 50);  // 4 Disguise: Y/N
+  rec.Mouse(MouseAction::kPress, 19, 8);   // where <ESC> stood, an answer as a key
+  EXPECT_TRUE(RunMenu());
+  EXPECT_TEXT(22, 47, "Enter  Y/N", kWhite, kRed);
+  Type("n");
+  rec.Mouse(MouseAction::kPress, 22, 35);  // 3 Adjust Size: a number typed in
+  rec.Mouse(MouseAction::kPress, 22, 35);  // the digit 3 would go into the field
+  EXPECT_TRUE(RunMenu());
+  EXPECT_TEXT(23, 37, "  ", kWhite, kBlack);
+}
+
 }  // namespace

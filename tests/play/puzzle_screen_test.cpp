@@ -179,4 +179,28 @@ TEST_F(PuzzleScreenTest, EscThenNoKeepsTheSelectionGoing) {
   EXPECT_TEXT(1, 63, "WORDS FOUND : 1 ", kWhite, kRed);
 }
 
+TEST_F(PuzzleScreenTest, AClickOnALegendLabelIsItsKey) {
+  struct Case {
+    int col;  // the click on row 23
+    int page, row, at;
+    std::string_view shows;
+  } cases[] = {
+      {6, 1, 1, 23, " QUILLORAMA HELP - SCREEN PUZZLE "},
+      {29, 0, 23, 3, " MAKE SURE YOUR PRINTER IS READY "},
+      {44, 1, 2, 30, " SAVE PUZZLE AS TEXT "},
+      {60, 0, 23, 30, "PRESS ANY KEY TO CONTINUE"},
+      {66, 0, 23, 22, " OK TO QUIT BACK TO MENU   (Y/N) "},
+      {16, 0, 23, 6, "<F1> HELP"},  // between labels: nothing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.col);
+    Restart();
+    SetUpAnimals();
+    backend.Mouse(MouseAction::kPress, 23, c.col);
+    EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
+    EXPECT_EQ(ActivePage(), c.page);
+    EXPECT_EQ(TextAt(c.page, c.row, c.at, static_cast<int>(c.shows.size())), c.shows);
+  }
+}
+
 }  // namespace

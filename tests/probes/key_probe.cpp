@@ -9,7 +9,7 @@
 #include "console/terminal.h"
 
 int main() {
-  console::TerminalBackend terminal(true);  // quiet: the probe plays nothing
+  console::TerminalBackend terminal(true, false);  // quiet, and no mouse reports
   console::InstallBackend(&terminal);
   console::SetColours(console::kGrey, console::kBlack);
   console::Clear();

@@ -1,0 +1,250 @@
+// The mouse in a real terminal: the reporting modes switched on at start and off on
+// every way out, clicks on menus and legends, the wheel in the load menu, and words
+// found on the grid by a drag, a fast drag and two clicks.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <fstream>
+#include <string>
+
+#include "e2e/harness.h"
+#include "e2e/journeys.h"
+
+namespace {
+
+using e2e::Direction;
+using e2e::ScreenGrid;
+using e2e::Session;
+using e2e::WaitUntil;
+
+constexpr const char* kOptionsTitle = "QUILLORAMA PUZZLE :-";
+
+// Whether the terminal was last told to report the mouse (mode on) or to stop.
+bool LastSet(const Session& session, const std::string& mode, char on_off) {
+  const std::string& out = session.Output();
+  size_t on = out.rfind("\x1b[?" + mode + "h");
+  size_t off = out.rfind("\x1b[?" + mode + "l");
+  if (on_off == 'h') return on != std::string::npos && (off == std::string::npos || off < on);
+  return off != std::string::npos && (on == std::string::npos || on < off);
+}
+
+::testing::AssertionResult ReportingOn(const Session& session) {
+  if (session.ReportsDrags() && LastSet(session, "1002", 'h') && LastSet(session, "1006", 'h')) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "button-event tracking with SGR reports is not on";
+}
+
+::testing::AssertionResult ReportingOff(const Session& session) {
+  if (!session.ReportsDrags() && LastSet(session, "1002", 'l') && LastSet(session, "1006", 'l')) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "the mouse modes were not switched off";
+}
+
+// A directory holding word files of the given names, one word each.
+std::string WordDir(std::initializer_list<const char*> names) {
+  std::string dir = e2e::MakeTempDir();
+  for (const char* name : names) std::ofstream(dir + "/" + name + ".Q_R") << "\"CAT\"\r\n";
+  return dir;
+}
+
+TEST(MouseE2e, MenusAnswerClicksAndQuitSwitchesReportingOff) {
+  Session session;
+  ASSERT_TRUE(e2e::ReachMainMenu(session)) << session.Screen();
+  EXPECT_TRUE(ReportingOn(session));
+  session.Click(16, 40);  // (2) ..... CREATE
+  ASSERT_TRUE(session.WaitForText(kOptionsTitle)) << session.Screen();
+  session.Click(22, 5);  // 1 Add Word
+  ASSERT_TRUE(session.WaitForText("Type the word you wish to ADD")) << session.Screen();
+  // The entry field takes keys only: a click on item 4 types nothing.
+  session.Click(22, 50);
+  session.Type("OWL\r");
+  ASSERT_TRUE(session.WaitForTextAt(6, 7, "OWL")) << session.Screen();
+  session.Click(19, 10);  // <ESC> - QUIT, with the changed list: the save question
+  ASSERT_TRUE(session.WaitForText("Save now (Y/N)")) << session.Screen();
+  session.Click(19, 10);
+  session.Type("n");
+  ASSERT_TRUE(e2e::ReachMainMenu(session)) << session.Screen();
+  session.Click(3, 5);  // the QUIT box
+  ASSERT_TRUE(session.WaitForText("Do you really want to quit")) << session.Screen();
+  session.Click(23, 40);
+  session.Settle(200);
+  EXPECT_TRUE(session.WaitForText("Do you really want to quit", 0));
+  session.Type("y");
+  EXPECT_EQ(session.WaitExit(), 0);
+  EXPECT_TRUE(session.TerminalRestored());
+  EXPECT_TRUE(ReportingOff(session));
+}
+
+TEST(MouseE2e, LoadMenuFollowsTheWheelAndClicks) {
+  Session session(WordDir({"ANT", "BEE", "CAT", "DOG", "EMU"}));
+  ASSERT_TRUE(e2e::ReachMainMenu(session)) << session.Screen();
+  session.Click(14, 30);  // (1) ..... LOAD
+  ASSERT_TRUE(session.WaitForTextAt(16, 36, "ANT     ")) << session.Screen();
+  session.Wheel(false);
+  ASSERT_TRUE(session.WaitForTextAt(16, 36, "BEE     ")) << session.Screen();
+  session.Click(18, 38);  // two rows below the highlight
+  ASSERT_TRUE(session.WaitForTextAt(16, 36, "DOG     ")) << session.Screen();
+  session.Wheel(true);
+  ASSERT_TRUE(session.WaitForTextAt(16, 36, "CAT     ")) << session.Screen();
+  session.Click(19, 38);  // no name there: nothing happens
+  session.Click(16, 38);  // the highlighted name loads
+  ASSERT_TRUE(session.WaitForText(kOptionsTitle)) << session.Screen();
+  EXPECT_TRUE(session.WaitForText("CAT     "));
+}
+
+TEST(MouseE2e, AReportSplitAcrossTwoReadsCounts) {
+  Session session;
+  ASSERT_TRUE(e2e::ReachMainMenu(session)) << session.Screen();
+  session.Send("\x1b[<0;30;1");
+  session.Settle(100);
+  session.Send("4M\x1b[<0;30;14m");
+  EXPECT_TRUE(session.WaitForText("NO data files found on disk.")) << session.Screen();
+}
+
+// A folder that may be written but not read (as an unprivileged user, for root reads
+// every folder): the listing after the title ends the program.
+// On a larger terminal the page stands centred, and clicks count where it is drawn.
+TEST(MouseE2e, ClicksFollowTheCentredPage) {
+  Session session;
+  ASSERT_TRUE(e2e::ReachMainMenu(session)) << session.Screen();
+  session.Resize(31, 100);  // the page 3 rows down and 10 columns right
+  ASSERT_TRUE(session.WaitForTextAt(17, 36, "(1) ..... LOAD")) << session.Screen();
+  session.Click(14, 30);  // where the line stood before: above the box now
+  session.Click(1, 1);    // the surround
+  session.Settle(200);
+  EXPECT_TRUE(session.WaitForTextAt(17, 36, "(1) ..... LOAD", 0)) << session.Screen();
+  session.Click(17, 40);
+  EXPECT_TRUE(session.WaitForText("NO data files found on disk.")) << session.Screen();
+}
+
+TEST(MouseE2e, FatalErrorSwitchesReportingOff) {
+  std::string dir = e2e::MakeTempDir();
+  ASSERT_EQ(::chmod(dir.c_str(), 0333), 0);
+  Session session(dir, {}, e2e::kSetpriv, e2e::NobodyArgs());
+  ASSERT_TRUE(e2e::WaitForTitle(session)) << session.Screen();
+  EXPECT_TRUE(ReportingOn(session));
+  session.Type("a");
+  EXPECT_EQ(session.WaitExit(), 1);
+  EXPECT_TRUE(session.TerminalRestored());
+  EXPECT_TRUE(ReportingOff(session));
+}
+
+TEST(MouseE2e, TerminationSignalSwitchesReportingOff) {
+  Session session;
+  ASSERT_TRUE(e2e::ReachMainMenu(session)) << session.Screen();
+  EXPECT_TRUE(ReportingOn(session));
+  session.Signal(SIGTERM);
+  EXPECT_EQ(session.WaitExit(), 128 + SIGTERM);
+  EXPECT_TRUE(ReportingOff(session));
+}
+
+// With --no-mouse, or a terminal whose entry names no mouse, reporting is never asked
+// for and the screen is drawn as ever.
+TEST(MouseE2e, NoMouseOptionOrTerminalLeavesReportingOff) {
+  struct Case {
+    std::vector<std::string> env;
+    std::vector<std::string> args;
+  } cases[] = {{{}, {"--no-mouse"}}, {{"TERM=vt220"}, {}}};
+  for (const Case& c : cases) {
+    Session session("", c.env, "", c.args);
+    ASSERT_TRUE(e2e::ReachMainMenu(session)) << session.Screen();
+    EXPECT_FALSE(session.ReportsDrags());
+    EXPECT_EQ(session.Output().find("\x1b[?100"), std::string::npos);
+  }
+}
+
+// A puzzle of four words on the screen, its grid read back.
+class MousePlayE2e : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    e2e::StartPuzzle(session, {"CAT", "DOG", "HORSE", "MOUSE"});
+    ASSERT_FALSE(HasFatalFailure());
+    grid = e2e::ReadGrid(session);
+    ASSERT_GE(grid.rows.size(), 5u) << session.Screen();
+  }
+
+  // The screen row and column of grid cell k of word (0 the first letter).
+  struct Cell {
+    int row, col;
+  };
+  Cell CellOf(const std::string& word, int k) {
+    int r0 = 0;
+    int c0 = 0;
+    Direction dir{};
+    EXPECT_TRUE(e2e::Locate(grid, word, r0, c0, dir)) << word;
+    return {grid.top + r0 + dir.dr * k, grid.left + 2 * (c0 + dir.dc * k)};
+  }
+
+  bool Found(int count) {
+    return session.WaitForTextAt(1, 63, "WORDS FOUND : " + std::to_string(count) + " ");
+  }
+
+  Session session;
+  ScreenGrid grid;
+};
+
+TEST_F(MousePlayE2e, WordsFoundByDragFastDragAndTwoClicks) {
+  // A miss first: two neighbouring letters, put back green.
+  Cell a = CellOf("HORSE", 0);
+  Cell b = CellOf("HORSE", 1);
+  session.Click(a.row, a.col);
+  ASSERT_TRUE(WaitUntil(session, [&] { return session.CellAt(a.row, a.col).fg == 15; }));
+  session.Click(b.row, b.col);
+  EXPECT_TRUE(WaitUntil(session, [&] {
+    return session.CellAt(a.row, a.col).fg == 2 && session.CellAt(b.row, b.col).fg == 2;
+  })) << session.Screen();
+  EXPECT_TRUE(Found(0));
+
+  for (int k = 0; k < 5; ++k) {
+    Cell c = CellOf("HORSE", k);
+    if (k == 0) {
+      session.MousePress(c.row, c.col);
+    } else {
+      session.MouseMove(c.row, c.col);
+    }
+  }
+  Cell e = CellOf("HORSE", 4);
+  session.MouseRelease(e.row, e.col);
+  ASSERT_TRUE(Found(1)) << session.Screen();
+
+  Cell first = CellOf("MOUSE", 0);
+  Cell last = CellOf("MOUSE", 4);
+  session.MousePress(first.row, first.col);
+  session.MouseMove(last.row, last.col);
+  session.MouseRelease(last.row, last.col);
+  ASSERT_TRUE(Found(2)) << session.Screen();
+  // Every letter between the two reported cells was selected: all turn black on grey.
+  Cell middle = CellOf("MOUSE", 2);
+  EXPECT_TRUE(WaitUntil(session, [&] { return session.CellAt(middle.row, middle.col).bg == 7; }));
+
+  for (const char* word : {"CAT", "DOG"}) {
+    Cell from = CellOf(word, 0);
+    Cell to = CellOf(word, 2);
+    session.Click(from.row, from.col);
+    session.Click(to.row, to.col);
+  }
+  ASSERT_TRUE(session.WaitForTextAt(9, 50, " WELL DONE ", 10000)) << session.Screen();
+  session.Click(12, 50);
+  EXPECT_TRUE(session.WaitForText(kOptionsTitle)) << session.Screen();
+}
+
+TEST_F(MousePlayE2e, LegendLabelsAreTheirKeys) {
+  session.Click(23, 55);  // <F8> CHEAT
+  ASSERT_TRUE(session.WaitForTextAt(23, 30, "PRESS ANY KEY TO CONTINUE")) << session.Screen();
+  session.Click(5, 60);
+  ASSERT_TRUE(session.WaitForTextAt(23, 51, "<F8> CHEAT")) << session.Screen();
+  session.Click(23, 8);  // <F1> HELP
+  ASSERT_TRUE(session.WaitForText("QUILLORAMA HELP - SCREEN PUZZLE")) << session.Screen();
+  session.Click(23, 8);
+  ASSERT_TRUE(session.WaitForTextAt(23, 6, "<F1> HELP")) << session.Screen();
+  session.Click(23, 70);  // <ESC> QUIT
+  ASSERT_TRUE(session.WaitForText("OK TO QUIT BACK TO MENU")) << session.Screen();
+  session.Click(23, 40);
+  session.Type("y");
+  EXPECT_TRUE(session.WaitForText(kOptionsTitle)) << session.Screen();
+}
+
+}  // namespace
