@@ -1,13 +1,14 @@
 // The batch mode: every puzzle the options ask for, built one after another from
-// consecutive seeds and written in one go (to standard output, a file or the
-// printer), so a failure writes nothing. Text is collected in memory; PDF sheets go
-// into a temporary file page by page.
+// consecutive seeds, each page (text, or a PDF sheet) written as soon as it is made,
+// so memory stays the same whatever the count. A file named by --output is written
+// through its temporary file and put in place when the last page is in; pages for
+// standard output or the printer wait in an unnamed temporary file until then. So a
+// failure writes nothing.
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <functional>
 #include <string>
-#include <vector>
 
 #include "batch/command_line.h"
 
@@ -15,15 +16,19 @@ namespace batch {
 
 // Runs the batch options and returns the exit status: 0, 1 for a file that cannot
 // be read or written, an empty list, a printer that refuses or a puzzle that ran
-// out of time, 2 for options that do not fit the list or PDF bound for a terminal. Messages go to
-// stderr. The printer is the installed device's.
+// out of time, 2 for options that do not fit the list or PDF bound for a terminal.
+// Messages go to stderr. The printer is the installed device's.
 int RunBatch(const BatchOptions& options);
 
-// The lines of puzzles count from seed first on (with their answer keys when key
-// is set), without line ends, a form feed line between two puzzles; nothing when
-// one of them ran out of time. With announce_seeds each seed goes to stderr before
-// its puzzle is built. The list must be loaded.
-std::optional<std::vector<std::string>> BatchLines(const BatchOptions& options, std::uint32_t first,
-                                                   bool announce_seeds);
+// Builds the puzzles of seeds first, first + 1, ... in turn and hands each to use
+// with its seed and its number from 1 while it stands in the program state; false
+// as soon as one ran out of time. With announce_seeds each seed goes to stderr
+// before its puzzle is built. The list must be loaded.
+bool BuildEach(const BatchOptions& options, std::uint32_t first, bool announce_seeds,
+               const std::function<void(std::uint32_t seed, int number)>& use);
+
+// The built puzzle as one page of text lines with CR LF, its answer key after it when
+// key is set; the pages after the first (number 1) start with a form feed line.
+std::string TextPage(const BatchOptions& options, int number);
 
 }  // namespace batch

@@ -10,7 +10,7 @@
 #include <set>
 #include <sstream>
 
-#include "batch/batch_run.h"
+#include "batch/batch_pages.h"
 #include "console/events.h"
 #include "console/keyboard.h"
 #include "console/random.h"
@@ -90,8 +90,7 @@ class BatchPuzzleTest : public testing_support::DiskTest {
     batch::BatchOptions options;
     options.count = count;
     options.key = key;
-    return play::WithLineEnds(
-        batch::BatchLines(options, first, false).value_or(std::vector<std::string>{}));
+    return batch_test::BatchBytes(options, first);
   }
 
   // Builds one puzzle and reads it back from its text.
@@ -262,7 +261,7 @@ TEST_F(BatchPuzzleTest, GivesUpWhenTheWordsCannotAllBePlacedInTime) {
   options.timeout = 1;
   EXPECT_FALSE(batch::BuildBatchPuzzle(options, 1));
   options.count = 2;
-  EXPECT_FALSE(batch::BatchLines(options, 1, false).has_value());
+  EXPECT_EQ(batch_test::BatchBytes(options, 1), "");
   options.side = 7;
   EXPECT_TRUE(batch::BuildBatchPuzzle(options, 1));
   batch::SetBatchClock(nullptr);
