@@ -13,10 +13,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "console/backend.h"
 #include "console/keyboard.h"
 #include "console/random.h"
 #include "console/scripted.h"
@@ -104,11 +106,17 @@ void GeneratePuzzles(benchmark::State& bench, const Workload& w) {
   console::InstallBackend(nullptr);
   std::sort(ms.begin(), ms.end());
   double n = static_cast<double>(ms.size());
+  bench.counters["mean_ms"] = n > 0 ? std::accumulate(ms.begin(), ms.end(), 0.0) / n : 0;
   bench.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
+  bench.counters["p99_ms"] = ms.empty() ? 0 : ms[ms.size() * 99 / 100];
   bench.counters["passes"] = n > 0 ? passes / n : 0;
   bench.counters["cand_per_s"] = search_seconds > 0 ? candidates / search_seconds : 0;
   bench.counters["side"] = w.side;
 }
+
+// Every workload builds the puzzles of seeds 1 to kSeeds, so the mean and the 99th
+// percentile rest on enough of the dense list's slow seeds.
+constexpr int kSeeds = 2000;
 
 // Registers one benchmark per workload and side from workloads.tsv; each list must
 // hold the words and letters its line gives.
@@ -148,9 +156,10 @@ bool RegisterWorkloads() {
       std::string label = "Generate/" + name +
                           (w.directions == frame::kAllDirections ? "" : "/level:1") +
                           "/side:" + std::to_string(w.side);
-      benchmark::RegisterBenchmark(label.c_str(), [w](benchmark::State& b) {
-        GeneratePuzzles(b, w);
-      })->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark(label.c_str(),
+                                   [w](benchmark::State& b) { GeneratePuzzles(b, w); })
+          ->Unit(benchmark::kMillisecond)
+          ->Iterations(kSeeds);
     }
     ++registered;
   }
@@ -167,6 +176,64 @@ void PollKeyNowCost(benchmark::State& bench) {
   console::InstallBackend(nullptr);
 }
 BENCHMARK(PollKeyNowCost);
+
+// A keyboard that holds ESC from a given moment on, and no screen.
+class EscFromBackend : public console::Backend {
+ public:
+  explicit EscFromBackend(std::chrono::steady_clock::time_point from) : from_(from) {}
+  void Present(const console::Page&, const console::CursorState&) override {}
+  int ReadKey(int, bool) override {
+    if (sent_ || std::chrono::steady_clock::now() < from_) return console::kNoKey;
+    sent_ = true;
+    return console::kEsc;
+  }
+  double Now() override {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from_).count();
+  }
+  void Tone(int, double) override {}
+  void Beep() override {}
+
+ private:
+  std::chrono::steady_clock::time_point from_;
+  bool sent_ = false;
+};
+
+// How soon a search of the dense list breaks off after ESC is typed 1 ms into it:
+// the median and the longest time from the key to the placement's return, over the
+// seeds whose search was still running then (`breaks` of them).
+void EscLatency(benchmark::State& bench) {
+  const Workload w{ReadList(WorkloadDir() + "/lists/w31x12.txt"), 21};
+  std::vector<double> us;
+  std::uint32_t seed = 1;
+  for (auto _ : bench) {
+    LoadWorkload(w);
+    console::SeedRandom(seed++);
+    const auto esc = std::chrono::steady_clock::now() + std::chrono::milliseconds(1);
+    EscFromBackend backend(esc);
+    console::InstallBackend(&backend);
+    console::ResetKeyboard();
+    generate::PreparePlacement();
+    generate::PassResult result = generate::PlaceWithPasses(false);
+    auto end = std::chrono::steady_clock::now();
+    console::InstallBackend(nullptr);
+    if (result == generate::PassResult::kBreak) {
+      us.push_back(std::chrono::duration<double, std::micro>(end - esc).count());
+    }
+  }
+  std::sort(us.begin(), us.end());
+  bench.counters["breaks"] = static_cast<double>(us.size());
+  bench.counters["median_us"] = us.empty() ? 0 : us[us.size() / 2];
+  bench.counters["max_us"] = us.empty() ? 0 : us.back();
+}
+BENCHMARK(EscLatency)->Iterations(500);
+
+// One draw of the random generator: the placement makes three for every random
+// candidate.
+void RandomDraw(benchmark::State& bench) {
+  console::SeedRandom(1);
+  for (auto _ : bench) benchmark::DoNotOptimize(console::Random());
+}
+BENCHMARK(RandomDraw);
 
 // A fresh temporary folder holding the workload's list as the word file LIST.Q_R.
 std::string ListFolder(const std::string& name) {
@@ -199,6 +266,28 @@ void BatchPuzzles(benchmark::State& bench, const std::string& name, int side) {
 }
 BENCHMARK_CAPTURE(BatchPuzzles, w20x10_side16, "w20x10", 16)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BatchPuzzles, w31x12_side21, "w31x12", 21)->Unit(benchmark::kMillisecond);
+
+// The batch mode's peak memory: 10000 puzzles of a workload written to a file, the
+// program's largest resident set read from its rusage.
+void BatchMemory(benchmark::State& bench, const std::string& name, int side) {
+  const std::string dir = ListFolder(name);
+  for (auto _ : bench) {
+    testing_support::ProgramResult run = testing_support::RunProgram(
+        QUILLORAMA_BINARY,
+        {"--puzzle", "LIST.Q_R", "--side", std::to_string(side), "--seed", "1", "--count", "10000",
+         "--timeout", "86400", "--output", "OUT.TXT"},
+        dir);
+    if (run.status != 0) bench.SkipWithError(run.err.c_str());
+    bench.counters["peak_rss_mb"] = static_cast<double>(run.peak_kb) / 1024;
+  }
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK_CAPTURE(BatchMemory, w20x10_side16, "w20x10", 16)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BatchMemory, w31x12_side21, "w31x12", 21)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 // PDF sheets end to end: the real program makes count puzzle pages of a workload and
 // their answer key pages, from seed 1 on, into a file on A4. The time of a run, the

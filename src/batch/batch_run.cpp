@@ -1,4 +1,5 @@
-// The batch mode's run: the list, its bounds, the puzzles and the one write.
+// The batch mode's run: the list, its bounds, the puzzles page by page (text or PDF
+// sheets) and where the pages go.
 #include "batch/batch_run.h"
 
 #include <unistd.h>
@@ -9,7 +10,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -125,49 +128,14 @@ void ReportSkipped(const files::SkippedItems& skipped) {
   }
 }
 
-// Sends every line to the printer as one printout.
-void PrintLines(const std::vector<std::string>& lines) {
-  console::BeginPrintout(play::JobTitle(), console::DocumentFormat::kText);
-  for (const std::string& line : lines) console::PrintLine(line);
-  console::EndPrintout();
-}
-
-// Writes the lines where the options say: the file, the printer or both, else
-// standard output. A failed file write or printer line raises FatalError; a failed
-// write to standard output returns its message.
-std::string Deliver(const BatchOptions& options, const std::vector<std::string>& lines) {
-  const std::string bytes = play::WithLineEnds(lines);
-  if (!options.output.empty()) console::WriteFileAtomically(options.output, bytes);
-  if (options.print) PrintLines(lines);
-  if (!options.output.empty() || options.print) return "";
-  if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
-      std::fflush(stdout) != 0) {
-    return "cannot write to standard output";
-  }
-  return "";
-}
-
-// Builds the puzzles of seeds first, first + 1, ... in turn and hands each to use
-// with its seed and its number from 1; stops at the first that could not be built
-// and says why. With announce_seeds each seed goes to stderr before its puzzle is
-// built.
-BuildResult BuildEach(const BatchOptions& options, std::uint32_t first, bool announce_seeds,
-                      const std::function<void(std::uint32_t, int)>& use) {
-  for (int i = 0; i < options.count; ++i) {
-    std::uint32_t seed = first + static_cast<std::uint32_t>(i);
-    if (announce_seeds) std::fprintf(stderr, "quillorama: seed %u\n", seed);
-    BuildResult result = BuildBatchPuzzle(options, seed);
-    if (result != BuildResult::kBuilt) return result;
-    use(seed, i + 1);
-  }
-  return BuildResult::kBuilt;
-}
+// Takes the bytes of one page after another, in order, wherever the options send them.
+using PageWriter = std::function<void(std::string_view bytes)>;
 
 using Spool = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 // A failed step of the spool file: its classic error, naming the spool.
 [[noreturn]] void SpoolFailure(int errno_value) {
-  throw console::DeviceError(console::ErrorNumber(errno_value), "the PDF's temporary file");
+  throw console::DeviceError(console::ErrorNumber(errno_value), "the pages' temporary file");
 }
 
 // Hands the spool's bytes from its start to send, in pieces.
@@ -179,18 +147,35 @@ void SendSpool(std::FILE* spool, const std::function<void(std::string_view)>& se
   if (std::ferror(spool)) SpoolFailure(EIO);
 }
 
-// Writes the PDF where the options say, as Deliver writes text.
-std::string DeliverSpool(const BatchOptions& options, std::FILE* spool) {
-  if (!options.output.empty()) {
-    std::rewind(spool);
-    console::WriteFileAtomically(options.output, spool);
+// Sends the spooled text to the printer as one printout, each line a printer line.
+void PrintTextSpool(std::FILE* spool) {
+  std::rewind(spool);
+  console::BeginPrintout(play::JobTitle(), console::DocumentFormat::kText);
+  std::string line;
+  for (int c; (c = std::fgetc(spool)) != EOF;) {
+    if (c != '\n') {
+      line += static_cast<char>(c);
+      continue;
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    console::PrintLine(line);
+    line.clear();
   }
-  if (options.print) {
+  if (std::ferror(spool)) SpoolFailure(EIO);
+  console::EndPrintout();
+}
+
+// Hands the finished pages on from the spool: to the printer when the options say
+// so, else to standard output; a failed write to standard output returns its message.
+std::string DeliverSpool(const BatchOptions& options, std::FILE* spool) {
+  if (options.print && options.format == Format::kPdf) {
     console::BeginPrintout(play::JobTitle(), console::DocumentFormat::kPdf);
     SendSpool(spool, console::PrintData);
     console::EndPrintout();
+  } else if (options.print) {
+    PrintTextSpool(spool);
   }
-  if (!options.output.empty() || options.print) return "";
+  if (options.print) return "";
   bool written = true;
   SendSpool(spool, [&](std::string_view bytes) {
     written = written && std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
@@ -198,44 +183,43 @@ std::string DeliverSpool(const BatchOptions& options, std::FILE* spool) {
   return written && std::fflush(stdout) == 0 ? "" : "cannot write to standard output";
 }
 
-// The puzzle sheets as one PDF: every puzzle page, then with key every answer key
-// page, each puzzle built again from its seed for its key. The pages go into an
-// unnamed temporary file as they are made, so memory stays flat however many there
-// are, and only a complete document is written anywhere. The failure's message when
-// a puzzle could not be built.
-std::string WriteSheets(const BatchOptions& options, std::uint32_t first, bool announce_seeds) {
-  Spool spool(std::tmpfile(), std::fclose);
-  if (!spool) SpoolFailure(errno);
+// The puzzle sheets as one PDF handed to write as it is made: every puzzle page,
+// then with key every answer key page, each puzzle built again from its seed for its
+// key. Stops at the first puzzle that could not be built and says why.
+BuildResult WriteSheets(const BatchOptions& options, std::uint32_t first, bool announce_seeds,
+                        const PageWriter& write) {
   Paper paper = options.paper == Paper::kSystem ? SystemPaper() : options.paper;
-  SheetDocument sheets(paper, options.large_print, [&](std::string_view bytes) {
-    if (std::fwrite(bytes.data(), 1, bytes.size(), spool.get()) != bytes.size()) {
-      SpoolFailure(errno);
-    }
-  });
+  SheetDocument sheets(paper, options.large_print, write);
   auto puzzle = [&](std::uint32_t seed, int i) { sheets.AddPuzzlePage(seed, i, options.count); };
   auto key = [&](std::uint32_t seed, int i) { sheets.AddKeyPage(seed, i, options.count); };
   BuildResult built = BuildEach(options, first, announce_seeds, puzzle);
   if (built == BuildResult::kBuilt && options.key) built = BuildEach(options, first, false, key);
-  if (built != BuildResult::kBuilt) return FailureMessage(options, built);
-  sheets.Finish();
-  if (std::fflush(spool.get()) != 0) SpoolFailure(errno);
-  return DeliverSpool(options, spool.get());
+  if (built == BuildResult::kBuilt) sheets.Finish();
+  return built;
 }
 
 }  // namespace
 
-BatchOutput BatchLines(const BatchOptions& options, std::uint32_t first, bool announce_seeds) {
-  BatchOutput output;
-  std::vector<std::string>& lines = output.lines;
-  output.result = BuildEach(options, first, announce_seeds, [&](std::uint32_t, int i) {
-    if (i > 1) lines.push_back("\f");
-    for (std::string& line : play::TextFileLines()) lines.push_back(std::move(line));
-    if (options.key) {
-      for (std::string& line : AnswerKeyLines(options.message)) lines.push_back(std::move(line));
-    }
-  });
-  if (output.result != BuildResult::kBuilt) lines.clear();
-  return output;
+BuildResult BuildEach(const BatchOptions& options, std::uint32_t first, bool announce_seeds,
+                      const std::function<void(std::uint32_t seed, int number)>& use) {
+  for (int i = 0; i < options.count; ++i) {
+    std::uint32_t seed = first + static_cast<std::uint32_t>(i);
+    if (announce_seeds) std::fprintf(stderr, "quillorama: seed %u\n", seed);
+    BuildResult result = BuildBatchPuzzle(options, seed);
+    if (result != BuildResult::kBuilt) return result;
+    use(seed, i + 1);
+  }
+  return BuildResult::kBuilt;
+}
+
+std::string TextPage(const BatchOptions& options, int number) {
+  std::vector<std::string> lines;
+  if (number > 1) lines.push_back("\f");
+  for (std::string& line : play::TextFileLines()) lines.push_back(std::move(line));
+  if (options.key) {
+    for (std::string& line : AnswerKeyLines(options.message)) lines.push_back(std::move(line));
+  }
+  return play::WithLineEnds(lines);
 }
 
 int RunBatch(const BatchOptions& options) {
@@ -251,15 +235,30 @@ int RunBatch(const BatchOptions& options) {
     if (frame::state().word_count == 0) return Fail(options.puzzle + " holds no words");
     std::string bounds = CheckListBounds(options);
     if (!bounds.empty()) return ReportUsageError(bounds);
-    std::uint32_t first = options.seeded ? options.seed : ClockSeed();
-    std::string failure;
-    if (options.format == Format::kPdf) {
-      failure = WriteSheets(options, first, !options.seeded);
-    } else {
-      BatchOutput output = BatchLines(options, first, !options.seeded);
-      failure = output.result == BuildResult::kBuilt ? Deliver(options, output.lines)
-                                                     : FailureMessage(options, output.result);
+
+    std::optional<console::FileWriter> file;
+    if (!options.output.empty()) console::RunDeviceStep([&] { file.emplace(options.output); });
+    Spool spool(nullptr, std::fclose);
+    if (options.print || !file) {
+      spool.reset(std::tmpfile());
+      if (!spool) SpoolFailure(errno);
     }
+    const PageWriter write = [&](std::string_view bytes) {
+      if (file) console::RunDeviceStep([&] { file->Write(bytes); });
+      if (spool && std::fwrite(bytes.data(), 1, bytes.size(), spool.get()) != bytes.size()) {
+        SpoolFailure(errno);
+      }
+    };
+    std::uint32_t first = options.seeded ? options.seed : ClockSeed();
+    BuildResult built =
+        options.format == Format::kPdf
+            ? WriteSheets(options, first, !options.seeded, write)
+            : BuildEach(options, first, !options.seeded,
+                        [&](std::uint32_t, int number) { write(TextPage(options, number)); });
+    if (built != BuildResult::kBuilt) return Fail(FailureMessage(options, built));
+    if (spool && std::fflush(spool.get()) != 0) SpoolFailure(errno);
+    if (file) console::RunDeviceStep([&] { file->Commit(); });
+    std::string failure = spool ? DeliverSpool(options, spool.get()) : "";
     return failure.empty() ? 0 : Fail(failure);
   } catch (const std::runtime_error& error) {
     // A device error no handler served, or a PDF that could not be made or spooled.

@@ -1,12 +1,14 @@
 // The batch mode: every puzzle the options ask for, built one after another from
-// consecutive seeds and written in one go (to standard output, a file or the
-// printer), so a failure writes nothing. Text is collected in memory; PDF sheets go
-// into a temporary file page by page.
+// consecutive seeds, each page (text, or a PDF sheet) written as soon as it is made,
+// so memory stays the same whatever the count. A file named by --output is written
+// through its temporary file and put in place when the last page is in; pages for
+// standard output or the printer wait in an unnamed temporary file until then. So a
+// failure writes nothing.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
-#include <vector>
 
 #include "batch/batch_puzzle.h"
 #include "batch/command_line.h"
@@ -20,16 +22,15 @@ namespace batch {
 // device's.
 int RunBatch(const BatchOptions& options);
 
-// What the batch makes: every line, or why a puzzle could not be built.
-struct BatchOutput {
-  BuildResult result = BuildResult::kBuilt;  // the first failure, if any
-  std::vector<std::string> lines;            // without line ends; only when built
-};
+// Builds the puzzles of seeds first, first + 1, ... in turn and hands each to use
+// with its seed and its number from 1 while it stands in the program state; stops at
+// the first that could not be built and says why. With announce_seeds each seed goes
+// to stderr before its puzzle is built. The list must be loaded.
+BuildResult BuildEach(const BatchOptions& options, std::uint32_t first, bool announce_seeds,
+                      const std::function<void(std::uint32_t seed, int number)>& use);
 
-// The lines of puzzles count from seed first on (with their answer keys when key
-// is set), a form feed line between two puzzles; no lines when one of them could
-// not be built. With announce_seeds each seed goes to stderr before its puzzle is
-// built. The list must be loaded.
-BatchOutput BatchLines(const BatchOptions& options, std::uint32_t first, bool announce_seeds);
+// The built puzzle as one page of text lines with CR LF, its answer key after it when
+// key is set; the pages after the first (number 1) start with a form feed line.
+std::string TextPage(const BatchOptions& options, int number);
 
 }  // namespace batch

@@ -3,6 +3,7 @@
 #include "console/disk.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 
 #include "console/devices.h"
@@ -42,9 +44,52 @@ void WriteAll(int fd, std::string_view bytes, const std::string& name) {
 // writing process so that a later listing can tell whether it is stale.
 constexpr std::string_view kTempMark = ".save-";
 
+// The temporary file's name: the target's with the hidden mark and the pid, its
+// base cut short when the whole would pass the longest name a folder may hold.
 fs::path TempPathFor(const fs::path& target) {
-  return target.parent_path() /
-         ("." + target.filename().string() + std::string(kTempMark) + std::to_string(::getpid()));
+  const std::string tail = std::string(kTempMark) + std::to_string(::getpid());
+  std::string base = target.filename().string();
+  const size_t room = NAME_MAX - 1 - tail.size();
+  if (base.size() > room) base.resize(room);
+  return target.parent_path() / ("." + base + tail);
+}
+
+// The temporary file being written, removed by a signal that ends the program while
+// it is: only the signals left at their default are caught, so the terminal's own
+// handlers (which end the program only at its next key wait) keep theirs.
+constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
+char g_writing[PATH_MAX];
+bool g_caught[std::size(kEndSignals)];
+
+extern "C" void RemoveTempAndEnd(int sig) {
+  ::unlink(g_writing);
+  ::signal(sig, SIG_DFL);
+  ::raise(sig);
+}
+
+void CatchEndSignals(const fs::path& temp) {
+  const std::string& path = temp.native();
+  if (path.size() >= sizeof g_writing) return;
+  std::copy(path.begin(), path.end(), g_writing);
+  g_writing[path.size()] = '\0';
+  for (size_t i = 0; i < std::size(kEndSignals); ++i) {
+    struct sigaction before {};
+    g_caught[i] = ::sigaction(kEndSignals[i], nullptr, &before) == 0 &&
+                  !(before.sa_flags & SA_SIGINFO) && before.sa_handler == SIG_DFL;
+    if (!g_caught[i]) continue;
+    struct sigaction action {};
+    action.sa_handler = RemoveTempAndEnd;
+    sigemptyset(&action.sa_mask);
+    for (int sig : kEndSignals) sigaddset(&action.sa_mask, sig);
+    ::sigaction(kEndSignals[i], &action, nullptr);
+  }
+}
+
+void ReleaseEndSignals() {
+  for (size_t i = 0; i < std::size(kEndSignals); ++i) {
+    if (g_caught[i]) ::signal(kEndSignals[i], SIG_DFL);
+    g_caught[i] = false;
+  }
 }
 
 // Creates the temporary file afresh. Whatever stands at its name (left by an earlier
@@ -178,68 +223,63 @@ std::string ReadFileBytes(const std::string& name) {
   return bytes;
 }
 
-namespace {
-
-// Writes the file name atomically, its contents from fill, which writes them to the
-// temporary file's descriptor.
-template <class Fill>
-void WriteAtomically(const std::string& name, Fill fill) {
-  RunDeviceStep([&] {
-    CurrentDevices().CheckDisk(name);
-    fs::path target = SaveTarget(name);
-    CheckTarget(target, name);
-    struct stat old {};
-    bool replacing = ::stat(target.c_str(), &old) == 0;
-    fs::path temp = TempPathFor(target);
-    int fd = CreateTemp(temp);
-    if (fd < 0) Fail(errno, name);
-    try {
-      // A replaced file keeps its permission bits.
-      if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0) Fail(errno, name);
-      fill(fd);
-      if (::fsync(fd) != 0) Fail(errno, name);
-    } catch (...) {
-      ::close(fd);
-      ::unlink(temp.c_str());
-      throw;
-    }
-    if (::close(fd) != 0) {
-      int err = errno;
-      ::unlink(temp.c_str());
-      Fail(err, name);
-    }
-    if (std::rename(temp.c_str(), target.c_str()) != 0) {
-      int err = errno;
-      ::unlink(temp.c_str());
-      Fail(err, name);
-    }
-    fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-      ::fsync(dir);
-      ::close(dir);
-    }
-  });
-}
-
-}  // namespace
-
 void WriteFileAtomically(const std::string& name, std::string_view bytes) {
-  WriteAtomically(name, [&](int fd) { WriteAll(fd, bytes, name); });
+  RunDeviceStep([&] {
+    FileWriter file(name);
+    file.Write(bytes);
+    file.Commit();
+  });
 }
 
-void WriteFileAtomically(const std::string& name, std::FILE* source) {
-  const long start = std::ftell(source);
-  WriteAtomically(name, [&](int fd) {
-    // A retried step reads the source again from its start.
-    if (start < 0 || std::fseek(source, start, SEEK_SET) != 0) Fail(errno, name);
-    char buffer[1 << 16];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, source)) > 0) {
-      WriteAll(fd, std::string_view(buffer, n), name);
-    }
-    if (std::ferror(source)) Fail(EIO, name);
-  });
+FileWriter::FileWriter(const std::string& name) : name_(name) {
+  CurrentDevices().CheckDisk(name);
+  target_ = SaveTarget(name);
+  CheckTarget(target_, name);
+  struct stat old {};
+  bool replacing = ::stat(target_.c_str(), &old) == 0;
+  temp_ = TempPathFor(target_);
+  CatchEndSignals(temp_);
+  fd_ = CreateTemp(temp_);
+  int err = errno;
+  // A replaced file keeps its permission bits.
+  if (fd_ >= 0 && replacing && ::fchmod(fd_, old.st_mode & 07777) != 0) {
+    err = errno;
+    ::close(fd_);
+    ::unlink(temp_.c_str());
+    fd_ = -1;
+  }
+  if (fd_ < 0) {
+    ReleaseEndSignals();
+    Fail(err, name);
+  }
+}
+
+FileWriter::~FileWriter() {
+  if (fd_ >= 0) {
+    ::close(fd_);
+    ::unlink(temp_.c_str());
+  }
+  ReleaseEndSignals();
+}
+
+void FileWriter::Write(std::string_view bytes) { WriteAll(fd_, bytes, name_); }
+
+void FileWriter::Commit() {
+  if (::fsync(fd_) != 0) Fail(errno, name_);
+  int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0 || std::rename(temp_.c_str(), target_.c_str()) != 0) {
+    int err = errno;
+    ::unlink(temp_.c_str());
+    Fail(err, name_);
+  }
+  ReleaseEndSignals();
+  fs::path folder = target_.parent_path().empty() ? fs::path(".") : target_.parent_path();
+  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
 }
 
 std::vector<std::string> ListFiles(std::string_view ext) {

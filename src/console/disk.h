@@ -3,7 +3,7 @@
 // Names are matched whatever their case; names the program writes are upper case.
 #pragma once
 
-#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,15 +15,38 @@ namespace console {
 // waited on.
 std::string ReadFileBytes(const std::string& name);
 
-// Writes a whole file atomically: a temporary file beside the target, flushed and
-// synced, then renamed over the old one, so a crash or a full disk never leaves a
+// Writes a whole file atomically: a temporary file beside the target (its name cut
+// short when the target's is too long to take the additions), flushed and synced,
+// then renamed over the old one, so a crash or a full disk never leaves a
 // truncated file where a good one was. A symbolic link is followed (the file it
 // points at is replaced, the link stays); a replaced file keeps its permission
 // bits; a target that may not be written raises 70, one that is not a file 75.
 void WriteFileAtomically(const std::string& name, std::string_view bytes);
-// The same with the bytes of source from its current position to its end, read in
-// pieces, so a large file never needs to sit in memory.
-void WriteFileAtomically(const std::string& name, std::FILE* source);
+
+// A file written piece by piece and put in place whole, for output too large to
+// hold at once: the pieces go into the hidden temporary file a save writes beside its
+// target, and Commit syncs it and renames it over the target as WriteFileAtomically
+// does. Until then the target is untouched. A writer dropped before Commit removes
+// the temporary file, and so does a signal that would end the program meanwhile
+// (SIGINT, SIGTERM, SIGHUP or SIGPIPE left at their default), which then ends it
+// as it would have. Its operations raise DeviceError themselves: the caller runs them
+// under the error handler. One writer at a time.
+class FileWriter {
+ public:
+  explicit FileWriter(const std::string& name);
+  FileWriter(const FileWriter&) = delete;
+  FileWriter& operator=(const FileWriter&) = delete;
+  ~FileWriter();
+
+  void Write(std::string_view bytes);
+  void Commit();
+
+ private:
+  std::string name_;              // the name as the caller gave it, for errors
+  std::filesystem::path target_;  // the file replaced
+  std::filesystem::path temp_;    // the temporary file written
+  int fd_ = -1;                   // the temporary file, open until Commit
+};
 
 // The base names, as on disk, of the regular files in the current directory whose
 // extension is ext (ignoring case), in the order the directory yields them. Removes

@@ -1,7 +1,8 @@
 // Word placement. A candidate is a start cell and a direction code; the bounds test
-// comes first and costs a few comparisons, then the fit test walks the word's cells,
-// then the keyboard is polled once without waiting so that ESC can break off even a
-// long systematic scan.
+// comes first and costs a few comparisons, then the fit test: a walk of the word's
+// cells for a random candidate, the row masks of board_scan for the systematic scan.
+// The keyboard is polled without waiting every 64 candidates, so that ESC can break
+// off even a long systematic scan.
 #include "generate/placement.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "console/screen.h"
 #include "frame/directions.h"
 #include "frame/state.h"
+#include "generate/board_scan.h"
 #include "generate/progress_panel.h"
 
 namespace generate {
@@ -22,61 +24,123 @@ namespace {
 
 PlacementCounters counters;
 
+// The grid of the pass under way as masks, kept in step with every word written.
+CellBoards boards;
+
+// The keyboard is polled at a word's first candidate and then once every this many.
+constexpr int kPollEvery = 64;
+
+// A candidate: start row and column offsets and a direction code.
+struct Candidate {
+  int r = 0;
+  int c = 0;
+  int d = 0;
+};
+
+// How a word's search ended: placed at a candidate, broken off by ESC, or (for the
+// random phase) out of budget, (for the scan) out of candidates.
+enum class Search { kPlaced, kBreak, kGoOn };
+
 // Whether the word of hidden_words entry w fits from screen cell (row, col) along d:
 // every cell on its line is empty or already holds the same letter; with empty_only,
-// every cell is empty.
+// every cell is empty. Four cells are looked at between the tests for a clash, so
+// where the line clashes costs few mispredicted branches.
 bool Fits(const frame::ProgramState& s, int w, int len, int row, int col, const Direction& d,
           bool empty_only) {
   const std::array<int, 14>& letters = s.hidden_letters[w];
-  for (int k = 1; k <= len; ++k) {
-    int cell = s.grid[row][col];
-    if (cell != frame::kEmptyCell && (empty_only || cell != letters[k])) return false;
-    row += d.row_step;
-    col += d.col_step;
+  bool clash = false;
+  for (int k = 1; k <= len && !clash;) {
+    for (int stop = std::min(k + 4, len + 1); k < stop; ++k) {
+      int cell = s.grid[row][col];
+      clash |= (cell != frame::kEmptyCell) & (empty_only | (cell != letters[k]));
+      row += d.row_step;
+      col += d.col_step;
+    }
   }
-  return true;
+  return !clash;
 }
 
-// Writes hidden_words entry w into the grid from (row, col) along d.
-void WriteWord(frame::ProgramState& s, int w, int len, int row, int col, const Direction& d,
-               bool show) {
-  for (int k = 1; k <= len; ++k) {
-    s.grid[row][col] = s.hidden_letters[w][k];
-    if (show) DrawPlacedCell(row, col);
-    row += d.row_step;
-    col += d.col_step;
-  }
-}
-
-// Takes one pending key without waiting; whether it is ESC.
-bool EscPolled() {
+// Counts offered candidates towards the next key poll and, when one is due, takes one
+// pending key: true when it is ESC. Other keys are read and thrown away.
+bool EscAtPoll(int& since_poll, int offered) {
+  since_poll += offered;
+  if (since_poll < kPollEvery) return false;
+  since_poll = 0;
   console::KeyCode key = console::PollKeyNow();
   return key.size() == 1 && key[0] == console::kEsc;
 }
 
-// Whether some code of the set keeps a word of length len inside a grid of side n:
-// each code's best start is the corner its word reads away from.
-bool HasStart(const std::array<int, 8>& codes, int code_count, int len, int n) {
-  for (int i = 0; i < code_count; ++i) {
-    const Direction& step = kDirections[codes[i]];
-    if (InBounds(codes[i], step.row_step < 0 ? n - 1 : 0, step.col_step < 0 ? n - 1 : 0, len, n))
+// Random candidates while the attempt count stays within the budget: the one that
+// exceeds it is still tried. The code is drawn from the rules' direction set.
+Search RandomPhase(const frame::ProgramState& s, int w, int len, int& since_poll, Candidate& at) {
+  const int n = s.grid_side;
+  std::array<StartRange, 9> ranges;
+  for (int d = 1; d <= 8; ++d) ranges[d] = StartRangeOf(d, len, n);
+  std::array<int, 8> codes{};
+  const int code_count = frame::DirectionCodes(s.rules.directions, codes);
+  const bool empty_only = s.rules.no_crossings != 0;
+  for (int attempts = 0;;) {
+    at.d = codes[static_cast<int>(console::Random() * code_count)];
+    at.r = static_cast<int>(console::Random() * n);
+    at.c = static_cast<int>(console::Random() * n);
+    if (!Within(ranges[at.d], at.r, at.c)) continue;
+    ++counters.candidates;
+    ++attempts;
+    bool fits =
+        Fits(s, w, len, s.grid_top + at.r, s.grid_left + at.c, kDirections[at.d], empty_only);
+    if (EscAtPoll(since_poll, 1)) return Search::kBreak;
+    if (fits) return Search::kPlaced;
+    if (attempts > s.attempt_budget) return Search::kGoOn;
+  }
+}
+
+// The systematic scan, a start row at a time from the top: the first candidate that
+// fits in scan order, among the codes of the rules' direction set.
+Search ScanPhase(const frame::ProgramState& s, int w, int len, int& since_poll, Candidate& at) {
+  const ScanBounds bounds = MakeScanBounds(len, s.grid_side, s.rules);
+  for (int r = 0; r < s.grid_side; ++r) {
+    RowScan row = ScanRow(boards, bounds, &s.hidden_letters[w][1], len, r);
+    counters.candidates += row.offered;
+    if (EscAtPoll(since_poll, row.offered)) return Search::kBreak;
+    if (row.code != 0) {
+      at = {r, row.column, row.code};
+      return Search::kPlaced;
+    }
+  }
+  return Search::kGoOn;
+}
+
+// Writes hidden_words entry w into the grid and the boards from candidate at.
+void WriteWord(frame::ProgramState& s, int w, int len, const Candidate& at, bool show) {
+  const Direction& d = kDirections[at.d];
+  int r = at.r;
+  int c = at.c;
+  for (int k = 1; k <= len; ++k) {
+    s.grid[s.grid_top + r][s.grid_left + c] = s.hidden_letters[w][k];
+    PutLetter(boards, r, c, s.hidden_letters[w][k]);
+    if (show) DrawPlacedCell(s.grid_top + r, s.grid_left + c);
+    r += d.row_step;
+    c += d.col_step;
+  }
+}
+
+// Whether some code of the direction set has a start cell for a word of length len
+// in a grid of side n.
+bool HasStart(int directions, int len, int n) {
+  for (int d = 1; d <= 8; ++d) {
+    StartRange range = StartRangeOf(d, len, n);
+    if ((directions & frame::DirectionBit(d)) && range.low_row <= range.high_row &&
+        range.low_col <= range.high_col) {
       return true;
+    }
   }
   return false;
 }
 
-// A word that no code of the set keeps inside the grid never reaches a candidate's key
-// poll: it fails the pass after a poll of its own, so ESC still ends the run.
-PassResult FailWithoutStart(bool show) {
-  PassResult result = EscPolled() ? PassResult::kBreak : PassResult::kFailed;
-  if (show) console::SecondTrapHold();
-  return result;
-}
-
 // Searches a place for hidden_words entry w: random candidates while the attempt count
 // stays within the budget, then the systematic scan over every start cell and code.
-// Only the codes of the rules' direction set are drawn, and the scan passes over the
-// others as over a start out of bounds.
+// A word that no code of the set keeps inside the grid would never reach a key poll:
+// it fails the pass after a poll of its own, so ESC still ends the run.
 PassResult PlaceWord(int w, bool show) {
   frame::ProgramState& s = frame::state();
   if (show) {
@@ -84,52 +148,23 @@ PassResult PlaceWord(int w, bool show) {
     console::SecondTrapOn();
   }
   const int len = static_cast<int>(s.hidden_words[w].size());
-  const int n = s.grid_side;
-  const int directions = s.rules.directions;
-  std::array<int, 8> codes{};
-  const int code_count = frame::DirectionCodes(directions, codes);
-  if (!HasStart(codes, code_count, len, n)) return FailWithoutStart(show);
-  const bool empty_only = s.rules.no_crossings != 0;
-  int attempts = 0;
-  bool systematic = false;
-  ScanCounters scan;
-
-  PassResult result;
-  int d = 0;
-  int r = 0;
-  int c = 0;
-  for (;;) {
-    if (!systematic) {
-      d = codes[static_cast<int>(console::Random() * code_count)];
-      r = static_cast<int>(console::Random() * n);
-      c = static_cast<int>(console::Random() * n);
-    } else if (!NextScanCandidate(scan, len, n, d, r, c)) {
-      result = PassResult::kFailed;
-      break;
-    } else if (!(directions & frame::DirectionBit(d))) {
-      continue;
-    }
-    if (!InBounds(d, r, c, len, n)) continue;
-    ++counters.candidates;
-    if (++attempts > s.attempt_budget) systematic = true;
-    bool fits = Fits(s, w, len, s.grid_top + r, s.grid_left + c, kDirections[d], empty_only);
-    if (EscPolled()) {
-      result = PassResult::kBreak;
-      break;
-    }
-    if (fits) {
-      result = PassResult::kPlaced;
-      break;
-    }
+  int since_poll = kPollEvery - 1;
+  Candidate at;
+  Search search = Search::kGoOn;
+  if (!HasStart(s.rules.directions, len, s.grid_side)) {
+    if (EscAtPoll(since_poll, 1)) search = Search::kBreak;
+  } else {
+    search = RandomPhase(s, w, len, since_poll, at);
+    if (search == Search::kGoOn) search = ScanPhase(s, w, len, since_poll, at);
   }
 
   if (show) console::SecondTrapHold();
-  if (result == PassResult::kPlaced) {
-    if (show) console::SetForeground(console::kGreen);
-    WriteWord(s, w, len, s.grid_top + r, s.grid_left + c, kDirections[d], show);
-    s.word_place[w] = {s.grid_top + r, s.grid_left + c, d};
-  }
-  return result;
+  if (search == Search::kBreak) return PassResult::kBreak;
+  if (search == Search::kGoOn) return PassResult::kFailed;
+  if (show) console::SetForeground(console::kGreen);
+  WriteWord(s, w, len, at, show);
+  s.word_place[w] = {s.grid_top + at.r, s.grid_left + at.c, at.d};
+  return PassResult::kPlaced;
 }
 
 }  // namespace
@@ -186,6 +221,7 @@ int EmptyCellCount() {
 
 PassResult PlaceAllWords(bool show) {
   frame::ProgramState& s = frame::state();
+  LoadBoards(boards, s);
   for (int w = 1; w <= s.selected_count; ++w) {
     PassResult result = PlaceWord(w, show);
     if (result != PassResult::kPlaced) return result;

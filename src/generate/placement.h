@@ -21,61 +21,33 @@ enum class PassResult { kPlaced, kFailed, kBreak };
 // and hidden_letters from puzzle_words, selected_count, grid_span, selected_letters.
 void PreparePlacement();
 
-// Whether a candidate start (row offset r, column offset c, code d) keeps a word of
-// length len inside a grid of side n. Words reading downwards or to the right stop
-// one short of the last row or column; those reading upwards or to the left may
-// start on it.
-inline bool InBounds(int d, int r, int c, int len, int n) {
-  switch (d) {
-    case 1:
-      return r >= len - 1 && c >= len - 1;
-    case 2:
-      return c >= len - 1;
-    case 3:
-      return r + len <= n - 1 && c >= len - 1;
-    case 4:
-      return r >= len - 1;
-    case 5:
-      return r + len <= n - 1;
-    case 6:
-      return r >= len - 1 && c + len <= n - 1;
-    case 7:
-      return c + len <= n - 1;
-    case 8:
-      return r + len <= n - 1 && c + len <= n - 1;
-    default:
-      return false;
-  }
+// The start cells a word of length len may have along code d in a grid of side n:
+// row offsets low_row to high_row, column offsets low_col to high_col. Words reading
+// downwards or to the right stop one short of the last row or column; those reading
+// upwards or to the left may start on it.
+struct StartRange {
+  int low_row;
+  int high_row;
+  int low_col;
+  int high_col;
+};
+inline StartRange StartRangeOf(int d, int len, int n) {
+  const Direction& step = kDirections[d];
+  return {step.row_step < 0 ? len - 1 : 0, step.row_step > 0 ? n - 1 - len : n - 1,
+          step.col_step < 0 ? len - 1 : 0, step.col_step > 0 ? n - 1 - len : n - 1};
 }
 
-// The systematic scan's counters: a direction code, a row counter from 1 and a
-// column offset.
-struct ScanCounters {
-  int direction = 0;
-  int row = 1;
-  int column = 0;
-};
+// Whether (r, c) lies in range; every bound is tested, so no branch depends on which
+// one fails.
+inline bool Within(const StartRange& range, int r, int c) {
+  return (r >= range.low_row) & (r <= range.high_row) & (c >= range.low_col) &
+         (c <= range.high_col);
+}
 
-// The scan's next candidate for a word of length len in a grid of side n, row by row
-// from the top left and the codes in ascending order in each cell; false once the
-// scan is exhausted. The leftward codes 1 to 3 are jumped over while the column is
-// below len, except right after moving to a new column, where the codes restart at 1.
-inline bool NextScanCandidate(ScanCounters& scan, int len, int n, int& d, int& r, int& c) {
-  ++scan.direction;
-  if (scan.direction < 4 && scan.column < len) scan.direction = 4;
-  if (scan.direction > 8) {
-    ++scan.column;
-    scan.direction = 1;
-  }
-  if (scan.column > n - 1) {
-    scan.column = 0;
-    ++scan.row;
-  }
-  if (scan.row > n) return false;
-  d = scan.direction;
-  r = scan.row - 1;
-  c = scan.column;
-  return true;
+// Whether a candidate start (row offset r, column offset c, code d) keeps a word of
+// length len inside a grid of side n.
+inline bool InBounds(int d, int r, int c, int len, int n) {
+  return d >= 1 && d <= 8 && Within(StartRangeOf(d, len, n), r, c);
 }
 
 // Sets every puzzle cell to empty; with show, draws the empty grid.

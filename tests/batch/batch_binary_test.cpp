@@ -1,12 +1,16 @@
 // The real program in batch mode, run as from a shell: what it writes where, the
 // seeds it reports, and the exit status and message of every kind of failure.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 
+#include "batch/batch_pages.h"
 #include "batch/batch_puzzle.h"
 #include "batch/batch_run.h"
 #include "batch/command_line.h"
@@ -14,9 +18,9 @@
 #include "e2e/harness.h"
 #include "e2e/print_server.h"
 #include "e2e/stalling_scheduler.h"
+#include "files/word_file.h"
 #include "frame/directions.h"
 #include "frame/state.h"
-#include "play/puzzle_layout.h"
 #include "support/run_program.h"
 
 namespace {
@@ -28,6 +32,19 @@ using testing_support::FileBytes;
 
 class BatchBinaryTest : public testing_support::SportsFolderTest {
  protected:
+  // Writes the benchmark list name as the word file NAME.Q_R (upper case, as its
+  // puzzles' title shows it) and returns that name.
+  std::string PutBenchList(const std::string& name) {
+    std::ifstream words(fs::path(QUILLORAMA_SOURCE_DIR) / "bench" / "lists" / (name + ".txt"));
+    frame::TextList list;
+    int count = 0;
+    for (std::string word; words >> word;) list[++count] = word;
+    std::string file = name + ".Q_R";
+    std::transform(file.begin(), file.end(), file.begin(), ::toupper);
+    std::ofstream(dir_ / file, std::ios::binary) << files::WordFileBytes(list, count);
+    return file;
+  }
+
   // The bytes the test process builds for the same list, options and rules.
   std::string Expected(std::uint32_t seed, int count = 1, bool key = false,
                        frame::PuzzleRules rules = {}, const std::string& message = "") {
@@ -37,7 +54,7 @@ class BatchBinaryTest : public testing_support::SportsFolderTest {
     options.count = count;
     options.key = key;
     options.message = message;
-    return play::WithLineEnds(batch::BatchLines(options, seed, false).lines);
+    return batch_test::BatchBytes(options, seed);
   }
 };
 
@@ -87,6 +104,40 @@ TEST_F(BatchBinaryTest, RulesAndTheMessageReachEveryPuzzle) {
             Expected(5, 1, false, {frame::DirectionBit(4) | frame::DirectionBit(2), 0}));
 }
 
+TEST_F(BatchBinaryTest, PinnedBatchesComeOutByteForByteOnStandardOutputAndInAFile) {
+  // Taken from main 78b9cce, before the scan ran on bit masks and pages were streamed.
+  struct Case {
+    std::string list;
+    std::vector<std::string> options;
+    std::string pinned;
+  };
+  const Case cases[] = {
+      {"w20x10",
+       {"--side", "16", "--seed", "1", "--count", "3", "--key"},
+       "w20x10_side16_seed1_count3_key.txt"},
+      {"w31x12", {"--seed", "7", "--count", "2"}, "w31x12_seed7_count2.txt"},
+      {"w60mix",
+       {"--select", "25", "--seed", "4000000000", "--count", "2", "--key"},
+       "w60mix_select25_seed4000000000_count2_key.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pinned);
+    const std::string file = PutBenchList(c.list);
+    const std::string pinned =
+        FileBytes(fs::path(QUILLORAMA_SOURCE_DIR) / "tests" / "batch" / "pinned" / c.pinned);
+    ASSERT_FALSE(pinned.empty());
+
+    std::vector<std::string> args = {"--puzzle", file};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    ProgramResult run = Run(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.out == pinned);
+    args.insert(args.end(), {"--output", "OUT.TXT"});
+    EXPECT_EQ(Run(args).status, 0);
+    EXPECT_TRUE(FileBytes(dir_ / "OUT.TXT") == pinned);
+  }
+}
+
 TEST_F(BatchBinaryTest, ClockSeedsAreReportedAndRebuildThePuzzles) {
   ProgramResult run = Run({"--puzzle", "SPORTS.Q_R", "--count", "2"});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -113,6 +164,39 @@ TEST_F(BatchBinaryTest, OutputFileIsWrittenWholeAndAlone) {
   ProgramResult missing = Run({"--puzzle", "SPORTS.Q_R", "--seed", "9", "--output", "no/p.txt"});
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.err, "quillorama: error 53, file not found: no/p.txt\n");
+}
+
+TEST_F(BatchBinaryTest, ASignalWhileTheOutputIsWrittenLeavesNoTemporaryFile) {
+  // 10000 puzzles: the temporary file stands a while, and the signal comes as soon as
+  // it is there.
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
+    SCOPED_TRACE(sig);
+    fs::create_directory(dir_ / "out");
+    bool seen = false;
+    ProgramResult run = Run(
+        {"--puzzle", "SPORTS.Q_R", "--seed", "1", "--count", "10000", "--output", "out/run.txt"},
+        {}, [&](pid_t pid) {
+          const fs::path temp = dir_ / "out" / (".run.txt.save-" + std::to_string(pid));
+          for (int ms = 0; ms < 60000 && !seen; ++ms) {
+            seen = fs::exists(temp);
+            if (!seen) ::usleep(1000);
+          }
+          ::kill(pid, sig);
+        });
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(run.status, 128 + sig);
+    EXPECT_TRUE(fs::is_empty(dir_ / "out"));
+    fs::remove_all(dir_ / "out");
+  }
+}
+
+TEST_F(BatchBinaryTest, AnOutputNameOfTheLongestLengthIsWritten) {
+  // 244 bytes and the temporary name's additions would pass the 255 a name may have.
+  const std::string name = std::string(240, 'p') + ".txt";
+  ProgramResult run = Run({"--puzzle", "SPORTS.Q_R", "--seed", "9", "--output", name});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(FileBytes(dir_ / name), Expected(9));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
 }
 
 TEST_F(BatchBinaryTest, FailuresGiveOneLineAndTheirStatus) {

@@ -10,7 +10,7 @@
 #include <set>
 #include <sstream>
 
-#include "batch/batch_run.h"
+#include "batch/batch_pages.h"
 #include "console/events.h"
 #include "console/keyboard.h"
 #include "console/random.h"
@@ -134,7 +134,7 @@ class BatchPuzzleTest : public testing_support::DiskTest {
     batch::BatchOptions options;
     options.count = count;
     options.key = key;
-    return play::WithLineEnds(batch::BatchLines(options, first, false).lines);
+    return batch_test::BatchBytes(options, first);
   }
 
   // Builds one puzzle under rules and reads it back from its text.
@@ -356,9 +356,10 @@ TEST_F(BatchPuzzleTest, AMessageFillsTheFreeCellsToTheLastButNoFurther) {
   options.count = 2;
   batch::LoadPuzzleList("ANIMALS.Q_R");
   frame::state().rules.no_crossings = 1;
-  batch::BatchOutput output = batch::BatchLines(options, 1, false);
-  EXPECT_EQ(output.result, batch::BuildResult::kNoRoom);
-  EXPECT_TRUE(output.lines.empty());
+  int used = 0;
+  EXPECT_EQ(batch::BuildEach(options, 1, false, [&](std::uint32_t, int) { ++used; }),
+            batch::BuildResult::kNoRoom);
+  EXPECT_EQ(used, 0);
 }
 
 // A clock a hundredth of a second further on at every reading.
@@ -376,7 +377,7 @@ TEST_F(BatchPuzzleTest, GivesUpWhenTheWordsCannotAllBePlacedInTime) {
   options.timeout = 1;
   EXPECT_EQ(batch::BuildBatchPuzzle(options, 1), batch::BuildResult::kOutOfTime);
   options.count = 2;
-  EXPECT_EQ(batch::BatchLines(options, 1, false).result, batch::BuildResult::kOutOfTime);
+  EXPECT_EQ(batch_test::BatchBytes(options, 1), "");
   options.side = 7;
   EXPECT_EQ(batch::BuildBatchPuzzle(options, 1), batch::BuildResult::kBuilt);
   batch::SetBatchClock(nullptr);

@@ -6,10 +6,10 @@
 
 #include <filesystem>
 
+#include "batch/batch_pages.h"
 #include "batch/batch_puzzle.h"
 #include "console/errors.h"
 #include "files/disk_test.h"
-#include "play/puzzle_layout.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ class BatchRunTest : public testing_support::DiskTest {
   // The bytes of the options' puzzles, built afresh.
   std::string Expected() {
     batch::LoadPuzzleList(options_.puzzle);
-    return play::WithLineEnds(batch::BatchLines(options_, options_.seed, false).lines);
+    return batch_test::BatchBytes(options_, options_.seed);
   }
 
   // Runs the options and keeps what went to stderr.

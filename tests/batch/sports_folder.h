@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,10 @@ class SportsFolderTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
-  ProgramResult Run(const std::vector<std::string>& args,
-                    const std::vector<std::string>& env = {}) {
-    return RunProgram(QUILLORAMA_BINARY, args, dir_.string(), env);
+  // With during (when given) called with the program's process id while it runs.
+  ProgramResult Run(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
+                    const std::function<void(pid_t)>& during = {}) {
+    return RunProgram(QUILLORAMA_BINARY, args, dir_.string(), env, during);
   }
 
   std::filesystem::path dir_;

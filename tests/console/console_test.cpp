@@ -1,5 +1,6 @@
 // The console layer: attribute bytes, number formats, writes, keys, traps, the
 // second trap and time, through the scripted backend.
+#include <random>
 #include <vector>
 
 #include "console/events.h"
@@ -264,6 +265,19 @@ TEST(RandomTest, FixedInitialSequenceInUnitRange) {
   }
   ResetRandom();
   for (float r : first) ASSERT_EQ(Random(), r);
+}
+
+TEST(RandomTest, TenMillionDrawsAreTheStandardMersenneTwistersCutTo24Bits) {
+  // The fixed initial seed and seeds from both ends of the range, each stream through
+  // thousands of refills of the state.
+  for (std::uint32_t seed : {327680u, 0u, 1u, 12345u, 4294967295u}) {
+    std::mt19937 reference(seed);
+    SeedRandom(seed);
+    for (int i = 0; i < 2'000'000; ++i) {
+      float expected = static_cast<float>(reference() >> 8) / 16777216.0f;
+      ASSERT_EQ(Random(), expected) << "seed " << seed << ", draw " << i;
+    }
+  }
 }
 
 }  // namespace

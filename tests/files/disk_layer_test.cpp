@@ -1,6 +1,7 @@
 // The disk operations under the error handler: retry repeats a failed step, go on
-// skips it, a failed write leaves neither a damaged file nor a temporary one, and
-// the writability check touches no file that was there.
+// skips it, a failed write leaves neither a damaged file nor a temporary one, a file
+// written in pieces appears only whole, and the writability check touches no file
+// that was there.
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -90,6 +91,27 @@ TEST_F(DiskLayerTest, RefusedWriteLeavesNoTemporaryFile) {
     EXPECT_EQ(error.file, "CAT.Q_R");
   }
   EXPECT_TRUE(std::filesystem::is_directory("CAT.Q_R"));
+  EXPECT_EQ(EntryCount(), 1);
+}
+
+// A file written in pieces stays out of sight until it is committed: the old file
+// keeps its bytes meanwhile, and a writer dropped unfinished leaves only the old one.
+TEST_F(DiskLayerTest, PiecesReplaceTheFileOnlyWhenCommitted) {
+  Put("RUN.TXT", "old");
+  {
+    FileWriter file("RUN.TXT");
+    file.Write("first ");
+    file.Write("second");
+    EXPECT_EQ(Get("RUN.TXT"), "old");
+    EXPECT_EQ(EntryCount(), 2);
+    file.Commit();
+  }
+  EXPECT_EQ(Get("RUN.TXT"), "first second");
+  {
+    FileWriter file("RUN.TXT");
+    file.Write("never");
+  }
+  EXPECT_EQ(Get("RUN.TXT"), "first second");
   EXPECT_EQ(EntryCount(), 1);
 }
 

@@ -95,36 +95,6 @@ TEST_F(PlacementTest, BoundsStopDownwardAndRightwardWordsShortOfTheLastLine) {
   }
 }
 
-TEST_F(PlacementTest, ScanStartsAtTheTopLeftWithUpwardsAndJumpsLeftwardCodes) {
-  generate::ScanCounters scan;
-  std::vector<std::tuple<int, int, int>> seen;
-  int d, r, c;
-  while (generate::NextScanCandidate(scan, 3, 4, d, r, c)) seen.emplace_back(r, c, d);
-  std::vector<std::tuple<int, int, int>> first(seen.begin(), seen.begin() + 14);
-  EXPECT_EQ(first, (std::vector<std::tuple<int, int, int>>{{0, 0, 4},
-                                                           {0, 0, 5},
-                                                           {0, 0, 6},
-                                                           {0, 0, 7},
-                                                           {0, 0, 8},  // column 0
-                                                           {0, 1, 1},
-                                                           {0, 1, 4},
-                                                           {0, 1, 5},
-                                                           {0, 1, 6},
-                                                           {0, 1, 7},  // restart at 1
-                                                           {0, 1, 8},
-                                                           {0, 2, 1},
-                                                           {0, 2, 4},
-                                                           {0, 2, 5}}));
-  // From column 3 (the word's length) on, every code; a new row restarts at code 1.
-  auto row0col3 = std::find(seen.begin(), seen.end(), std::make_tuple(0, 3, 1));
-  ASSERT_NE(row0col3, seen.end());
-  EXPECT_EQ(*(row0col3 + 1), std::make_tuple(0, 3, 2));
-  EXPECT_EQ(*(row0col3 + 8), std::make_tuple(1, 0, 1));
-  EXPECT_EQ(*(row0col3 + 9), std::make_tuple(1, 0, 4));
-  EXPECT_EQ(seen.back(), std::make_tuple(3, 3, 8));
-  EXPECT_EQ(seen.size(), 25u + 3 * 26u);
-}
-
 TEST_F(PlacementTest, BudgetOfOneTriesTwoRandomCandidatesBeforeTheScan) {
   Prepare({"ABC"}, 5, 7);
   s.attempt_budget = 1;

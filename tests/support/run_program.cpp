@@ -21,7 +21,8 @@ std::string FileBytes(const std::filesystem::path& path) {
 }
 
 ProgramResult RunProgram(const std::string& binary, const std::vector<std::string>& args,
-                         const std::string& dir, const std::vector<std::string>& env) {
+                         const std::string& dir, const std::vector<std::string>& env,
+                         const std::function<void(pid_t)>& during) {
   std::string capture = (std::filesystem::temp_directory_path() / "quillorama-run-XXXXXX").string();
   if (::mkdtemp(capture.data()) == nullptr) return {};
   const std::string out_path = capture + "/out";
@@ -48,6 +49,7 @@ ProgramResult RunProgram(const std::string& binary, const std::vector<std::strin
     ::execv(binary.c_str(), argv.data());
     _exit(127);
   }
+  if (pid > 0 && during) during(pid);
   int status = 0;
   struct rusage usage {};
   if (pid > 0 && ::wait4(pid, &status, 0, &usage) == pid) {
