@@ -1,5 +1,6 @@
 // Headless puzzle generation: placement with its passes and grid completion, no
-// display, over the workloads of bench/ at each list's default and smallest side. Each
+// display, over the workloads of bench/ at each list's default and smallest side, and
+// across and down only at one and a half times the default side. Each
 // puzzle draws from its own fixed seed; the counters give the median milliseconds per
 // puzzle, the passes per puzzle and the candidates (start cells and codes that passed
 // the bounds test) per second of search. The batch figures run the real program on
@@ -23,6 +24,7 @@
 #include "console/scripted.h"
 #include "e2e/harness.h"
 #include "files/word_file.h"
+#include "frame/directions.h"
 #include "frame/state.h"
 #include "frame/widgets.h"
 #include "generate/filler.h"
@@ -32,8 +34,9 @@
 namespace {
 
 struct Workload {
-  std::vector<std::string> words;  // the list's words, as its file gives them
-  int side = 0;                    // the grid's side
+  std::vector<std::string> words;          // the list's words, as its file gives them
+  int side = 0;                            // the grid's side
+  int directions = frame::kAllDirections;  // the direction set of the placement
 };
 
 // The folder of workloads.tsv and lists/: bench/ of the source tree, unless
@@ -73,6 +76,7 @@ void LoadWorkload(const Workload& w) {
   }
   frame::SortWords(s.puzzle_words, s.selected_count);
   s.grid_span = w.side - 1;
+  s.rules.directions = w.directions;
 }
 
 void GeneratePuzzles(benchmark::State& bench, const Workload& w) {
@@ -144,9 +148,14 @@ bool RegisterWorkloads() {
     }
     std::vector<int> sides{default_side};
     if (smallest_side != default_side) sides.push_back(smallest_side);
-    for (int side : sides) {
-      Workload w{list, side};
-      std::string label = "Generate/" + name + "/side:" + std::to_string(side);
+    std::vector<Workload> runs;
+    for (int side : sides) runs.push_back({list, side});
+    // Across and down only, at one and a half times the default side (21 at most).
+    runs.push_back({list, std::min(21, default_side * 3 / 2), frame::LevelDirections(1)});
+    for (const Workload& w : runs) {
+      std::string label = "Generate/" + name +
+                          (w.directions == frame::kAllDirections ? "" : "/level:1") +
+                          "/side:" + std::to_string(w.side);
       benchmark::RegisterBenchmark(label.c_str(),
                                    [w](benchmark::State& b) { GeneratePuzzles(b, w); })
           ->Unit(benchmark::kMillisecond)

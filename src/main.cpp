@@ -1,7 +1,8 @@
-// The program: reads the command line (batch puzzles run without a terminal),
-// otherwise starts the terminal backend, runs start-up and the main menu, and gives
-// the terminal back on every way out (the backend's destructor runs before any
-// message goes to stderr, so the message lands on the restored terminal).
+// The program: reads the command line (batch puzzles run without a terminal; the
+// puzzle rules hold in both modes), otherwise starts the terminal backend, runs
+// start-up and the main menu, and gives the terminal back on every way out (the
+// backend's destructor runs before any message goes to stderr, so the message lands
+// on the restored terminal).
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -18,9 +19,11 @@
 #include "console/terminal.h"
 #include "console/version.h"
 #include "files/error_handler.h"
+#include "frame/state.h"
 
 int main(int argc, char** argv) {
   batch::CommandLine command_line = batch::ParseCommandLine(argc, argv);
+  frame::SetStartRules(command_line.rules);
   switch (command_line.mode) {
     case batch::Mode::kHelp:
       std::fputs(batch::HelpText().c_str(), stdout);

@@ -31,6 +31,9 @@ double SteadySeconds() {
 
 BatchClock g_clock = SteadySeconds;
 
+// Placements a message may try for room before it is refused.
+constexpr int kRoomTries = 10;
+
 // The console's backend during a batch puzzle: a clock from the puzzle's start and no
 // input but the ESC that ends the time allowed.
 class HeadlessBackend : public console::Backend {
@@ -104,8 +107,18 @@ std::string CheckListBounds(const BatchOptions& options) {
   return "";
 }
 
-bool BuildBatchPuzzle(const BatchOptions& options, std::uint32_t seed) {
+std::string MessageLetters(std::string_view message) {
+  std::string letters;
+  for (char c : console::Upper(message)) {
+    if (c >= 'A' && c <= 'Z') letters += c;
+  }
+  return letters;
+}
+
+BuildResult BuildBatchPuzzle(const BatchOptions& options, std::uint32_t seed) {
   frame::ProgramState& s = frame::state();
+  const std::string letters = MessageLetters(options.message);
+  const int needed = static_cast<int>(letters.size());
   HeadlessBackend headless(options.timeout);
   console::InstallBackend(&headless);
   console::ResetKeyboard();
@@ -114,13 +127,18 @@ bool BuildBatchPuzzle(const BatchOptions& options, std::uint32_t seed) {
   if (options.side != 0) s.grid_span = options.side - 1;
   generate::PreparePlacement();
   generate::ClearFillerMarks();
-  bool placed = generate::PlaceWithPasses(false) == generate::PassResult::kPlaced;
-  if (placed) generate::CompleteGrid(false);
+  BuildResult result = BuildResult::kOutOfTime;
+  for (int tries = 0; tries < kRoomTries; ++tries) {
+    if (generate::PlaceWithPasses(false) != generate::PassResult::kPlaced) break;
+    result = generate::EmptyCellCount() < needed ? BuildResult::kNoRoom : BuildResult::kBuilt;
+    if (result == BuildResult::kBuilt) break;
+  }
+  if (result == BuildResult::kBuilt) generate::CompleteGrid(false, letters);
   console::InstallBackend(nullptr);
-  return placed;
+  return result;
 }
 
-std::vector<std::string> AnswerKeyLines() {
+std::vector<std::string> AnswerKeyLines(std::string_view message) {
   const frame::ProgramState& s = frame::state();
   const std::string indent(2 * s.grid_left, ' ');
   std::vector<std::string> lines = {indent, std::string(30, ' ') + "ANSWER KEY", indent};
@@ -131,6 +149,10 @@ std::vector<std::string> AnswerKeyLines() {
       line += ' ';
     }
     lines.push_back(line);
+  }
+  if (!message.empty()) {
+    lines.push_back(indent);
+    lines.push_back(indent + std::string(15, ' ') + "MESSAGE: " + console::Upper(message));
   }
   return lines;
 }

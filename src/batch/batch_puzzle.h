@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "batch/command_line.h"
@@ -27,11 +28,21 @@ files::SkippedItems LoadPuzzleList(const std::string& path);
 // list's smallest side, or a selection of more words than the list holds.
 std::string CheckListBounds(const BatchOptions& options);
 
+// How a batch puzzle's build ended.
+enum class BuildResult {
+  kBuilt,
+  kOutOfTime,  // the words could not all be placed within the time allowed
+  kNoRoom,     // the words leave fewer free cells than the message has letters
+};
+
+// The letters a message spells, upper-cased, without its blanks and marks.
+std::string MessageLetters(std::string_view message);
+
 // Builds the puzzle of seed from the loaded list into the program state: the
-// selection, the side, the placement and the grid completion. False when the words
-// could not all be placed within options.timeout seconds. Installs its own backend
-// for the run and leaves none installed.
-bool BuildBatchPuzzle(const BatchOptions& options, std::uint32_t seed);
+// selection, the side, the placement under the state's rules and the grid completion,
+// whose first filler cells spell the message. A message with no room tries a few more
+// placements first. Installs its own backend for the run and leaves none installed.
+BuildResult BuildBatchPuzzle(const BatchOptions& options, std::uint32_t seed);
 
 // Seconds on a steady clock, from any start.
 using BatchClock = double (*)();
@@ -41,7 +52,7 @@ void SetBatchClock(BatchClock clock);
 
 // The built puzzle's answer key, without line ends: a spacer line, the "ANSWER KEY"
 // line, another spacer, then the grid rows in the puzzle's columns with every filler
-// letter shown as ".".
-std::vector<std::string> AnswerKeyLines();
+// letter shown as "."; with a message, a spacer and "MESSAGE: " with it upper-cased.
+std::vector<std::string> AnswerKeyLines(std::string_view message = {});
 
 }  // namespace batch

@@ -47,8 +47,14 @@ int Fail(const std::string& message) {
   return 1;
 }
 
-// What a run says when a puzzle could not be built in the time allowed.
-std::string TimeoutMessage(const BatchOptions& options) {
+// What a run says when a puzzle could not be built: not in the time allowed, or
+// without room for the message.
+std::string FailureMessage(const BatchOptions& options, BuildResult result) {
+  if (result == BuildResult::kNoRoom) {
+    return "the message does not fit: its " +
+           std::to_string(MessageLetters(options.message).size()) +
+           " letters need more cells than the words leave free; try a larger side";
+  }
   return "could not place every word in " + std::to_string(options.timeout) +
          " s; try a larger side or fewer words";
 }
@@ -179,32 +185,31 @@ std::string DeliverSpool(const BatchOptions& options, std::FILE* spool) {
 
 // The puzzle sheets as one PDF handed to write as it is made: every puzzle page,
 // then with key every answer key page, each puzzle built again from its seed for its
-// key. False when a puzzle ran out of time.
-bool WriteSheets(const BatchOptions& options, std::uint32_t first, bool announce_seeds,
-                 const PageWriter& write) {
+// key. Stops at the first puzzle that could not be built and says why.
+BuildResult WriteSheets(const BatchOptions& options, std::uint32_t first, bool announce_seeds,
+                        const PageWriter& write) {
   Paper paper = options.paper == Paper::kSystem ? SystemPaper() : options.paper;
   SheetDocument sheets(paper, options.large_print, write);
   auto puzzle = [&](std::uint32_t seed, int i) { sheets.AddPuzzlePage(seed, i, options.count); };
   auto key = [&](std::uint32_t seed, int i) { sheets.AddKeyPage(seed, i, options.count); };
-  if (!BuildEach(options, first, announce_seeds, puzzle) ||
-      (options.key && !BuildEach(options, first, false, key))) {
-    return false;
-  }
-  sheets.Finish();
-  return true;
+  BuildResult built = BuildEach(options, first, announce_seeds, puzzle);
+  if (built == BuildResult::kBuilt && options.key) built = BuildEach(options, first, false, key);
+  if (built == BuildResult::kBuilt) sheets.Finish();
+  return built;
 }
 
 }  // namespace
 
-bool BuildEach(const BatchOptions& options, std::uint32_t first, bool announce_seeds,
-               const std::function<void(std::uint32_t seed, int number)>& use) {
+BuildResult BuildEach(const BatchOptions& options, std::uint32_t first, bool announce_seeds,
+                      const std::function<void(std::uint32_t seed, int number)>& use) {
   for (int i = 0; i < options.count; ++i) {
     std::uint32_t seed = first + static_cast<std::uint32_t>(i);
     if (announce_seeds) std::fprintf(stderr, "quillorama: seed %u\n", seed);
-    if (!BuildBatchPuzzle(options, seed)) return false;
+    BuildResult result = BuildBatchPuzzle(options, seed);
+    if (result != BuildResult::kBuilt) return result;
     use(seed, i + 1);
   }
-  return true;
+  return BuildResult::kBuilt;
 }
 
 std::string TextPage(const BatchOptions& options, int number) {
@@ -212,7 +217,7 @@ std::string TextPage(const BatchOptions& options, int number) {
   if (number > 1) lines.push_back("\f");
   for (std::string& line : play::TextFileLines()) lines.push_back(std::move(line));
   if (options.key) {
-    for (std::string& line : AnswerKeyLines()) lines.push_back(std::move(line));
+    for (std::string& line : AnswerKeyLines(options.message)) lines.push_back(std::move(line));
   }
   return play::WithLineEnds(lines);
 }
@@ -245,12 +250,12 @@ int RunBatch(const BatchOptions& options) {
       }
     };
     std::uint32_t first = options.seeded ? options.seed : ClockSeed();
-    bool built = options.format == Format::kPdf
-                     ? WriteSheets(options, first, !options.seeded, write)
-                     : BuildEach(options, first, !options.seeded, [&](std::uint32_t, int number) {
-                         write(TextPage(options, number));
-                       });
-    if (!built) return Fail(TimeoutMessage(options));
+    BuildResult built =
+        options.format == Format::kPdf
+            ? WriteSheets(options, first, !options.seeded, write)
+            : BuildEach(options, first, !options.seeded,
+                        [&](std::uint32_t, int number) { write(TextPage(options, number)); });
+    if (built != BuildResult::kBuilt) return Fail(FailureMessage(options, built));
     if (spool && std::fflush(spool.get()) != 0) SpoolFailure(errno);
     if (file) console::RunDeviceStep([&] { file->Commit(); });
     std::string failure = spool ? DeliverSpool(options, spool.get()) : "";

@@ -10,22 +10,24 @@
 #include <functional>
 #include <string>
 
+#include "batch/batch_puzzle.h"
 #include "batch/command_line.h"
 
 namespace batch {
 
 // Runs the batch options and returns the exit status: 0, 1 for a file that cannot
-// be read or written, an empty list, a printer that refuses or a puzzle that ran
-// out of time, 2 for options that do not fit the list or PDF bound for a terminal.
-// Messages go to stderr. The printer is the installed device's.
+// be read or written, an empty list, a printer that refuses, a puzzle that ran out
+// of time or has no room for the message, 2 for options that do not fit the list or
+// PDF bound for a terminal. Messages go to stderr. The printer is the installed
+// device's.
 int RunBatch(const BatchOptions& options);
 
 // Builds the puzzles of seeds first, first + 1, ... in turn and hands each to use
-// with its seed and its number from 1 while it stands in the program state; false
-// as soon as one ran out of time. With announce_seeds each seed goes to stderr
-// before its puzzle is built. The list must be loaded.
-bool BuildEach(const BatchOptions& options, std::uint32_t first, bool announce_seeds,
-               const std::function<void(std::uint32_t seed, int number)>& use);
+// with its seed and its number from 1 while it stands in the program state; stops at
+// the first that could not be built and says why. With announce_seeds each seed goes
+// to stderr before its puzzle is built. The list must be loaded.
+BuildResult BuildEach(const BatchOptions& options, std::uint32_t first, bool announce_seeds,
+                      const std::function<void(std::uint32_t seed, int number)>& use);
 
 // The built puzzle as one page of text lines with CR LF, its answer key after it when
 // key is set; the pages after the first (number 1) start with a form feed line.

@@ -23,12 +23,16 @@ enum OptionId {
   kOptVersion,
   kOptQuiet,
   kOptNoMouse,
+  kOptLevel,
+  kOptDirections,
+  kOptNoCrossings,
   kOptPuzzle,
   kOptSide,
   kOptSelect,
   kOptSeed,
   kOptCount,
   kOptKey,
+  kOptMessage,
   kOptOutput,
   kOptPrint,
   kOptTimeout,
@@ -42,12 +46,16 @@ const option kLongOptions[] = {
     {"version", no_argument, nullptr, kOptVersion},
     {"quiet", no_argument, nullptr, kOptQuiet},
     {"no-mouse", no_argument, nullptr, kOptNoMouse},
+    {"level", required_argument, nullptr, kOptLevel},
+    {"directions", required_argument, nullptr, kOptDirections},
+    {"no-crossings", no_argument, nullptr, kOptNoCrossings},
     {"puzzle", required_argument, nullptr, kOptPuzzle},
     {"side", required_argument, nullptr, kOptSide},
     {"select", required_argument, nullptr, kOptSelect},
     {"seed", required_argument, nullptr, kOptSeed},
     {"count", required_argument, nullptr, kOptCount},
     {"key", no_argument, nullptr, kOptKey},
+    {"message", required_argument, nullptr, kOptMessage},
     {"output", required_argument, nullptr, kOptOutput},
     {"print", no_argument, nullptr, kOptPrint},
     {"timeout", required_argument, nullptr, kOptTimeout},
@@ -66,6 +74,11 @@ constexpr const char* kHelpLines[] = {
     "  --quiet            play no tones (they keep their length); the beep rings the",
     "                     terminal's bell",
     "  --no-mouse         leave the mouse to the terminal (no clicks or drags)",
+    "  --level N          how the words may read: 1 across and down, 2 also",
+    "                     diagonally to the right, 3 every way (the default)",
+    "  --directions LIST  the ways the words may read, comma-separated from E (left to",
+    "                     right), W, S (top to bottom), N, SE, NE, SW and NW",
+    "  --no-crossings     no two words share a cell",
     "  --puzzle FILE      build a puzzle from the word file FILE and write it as text",
     "  --side N           the grid's side, from the list's smallest side to 21",
     "                     (default: the side the options menu would propose)",
@@ -74,6 +87,8 @@ constexpr const char* kHelpLines[] = {
     "                     seed comes from the clock and is shown on standard error",
     "  --count N          N puzzles from seeds S, S+1, ..., one a page (1 to 10000)",
     "  --key              follow each puzzle by its answer key",
+    "  --message TEXT     the leftover cells spell TEXT's letters before the random",
+    "                     ones; the answer key names it",
     "  --output FILE      write to FILE instead of standard output",
     "  --print            send everything to the printer as one job",
     "  --timeout SECONDS  give up a puzzle that takes longer (default 30, at most 86400)",
@@ -113,6 +128,48 @@ bool TakeNumber(const char* name, Number low, Number high, Number& value, Comman
   line.error = RangeMessage(name, static_cast<unsigned long long>(low),
                             static_cast<unsigned long long>(high));
   return false;
+}
+
+// A usage error of the option name.
+bool Refuse(const char* name, const std::string& why, CommandLine& line) {
+  line.mode = Mode::kUsageError;
+  line.error = std::string("--") + name + why;
+  return false;
+}
+
+// Letters, blanks and the ASCII punctuation marks, with at least one letter.
+std::string MessageError(std::string_view text) {
+  bool letter = false;
+  for (char c : text) {
+    bool alpha = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    bool mark = c > ' ' && c < 127 && !alpha && !(c >= '0' && c <= '9');
+    if (!alpha && !mark && c != ' ') return " may hold only letters, spaces and punctuation";
+    letter = letter || alpha;
+  }
+  return letter ? "" : " needs at least one letter";
+}
+
+// Applies --level, --directions or --no-crossings; false after a usage error. chosen
+// is the option that set the directions before, if any.
+bool ApplyRule(int id, int& chosen, CommandLine& line) {
+  frame::PuzzleRules& rules = line.rules;
+  if (id == kOptNoCrossings) {
+    rules.no_crossings = 1;
+    return true;
+  }
+  if (chosen != 0 && chosen != id) {
+    return Refuse("level", " and --directions cannot be given together", line);
+  }
+  chosen = id;
+  if (id == kOptLevel) {
+    int level = 0;
+    if (!TakeNumber("level", 1, 3, level, line)) return false;
+    rules.directions = frame::LevelDirections(level);
+    return true;
+  }
+  std::string error = frame::ParseDirections(optarg, rules.directions);
+  if (error.empty()) return true;
+  return Refuse("directions", ": " + error + "; use E, W, S, N, SE, NE, SW or NW", line);
 }
 
 // The option's value, in either case, as the index of one of the names; -1 after
@@ -177,6 +234,11 @@ bool ApplyOption(int id, CommandLine& line) {
     case kOptKey:
       b.key = true;
       return true;
+    case kOptMessage: {
+      b.message = optarg;
+      std::string error = MessageError(b.message);
+      return error.empty() || Refuse("message", error, line);
+    }
     case kOptOutput:
       return TakeName("output", b.output, line);
     case kOptPrint:
@@ -236,11 +298,13 @@ std::string RefusalMessage(int id, char** argv) {
 }  // namespace
 
 const char* const kUsageText =
-    "usage: quillorama [--quiet] [--no-mouse]\n"
+    "usage: quillorama [--quiet] [--no-mouse] [RULES]\n"
     "       quillorama --help | --version\n"
-    "       quillorama --puzzle FILE [--side N] [--select N] [--seed S] [--count N]\n"
-    "                  [--key] [--output FILE] [--print] [--timeout SECONDS]\n"
-    "                  [--format text|pdf] [--paper a4|letter] [--large-print]\n";
+    "       quillorama --puzzle FILE [RULES] [--side N] [--select N] [--seed S]\n"
+    "                  [--count N] [--key] [--message TEXT] [--output FILE] [--print]\n"
+    "                  [--timeout SECONDS] [--format text|pdf] [--paper a4|letter]\n"
+    "                  [--large-print]\n"
+    "RULES: [--level N | --directions LIST] [--no-crossings]\n";
 
 std::string HelpText() {
   std::string text = kUsageText;
@@ -253,6 +317,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   bool help = false;
   bool version = false;
   bool batch_option = false;
+  int directions_option = 0;
   bool format_given = false;
   optind = 0;  // a fresh scan, also when called again
   opterr = 0;
@@ -272,6 +337,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       line.quiet = true;
     } else if (id == kOptNoMouse) {
       line.mouse = false;
+    } else if (id == kOptLevel || id == kOptDirections || id == kOptNoCrossings) {
+      if (!ApplyRule(id, directions_option, line)) return line;
     } else {
       batch_option = true;
       format_given = format_given || id == kOptFormat;

@@ -1,10 +1,14 @@
 // The command line: the interactive program by default (--quiet silences it,
-// --no-mouse leaves the mouse to the terminal), --help and --version, and the batch
-// options that build puzzles from a word file without a terminal.
+// --no-mouse leaves the mouse to the terminal), --help and --version, the rules every
+// puzzle follows in either mode (the directions its words read in, whether they
+// cross), and the batch options that build puzzles from a word file without a
+// terminal.
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+#include "frame/state.h"
 
 namespace batch {
 
@@ -28,6 +32,7 @@ struct BatchOptions {
   bool seeded = false;            // whether --seed was given
   int count = 1;                  // puzzles, 1..kMaxCount
   bool key = false;               // an answer key after each puzzle
+  std::string message;            // "" or what the leftover cells spell: letters, blanks, marks
   std::string output;             // "" for standard output
   bool print = false;             // the whole output as one printer job
   int timeout = kDefaultTimeout;  // seconds per puzzle, 1..kMaxTimeout
@@ -40,8 +45,9 @@ enum class Mode { kInteractive, kHelp, kVersion, kBatch, kUsageError };
 
 struct CommandLine {
   Mode mode = Mode::kInteractive;
-  bool quiet = false;  // no tones; the beep rings the terminal bell
-  bool mouse = true;   // mouse reports where the terminal sends them
+  bool quiet = false;        // no tones; the beep rings the terminal bell
+  bool mouse = true;         // mouse reports where the terminal sends them
+  frame::PuzzleRules rules;  // the directions and crossings of every puzzle, in either mode
   BatchOptions batch;
   std::string error;  // one line, for kUsageError
 };

@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "console/text.h"
+#include "frame/directions.h"
 #include "frame/state.h"
 #include "generate/placement.h"
 #include "play/puzzle_layout.h"
@@ -122,9 +123,10 @@ class Text {
 std::string TitleText() { return std::string(console::TrimRight(play::PuzzleTitle())); }
 
 std::string InstructionText() {
-  int count = frame::state().selected_count;
-  if (count == 1) return "Find the hidden word. It runs " + DirectionWords() + ".";
-  return "Find the " + std::to_string(count) + " hidden words. They run " + DirectionWords() + ".";
+  const frame::ProgramState& s = frame::state();
+  const std::string ways = frame::DirectionPhrase(s.rules.directions);
+  if (s.selected_count == 1) return "Find the hidden word. It runs " + ways + ".";
+  return "Find the " + std::to_string(s.selected_count) + " hidden words. They run " + ways + ".";
 }
 
 // Where everything of a page goes, in points from the page's top left corner.
@@ -364,8 +366,6 @@ Paper SystemPaper() {
   paperdone();
   return letter ? Paper::kLetter : Paper::kA4;
 }
-
-std::string DirectionWords() { return "across, down and diagonally, forwards and backwards"; }
 
 SheetDocument::SheetDocument(Paper paper, bool large_print, SheetWriter writer)
     : output_{std::move(writer), nullptr},

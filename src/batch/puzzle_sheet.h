@@ -22,9 +22,6 @@ namespace batch {
 // when that names letter, else A4.
 Paper SystemPaper();
 
-// The ways the hidden words run, in words, for the instruction sentence.
-std::string DirectionWords();
-
 // Takes the document's bytes in the order they are made; may throw, and the
 // document then ends with that exception.
 using SheetWriter = std::function<void(std::string_view)>;

@@ -2,6 +2,11 @@
 #include "frame/state.h"
 
 namespace frame {
+namespace {
+
+PuzzleRules start_rules;
+
+}  // namespace
 
 ColumnCell& ColumnCell::operator=(std::string_view text) {
   text_.assign(text.substr(0, 14));
@@ -17,11 +22,14 @@ ProgramState& state() {
 void SetStartValues() {
   ProgramState& s = state();
   s = ProgramState{};
+  s.rules = start_rules;
   s.blank_line = std::string(80, ' ');
   s.found_fg = 0;
   s.plain_fg = 2;
   s.disguise_label = " OFF ";
 }
+
+void SetStartRules(const PuzzleRules& rules) { start_rules = rules; }
 
 void EmptyWordLists() {
   ProgramState& s = state();

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/directions.h"
+
 namespace frame {
 
 // A text list: entries 0..61, entry 0 never holds a word, at most 60 words.
@@ -40,6 +42,12 @@ struct WordPlace {
 };
 
 constexpr int kMaxFileNames = 300;
+
+// What every puzzle follows: the ways its words may read and whether they may cross.
+struct PuzzleRules {
+  int directions = kAllDirections;  // a direction set: bit d for each code 1..8 allowed
+  int no_crossings = 0;             // 0/1: no cell holds letters of two words
+};
 
 struct ProgramState {
   // Word lists.
@@ -76,6 +84,7 @@ struct ProgramState {
   int disguise_on = 0;         // 0/1
   std::string disguise_label;  // " OFF " or "  ON "
   int selection_active = 0;    // 0/1: puzzle_words is a random subset
+  PuzzleRules rules;           // the command line's directions and crossings
 
   // Dialog results and shared screen values.
   int abort_flag = 0;                   // 0/1: the last dialog was abandoned
@@ -135,6 +144,10 @@ ProgramState& state();
 
 // Every field at its start value (also used by tests between cases).
 void SetStartValues();
+
+// The rules SetStartValues gives from now on: the command line's, once at start.
+// Every direction and crossings allowed until then.
+void SetStartRules(const PuzzleRules& rules);
 
 // Empties both word lists, their counts and their letter totals.
 void EmptyWordLists();

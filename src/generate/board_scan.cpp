@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "frame/directions.h"
 #include "generate/placement.h"
 
 namespace generate {
@@ -17,9 +18,11 @@ std::uint32_t ColumnRange(int low, int high) {
   return ((std::uint32_t{1} << (high - low + 1)) - 1) << low;
 }
 
-// The open cells of row r for letter k of a word, lined up on its start columns.
-std::uint32_t LinedUp(const CellBoards& boards, int code, int r, int k, int col_step) {
-  std::uint32_t open = OpenCells(boards, code, r);
+// The open cells of row r for letter k of a word, lined up on its start columns; with
+// empty_only, the empty cells alone.
+std::uint32_t LinedUp(const CellBoards& boards, int code, int r, int k, int col_step,
+                      bool empty_only) {
+  std::uint32_t open = empty_only ? boards.empty[r] : OpenCells(boards, code, r);
   if (col_step > 0) return open >> k;
   if (col_step < 0) return open << k;
   return open;
@@ -42,9 +45,11 @@ void LoadBoards(CellBoards& boards, const frame::ProgramState& s) {
   }
 }
 
-ScanBounds MakeScanBounds(int len, int n) {
+ScanBounds MakeScanBounds(int len, int n, const frame::PuzzleRules& rules) {
   ScanBounds bounds{};
+  bounds.empty_only = rules.no_crossings != 0;
   for (int d = 1; d <= 8; ++d) {
+    if (!(rules.directions & frame::DirectionBit(d))) continue;
     StartRange range = StartRangeOf(d, len, n);
     // The scan restarts at code 1 in a new column but jumps over 2 and 3 below len.
     if (d == 2 || d == 3) range.low_col = len;
@@ -70,7 +75,8 @@ RowScan ScanRow(const CellBoards& boards, const ScanBounds& bounds, const int* l
     // letter would mispredict at every direction.
     for (int k = 0; k < len && fit != 0;) {
       for (int stop = std::min(k + 4, len); k < stop; ++k) {
-        fit &= LinedUp(boards, letters[k], r + k * step.row_step, k, step.col_step);
+        fit &=
+            LinedUp(boards, letters[k], r + k * step.row_step, k, step.col_step, bounds.empty_only);
       }
     }
     fits[d] = fit;

@@ -36,17 +36,20 @@ inline std::uint32_t OpenCells(const CellBoards& boards, int code, int r) {
   return boards.empty[r] | boards.letter[code - 'A'][r];
 }
 
-// What the scan offers a word of one length in a grid of one side: for each direction
-// code the start rows (low_row to high_row) and start columns (a mask) that pass the
-// bounds test, less the codes 2 and 3 at column len - 1, which the scan jumps over.
-// A code whose column mask is empty is neither offered nor counted.
+// What the scan offers a word of one length in a grid of one side under the rules:
+// for each direction code of their set the start rows (low_row to high_row) and start
+// columns (a mask) that pass the bounds test, less the codes 2 and 3 at column
+// len - 1, which the scan jumps over. A code whose column mask is empty (every code
+// outside the set) is neither offered nor counted. Without crossings only the empty
+// cells are open.
 struct ScanBounds {
   std::array<std::uint32_t, 9> columns;  // start columns per code 1..8
   std::array<int, 9> low_row;            // first start row per code
   std::array<int, 9> high_row;           // last start row per code
   std::array<int, 9> per_row;            // candidates per start row within the rows
+  bool empty_only;                       // a letter may lie on empty cells only
 };
-ScanBounds MakeScanBounds(int len, int n);
+ScanBounds MakeScanBounds(int len, int n, const frame::PuzzleRules& rules);
 
 // One start row of the scan: the first fitting candidate in scan order (columns from
 // the left, codes ascending in each), and how many candidates the scan offers in the

@@ -23,8 +23,9 @@ void ClearFillerMarks() {
 
 // A filler letter's code is u x 25 + 65 rounded half to even, so A and Z take half a
 // step each and the 24 letters between them a whole one.
-void CompleteGrid(bool show) {
+void CompleteGrid(bool show, std::string_view message) {
   frame::ProgramState& s = frame::state();
+  size_t spelt = 0;
   for (int y = 1; y <= 23; ++y) s.row_text[y].clear();
   for (int y = s.grid_top; y <= s.grid_bottom; ++y) {
     std::string& line = s.row_text[y];
@@ -32,7 +33,8 @@ void CompleteGrid(bool show) {
     for (int k = s.grid_left; k <= s.grid_right; ++k) {
       if (s.grid[y][k] == frame::kEmptyCell) {
         s.filler_mark[y][k] = frame::kEmptyCell;
-        s.grid[y][k] = console::RoundEven(console::Random() * 25 + 65);
+        s.grid[y][k] = spelt < message.size() ? static_cast<unsigned char>(message[spelt++])
+                                              : console::RoundEven(console::Random() * 25 + 65);
         if (show) DrawPlacedCell(y, k);
       }
       line += static_cast<char>(s.grid[y][k]);

@@ -2,6 +2,8 @@
 // line of each grid row, the completion signal and the announcement.
 #pragma once
 
+#include <string_view>
+
 namespace generate {
 
 // Clears filler_mark over every cell a grid may use, before a run places words.
@@ -9,7 +11,9 @@ void ClearFillerMarks();
 
 // Fills the empty cells with random letters (A and Z half as often as the others),
 // marks them in filler_mark and builds row_text; with show, draws each filler cell.
-void CompleteGrid(bool show);
+// The first empty cells, row by row from the top left, take message's letters in
+// turn (as many as there are cells for them), and only the cells after them draw.
+void CompleteGrid(bool show, std::string_view message = {});
 
 // The rising signal of a finished puzzle.
 void CompletionSignal();

@@ -14,6 +14,7 @@
 #include "console/numbers.h"
 #include "console/random.h"
 #include "console/screen.h"
+#include "frame/directions.h"
 #include "frame/state.h"
 #include "generate/board_scan.h"
 #include "generate/progress_panel.h"
@@ -41,16 +42,17 @@ struct Candidate {
 enum class Search { kPlaced, kBreak, kGoOn };
 
 // Whether the word of hidden_words entry w fits from screen cell (row, col) along d:
-// every cell on its line is empty or already holds the same letter. Four cells are
-// looked at between the tests for a clash, so where the line clashes costs few
-// mispredicted branches.
-bool Fits(const frame::ProgramState& s, int w, int len, int row, int col, const Direction& d) {
+// every cell on its line is empty or already holds the same letter; with empty_only,
+// every cell is empty. Four cells are looked at between the tests for a clash, so
+// where the line clashes costs few mispredicted branches.
+bool Fits(const frame::ProgramState& s, int w, int len, int row, int col, const Direction& d,
+          bool empty_only) {
   const std::array<int, 14>& letters = s.hidden_letters[w];
   bool clash = false;
   for (int k = 1; k <= len && !clash;) {
     for (int stop = std::min(k + 4, len + 1); k < stop; ++k) {
       int cell = s.grid[row][col];
-      clash |= (cell != frame::kEmptyCell) & (cell != letters[k]);
+      clash |= (cell != frame::kEmptyCell) & (empty_only | (cell != letters[k]));
       row += d.row_step;
       col += d.col_step;
     }
@@ -69,19 +71,23 @@ bool EscAtPoll(int& since_poll, int offered) {
 }
 
 // Random candidates while the attempt count stays within the budget: the one that
-// exceeds it is still tried.
+// exceeds it is still tried. The code is drawn from the rules' direction set.
 Search RandomPhase(const frame::ProgramState& s, int w, int len, int& since_poll, Candidate& at) {
   const int n = s.grid_side;
   std::array<StartRange, 9> ranges;
   for (int d = 1; d <= 8; ++d) ranges[d] = StartRangeOf(d, len, n);
+  std::array<int, 8> codes{};
+  const int code_count = frame::DirectionCodes(s.rules.directions, codes);
+  const bool empty_only = s.rules.no_crossings != 0;
   for (int attempts = 0;;) {
-    at.d = static_cast<int>(console::Random() * 8) + 1;
+    at.d = codes[static_cast<int>(console::Random() * code_count)];
     at.r = static_cast<int>(console::Random() * n);
     at.c = static_cast<int>(console::Random() * n);
     if (!Within(ranges[at.d], at.r, at.c)) continue;
     ++counters.candidates;
     ++attempts;
-    bool fits = Fits(s, w, len, s.grid_top + at.r, s.grid_left + at.c, kDirections[at.d]);
+    bool fits =
+        Fits(s, w, len, s.grid_top + at.r, s.grid_left + at.c, kDirections[at.d], empty_only);
     if (EscAtPoll(since_poll, 1)) return Search::kBreak;
     if (fits) return Search::kPlaced;
     if (attempts > s.attempt_budget) return Search::kGoOn;
@@ -89,9 +95,9 @@ Search RandomPhase(const frame::ProgramState& s, int w, int len, int& since_poll
 }
 
 // The systematic scan, a start row at a time from the top: the first candidate that
-// fits in scan order.
+// fits in scan order, among the codes of the rules' direction set.
 Search ScanPhase(const frame::ProgramState& s, int w, int len, int& since_poll, Candidate& at) {
-  const ScanBounds bounds = MakeScanBounds(len, s.grid_side);
+  const ScanBounds bounds = MakeScanBounds(len, s.grid_side, s.rules);
   for (int r = 0; r < s.grid_side; ++r) {
     RowScan row = ScanRow(boards, bounds, &s.hidden_letters[w][1], len, r);
     counters.candidates += row.offered;
@@ -118,8 +124,23 @@ void WriteWord(frame::ProgramState& s, int w, int len, const Candidate& at, bool
   }
 }
 
+// Whether some code of the direction set has a start cell for a word of length len
+// in a grid of side n.
+bool HasStart(int directions, int len, int n) {
+  for (int d = 1; d <= 8; ++d) {
+    StartRange range = StartRangeOf(d, len, n);
+    if ((directions & frame::DirectionBit(d)) && range.low_row <= range.high_row &&
+        range.low_col <= range.high_col) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // Searches a place for hidden_words entry w: random candidates while the attempt count
 // stays within the budget, then the systematic scan over every start cell and code.
+// A word that no code of the set keeps inside the grid would never reach a key poll:
+// it fails the pass after a poll of its own, so ESC still ends the run.
 PassResult PlaceWord(int w, bool show) {
   frame::ProgramState& s = frame::state();
   if (show) {
@@ -129,8 +150,13 @@ PassResult PlaceWord(int w, bool show) {
   const int len = static_cast<int>(s.hidden_words[w].size());
   int since_poll = kPollEvery - 1;
   Candidate at;
-  Search search = RandomPhase(s, w, len, since_poll, at);
-  if (search == Search::kGoOn) search = ScanPhase(s, w, len, since_poll, at);
+  Search search = Search::kGoOn;
+  if (!HasStart(s.rules.directions, len, s.grid_side)) {
+    if (EscAtPoll(since_poll, 1)) search = Search::kBreak;
+  } else {
+    search = RandomPhase(s, w, len, since_poll, at);
+    if (search == Search::kGoOn) search = ScanPhase(s, w, len, since_poll, at);
+  }
 
   if (show) console::SecondTrapHold();
   if (search == Search::kBreak) return PassResult::kBreak;
@@ -182,6 +208,15 @@ void EmptyGrid(bool show) {
     for (int k = s.grid_left; k <= s.grid_right; ++k) s.grid[y][k] = frame::kEmptyCell;
   }
   if (show) DrawEmptyGrid();
+}
+
+int EmptyCellCount() {
+  const frame::ProgramState& s = frame::state();
+  int empty = 0;
+  for (int y = s.grid_top; y <= s.grid_bottom; ++y) {
+    for (int k = s.grid_left; k <= s.grid_right; ++k) empty += s.grid[y][k] == frame::kEmptyCell;
+  }
+  return empty;
 }
 
 PassResult PlaceAllWords(bool show) {

@@ -1,6 +1,7 @@
 // Word placement: the placement order, the grid geometry and the attempt budget of a
 // run, then passes that hide the words longest first, each by random candidates up to
-// the budget and a systematic scan after it. Callable without a display.
+// the budget and a systematic scan after it, in the directions and with the crossings
+// the state's rules allow. Callable without a display.
 #pragma once
 
 namespace generate {
@@ -51,6 +52,9 @@ inline bool InBounds(int d, int r, int c, int len, int n) {
 
 // Sets every puzzle cell to empty; with show, draws the empty grid.
 void EmptyGrid(bool show);
+
+// How many puzzle cells no word holds.
+int EmptyCellCount();
 
 // One pass over hidden_words from the first word, each placed word's first cell and
 // direction into word_place; with show, the word line, the placed cells and the

@@ -19,6 +19,8 @@
 #include "e2e/print_server.h"
 #include "e2e/stalling_scheduler.h"
 #include "files/word_file.h"
+#include "frame/directions.h"
+#include "frame/state.h"
 #include "support/run_program.h"
 
 namespace {
@@ -43,12 +45,15 @@ class BatchBinaryTest : public testing_support::SportsFolderTest {
     return file;
   }
 
-  // The bytes the test process builds for the same list and options.
-  std::string Expected(std::uint32_t seed, int count = 1, bool key = false) {
+  // The bytes the test process builds for the same list, options and rules.
+  std::string Expected(std::uint32_t seed, int count = 1, bool key = false,
+                       frame::PuzzleRules rules = {}, const std::string& message = "") {
     batch::LoadPuzzleList((dir_ / "SPORTS.Q_R").string());
+    frame::state().rules = rules;
     batch::BatchOptions options;
     options.count = count;
     options.key = key;
+    options.message = message;
     return batch_test::BatchBytes(options, seed);
   }
 };
@@ -59,6 +64,44 @@ TEST_F(BatchBinaryTest, WritesThePuzzleOnStandardOutputByteForByte) {
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out, Expected(12345, 2, true));
   EXPECT_EQ(Run({"--puzzle=SPORTS.Q_R", "--seed=12345"}).out, Expected(12345));
+}
+
+TEST_F(BatchBinaryTest, PuzzlesWithoutRulesKeepTheBytesTheyHadBeforeRules) {
+  // Written by the program before it knew direction sets, crossings or messages.
+  for (const char* name : {"ANIMALS.Q_R", "KITCHEN.Q_R"}) {
+    fs::copy_file(fs::path(QUILLORAMA_SOURCE_DIR) / "words" / name, dir_ / name);
+  }
+  struct Case {
+    std::vector<std::string> args;
+    const char* golden;
+  };
+  const Case cases[] = {
+      {{"--puzzle", "SPORTS.Q_R", "--seed", "12345", "--count", "3", "--key"},
+       "SPORTS-seed12345-count3-key.txt"},
+      {{"--puzzle", "SPORTS.Q_R", "--seed", "12345", "--count", "3", "--key", "--level", "3"},
+       "SPORTS-seed12345-count3-key.txt"},
+      {{"--puzzle", "ANIMALS.Q_R", "--seed", "4242", "--count", "2", "--key", "--side", "21"},
+       "ANIMALS-seed4242-count2-key-side21.txt"},
+      {{"--puzzle", "KITCHEN.Q_R", "--seed", "7", "--count", "2", "--key", "--select", "9"},
+       "KITCHEN-seed7-count2-key-select9.txt"},
+  };
+  for (const Case& c : cases) {
+    ProgramResult run = Run(c.args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, FileBytes(fs::path(QUILLORAMA_SOURCE_DIR) / "tests/batch/golden" / c.golden))
+        << c.args.back();
+  }
+}
+
+TEST_F(BatchBinaryTest, RulesAndTheMessageReachEveryPuzzle) {
+  ProgramResult run = Run({"--puzzle", "SPORTS.Q_R", "--seed", "5", "--count", "2", "--key",
+                           "--level", "1", "--no-crossings", "--message", "Go, team!"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  std::string expected = Expected(5, 2, true, {frame::LevelDirections(1), 1}, "Go, team!");
+  EXPECT_EQ(run.out, expected);
+  EXPECT_NE(expected.find("MESSAGE: GO, TEAM!\r\n"), std::string::npos);
+  EXPECT_EQ(Run({"--puzzle", "SPORTS.Q_R", "--seed", "5", "--directions", "n,w"}).out,
+            Expected(5, 1, false, {frame::DirectionBit(4) | frame::DirectionBit(2), 0}));
 }
 
 TEST_F(BatchBinaryTest, PinnedBatchesComeOutByteForByteOnStandardOutputAndInAFile) {
@@ -160,6 +203,8 @@ TEST_F(BatchBinaryTest, FailuresGiveOneLineAndTheirStatus) {
   std::ofstream(dir_ / "EMPTY.Q_R") << "\"x\"\r\n\"TOOLONGFORAWORD\"\r\n";
   fs::create_directory(dir_ / "FOLDER.Q_R");
   std::ofstream(dir_ / "NINE.Q_R") << "AAA,BBB,CCC,DDD,EEE,FFF,GGG,HHH,III\r\n";
+  std::ofstream(dir_ / "FIVE.Q_R") << "ABCDE\r\n";
+  const std::string long_message(200, 'x');
   struct Case {
     std::vector<std::string> args;
     int status;
@@ -178,6 +223,19 @@ TEST_F(BatchBinaryTest, FailuresGiveOneLineAndTheirStatus) {
       {{"--puzzle", "NINE.Q_R", "--side", "5", "--timeout", "1", "--seed", "3"},
        1,
        "quillorama: could not place every word in 1 s; try a larger side or fewer words"},
+      {{"--puzzle", "FIVE.Q_R", "--side", "5", "--level", "1", "--timeout", "1", "--seed", "1"},
+       1,
+       "quillorama: could not place every word in 1 s; try a larger side or fewer words"},
+      {{"--puzzle", "SPORTS.Q_R", "--seed", "1", "--message", long_message},
+       1,
+       "quillorama: the message does not fit: its 200 letters need more cells than the words "
+       "leave free; try a larger side"},
+      {{"--puzzle", "SPORTS.Q_R", "--level", "4"},
+       2,
+       "quillorama: --level must be a number from 1 to 3"},
+      {{"--directions", "E,Q"},
+       2,
+       "quillorama: --directions: unknown direction 'Q'; use E, W, S, N, SE, NE, SW or NW"},
       {{"--puzzle", "SPORTS.Q_R", "--side", "9"},
        2,
        "quillorama: --side must be a number from 10 to 21 for this list"},
@@ -228,7 +286,7 @@ TEST_F(BatchBinaryTest, FailuresGiveOneLineAndTheirStatus) {
   }
   EXPECT_TRUE(fs::exists("/dev/null") && !fs::is_regular_file("/dev/null"));
   // Nothing was written: only the lists are in the folder, and no temporary file.
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 4);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 5);
 }
 
 // An --output that is the word file, by any path, link or case, or any name a word

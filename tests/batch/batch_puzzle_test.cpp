@@ -16,6 +16,7 @@
 #include "console/random.h"
 #include "files/disk_test.h"
 #include "files/word_file.h"
+#include "frame/directions.h"
 #include "frame/state.h"
 #include "frame/widgets.h"
 #include "generate/generate_fixture.h"
@@ -72,6 +73,49 @@ Shown ShowBuilt() {
   return shown;
 }
 
+// The letters of the key's grid, its filler cells left out.
+int KeyLetters(const Shown& shown) {
+  int letters = 0;
+  for (const std::string& row : shown.key)
+    letters +=
+        static_cast<int>(std::count_if(row.begin(), row.end(), [](char c) { return c != '.'; }));
+  return letters;
+}
+
+// Checks that the key's letters are the puzzle's, that every word reads along a line
+// of key letters in a direction of the set (within its code's bounds), and that those
+// lines cover every key letter. Returns the codes of the words that lie in one place.
+std::set<int> CheckKeyLines(const Shown& shown, int directions) {
+  const int n = frame::state().grid_side;
+  std::vector<std::string> covered(n, std::string(n, '.'));
+  for (int r = 0; r < n; ++r) {
+    for (int k = 0; k < n; ++k) {
+      if (shown.key[r][k] != '.') {
+        EXPECT_EQ(shown.key[r][k], shown.grid[r][k]);
+      }
+    }
+  }
+  std::set<int> codes;
+  generate_test::SetGridRows(shown.key);
+  for (const std::string& word : shown.words) {
+    const int len = static_cast<int>(word.size());
+    std::vector<generate_test::Placement> lines;
+    for (const generate_test::Placement& p : generate_test::FindWord(word)) {
+      if (!(directions & frame::DirectionBit(p.d))) continue;
+      if (!generate::InBounds(p.d, p.r, p.c, len, n)) continue;
+      lines.push_back(p);
+      for (int i = 0; i < len; ++i) {
+        covered[p.r + i * generate::kDirections[p.d].row_step]
+               [p.c + i * generate::kDirections[p.d].col_step] = word[i];
+      }
+    }
+    EXPECT_FALSE(lines.empty()) << word;
+    if (lines.size() == 1) codes.insert(lines[0].d);
+  }
+  EXPECT_EQ(covered, shown.key);
+  return codes;
+}
+
 class BatchPuzzleTest : public testing_support::DiskTest {
  protected:
   void SetUp() override {
@@ -93,13 +137,15 @@ class BatchPuzzleTest : public testing_support::DiskTest {
     return batch_test::BatchBytes(options, first);
   }
 
-  // Builds one puzzle and reads it back from its text.
-  static Shown Build(const std::string& file, std::uint32_t seed, int side = 0, int select = 0) {
+  // Builds one puzzle under rules and reads it back from its text.
+  static Shown Build(const std::string& file, std::uint32_t seed, int side = 0, int select = 0,
+                     frame::PuzzleRules rules = {}) {
     batch::LoadPuzzleList(file);
+    frame::state().rules = rules;
     batch::BatchOptions options;
     options.side = side;
     options.select = select;
-    EXPECT_TRUE(batch::BuildBatchPuzzle(options, seed));
+    EXPECT_EQ(batch::BuildBatchPuzzle(options, seed), batch::BuildResult::kBuilt);
     return ShowBuilt();
   }
 };
@@ -123,7 +169,7 @@ TEST_F(BatchPuzzleTest, SeedGivesThePuzzleTheInteractiveRunBuildsFromIt) {
   std::vector<std::string> interactive = play::TextFileLines();
 
   batch::LoadPuzzleList("ANIMALS.Q_R");
-  ASSERT_TRUE(batch::BuildBatchPuzzle(batch::BatchOptions{}, seed));
+  ASSERT_EQ(batch::BuildBatchPuzzle(batch::BatchOptions{}, seed), batch::BuildResult::kBuilt);
   EXPECT_EQ(play::TextFileLines(), interactive);
 }
 
@@ -138,36 +184,51 @@ TEST_F(BatchPuzzleTest, EveryWordLegallyPlacedAndTheKeyShowsExactlyThem) {
       SCOPED_TRACE(std::string(c.file) + " side " + std::to_string(c.side) + " seed " +
                    std::to_string(seed));
       Shown shown = Build(c.file, seed, c.side);
-      const int n = frame::state().grid_side;
       ASSERT_EQ(static_cast<int>(shown.words.size()), frame::state().word_count);
-      // Where the key has a letter it is the puzzle's letter.
-      std::vector<std::string> covered(n, std::string(n, '.'));
-      for (int r = 0; r < n; ++r) {
-        for (int k = 0; k < n; ++k) {
-          if (shown.key[r][k] != '.') {
-            EXPECT_EQ(shown.key[r][k], shown.grid[r][k]);
-          }
-        }
-      }
-      // Every word reads along a legal line of key letters; together they cover
-      // every key letter.
-      generate_test::SetGridRows(shown.key);
-      for (const std::string& word : shown.words) {
-        const int len = static_cast<int>(word.size());
-        bool legal = false;
-        for (const generate_test::Placement& p : generate_test::FindWord(word)) {
-          if (!generate::InBounds(p.d, p.r, p.c, len, n)) continue;
-          legal = true;
-          for (int i = 0; i < len; ++i) {
-            covered[p.r + i * generate::kDirections[p.d].row_step]
-                   [p.c + i * generate::kDirections[p.d].col_step] = word[i];
-          }
-        }
-        EXPECT_TRUE(legal) << word;
-      }
-      EXPECT_EQ(covered, shown.key);
+      CheckKeyLines(shown, frame::kAllDirections);
     }
   }
+}
+
+TEST_F(BatchPuzzleTest, WordsReadOnlyInTheDirectionsOfTheSetAndUseThemAll) {
+  struct Case {
+    const char* name;
+    int directions;
+    int side;
+  };
+  const int north_west = frame::DirectionBit(4) | frame::DirectionBit(2);
+  for (Case c : {Case{"level 1", frame::LevelDirections(1), 0},
+                 Case{"level 1", frame::LevelDirections(1), 19},
+                 Case{"level 2", frame::LevelDirections(2), 0},
+                 Case{"level 3", frame::LevelDirections(3), 0}, Case{"N,W", north_west, 0},
+                 Case{"N,W", north_west, 19}}) {
+    std::set<int> used;
+    for (std::uint32_t seed = 1; seed <= 15; ++seed) {
+      SCOPED_TRACE(std::string(c.name) + " side " + std::to_string(c.side) + " seed " +
+                   std::to_string(seed));
+      Shown shown = Build("ANIMALS.Q_R", seed, c.side, 0, {c.directions, 0});
+      std::set<int> codes = CheckKeyLines(shown, c.directions);
+      used.insert(codes.begin(), codes.end());
+    }
+    std::array<int, 8> codes{};
+    int count = frame::DirectionCodes(c.directions, codes);
+    EXPECT_EQ(used, std::set<int>(codes.begin(), codes.begin() + count)) << c.name;
+  }
+}
+
+TEST_F(BatchPuzzleTest, WithoutCrossingsTheKeyHoldsEveryLetterOfEveryWord) {
+  int shared = 0;
+  for (int directions : {frame::kAllDirections, frame::LevelDirections(1)}) {
+    for (std::uint32_t seed = 1; seed <= 25; ++seed) {
+      SCOPED_TRACE(seed);
+      Shown apart = Build("ANIMALS.Q_R", seed, 0, 0, {directions, 1});
+      const int letters = frame::state().word_letters;
+      EXPECT_EQ(KeyLetters(apart), letters);
+      CheckKeyLines(apart, directions);
+      shared += KeyLetters(Build("ANIMALS.Q_R", seed, 0, 0, {directions, 0})) < letters;
+    }
+  }
+  EXPECT_GT(shared, 10);
 }
 
 TEST_F(BatchPuzzleTest, SelectionIsTheOptionsMenusFromTheSortedListAndTheSeed) {
@@ -235,7 +296,7 @@ TEST_F(BatchPuzzleTest, CountPutsEachPuzzleWithItsKeyOnANewPageWithTheNextSeed) 
   std::string expected;
   for (std::uint32_t seed : {4294967294u, 4294967295u, 0u}) {
     batch::LoadPuzzleList("KITCHEN.Q_R");
-    ASSERT_TRUE(batch::BuildBatchPuzzle(batch::BatchOptions{}, seed));
+    ASSERT_EQ(batch::BuildBatchPuzzle(batch::BatchOptions{}, seed), batch::BuildResult::kBuilt);
     std::vector<std::string> lines = play::TextFileLines();
     std::vector<std::string> key = batch::AnswerKeyLines();
     EXPECT_EQ(key.at(1), std::string(30, ' ') + "ANSWER KEY");
@@ -244,6 +305,61 @@ TEST_F(BatchPuzzleTest, CountPutsEachPuzzleWithItsKeyOnANewPageWithTheNextSeed) 
     expected += play::WithLineEnds(lines);
   }
   EXPECT_EQ(Bytes("KITCHEN.Q_R", 4294967294u, 3, true), expected);
+}
+
+// The letters of the puzzle's filler cells, row by row from the top left.
+std::string Leftovers(const Shown& shown) {
+  std::string letters;
+  for (size_t r = 0; r < shown.key.size(); ++r) {
+    for (size_t k = 0; k < shown.key[r].size(); ++k) {
+      if (shown.key[r][k] == '.') letters += shown.grid[r][k];
+    }
+  }
+  return letters;
+}
+
+TEST_F(BatchPuzzleTest, LeftoverCellsSpellTheMessageFirstAndTheKeyNamesIt) {
+  EXPECT_EQ(batch::MessageLetters("Well done, class - it's 'over'!"), "WELLDONECLASSITSOVER");
+  batch::BatchOptions options;
+  options.message = "Well done, class!";
+  std::set<std::string> rests;
+  for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+    batch::LoadPuzzleList("ANIMALS.Q_R");
+    ASSERT_EQ(batch::BuildBatchPuzzle(options, seed), batch::BuildResult::kBuilt);
+    Shown shown = ShowBuilt();
+    std::string leftovers = Leftovers(shown);
+    EXPECT_EQ(leftovers.substr(0, 13), "WELLDONECLASS") << seed;
+    rests.insert(leftovers.substr(13));
+    std::vector<std::string> key = batch::AnswerKeyLines(options.message);
+    const std::string indent(2 * frame::state().grid_left, ' ');
+    ASSERT_EQ(key.size(), 3 + shown.grid.size() + 2);
+    EXPECT_EQ(key[key.size() - 2], indent);
+    EXPECT_EQ(key.back(), indent + std::string(15, ' ') + "MESSAGE: WELL DONE, CLASS!");
+  }
+  EXPECT_EQ(rests.size(), 5u);
+  EXPECT_EQ(batch::AnswerKeyLines().size(), 3 + frame::state().grid_side);
+}
+
+TEST_F(BatchPuzzleTest, AMessageFillsTheFreeCellsToTheLastButNoFurther) {
+  // Without crossings the words leave the same number of cells free on every seed.
+  batch::LoadPuzzleList("ANIMALS.Q_R");
+  const int free_cells = 13 * 13 - frame::state().word_letters;
+  batch::BatchOptions options;
+  for (int i = 0; i < free_cells; ++i) options.message += static_cast<char>('A' + i % 26);
+  for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+    batch::LoadPuzzleList("ANIMALS.Q_R");
+    frame::state().rules.no_crossings = 1;
+    ASSERT_EQ(batch::BuildBatchPuzzle(options, seed), batch::BuildResult::kBuilt);
+    EXPECT_EQ(Leftovers(ShowBuilt()), options.message);
+  }
+  options.message += "Z";
+  options.count = 2;
+  batch::LoadPuzzleList("ANIMALS.Q_R");
+  frame::state().rules.no_crossings = 1;
+  int used = 0;
+  EXPECT_EQ(batch::BuildEach(options, 1, false, [&](std::uint32_t, int) { ++used; }),
+            batch::BuildResult::kNoRoom);
+  EXPECT_EQ(used, 0);
 }
 
 // A clock a hundredth of a second further on at every reading.
@@ -259,11 +375,11 @@ TEST_F(BatchPuzzleTest, GivesUpWhenTheWordsCannotAllBePlacedInTime) {
   batch::BatchOptions options;
   options.side = 5;
   options.timeout = 1;
-  EXPECT_FALSE(batch::BuildBatchPuzzle(options, 1));
+  EXPECT_EQ(batch::BuildBatchPuzzle(options, 1), batch::BuildResult::kOutOfTime);
   options.count = 2;
   EXPECT_EQ(batch_test::BatchBytes(options, 1), "");
   options.side = 7;
-  EXPECT_TRUE(batch::BuildBatchPuzzle(options, 1));
+  EXPECT_EQ(batch::BuildBatchPuzzle(options, 1), batch::BuildResult::kBuilt);
   batch::SetBatchClock(nullptr);
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/directions.h"
+
 namespace {
 
 using batch::Mode;
@@ -71,6 +73,30 @@ TEST(CommandLine, EveryOptionInBothSpellingsAndAbbreviated) {
   EXPECT_EQ(low.batch.select, 1);
 }
 
+TEST(CommandLine, PuzzleRulesInEitherMode) {
+  batch::CommandLine plain = Parse({});
+  EXPECT_EQ(plain.rules.directions, frame::kAllDirections);
+  EXPECT_EQ(plain.rules.no_crossings, 0);
+
+  batch::CommandLine level = Parse({"--level", "1", "--quiet"});
+  ASSERT_EQ(level.mode, Mode::kInteractive) << level.error;
+  EXPECT_EQ(level.rules.directions, frame::LevelDirections(1));
+  EXPECT_EQ(level.rules.no_crossings, 0);
+
+  batch::CommandLine set = Parse({"--directions", "se, NW", "--no-crossings"});
+  ASSERT_EQ(set.mode, Mode::kInteractive) << set.error;
+  EXPECT_EQ(set.rules.directions, frame::DirectionBit(8) | frame::DirectionBit(1));
+  EXPECT_EQ(set.rules.no_crossings, 1);
+
+  batch::CommandLine batch =
+      Parse({"--puzzle", "W", "--lev=2", "--no-cross", "--message", "Well done, Class!"});
+  ASSERT_EQ(batch.mode, Mode::kBatch) << batch.error;
+  EXPECT_EQ(batch.rules.directions, frame::LevelDirections(2));
+  EXPECT_EQ(batch.rules.no_crossings, 1);
+  EXPECT_EQ(batch.batch.message, "Well done, Class!");
+  EXPECT_EQ(Parse({"--level", "3", "--level", "1"}).rules.directions, frame::LevelDirections(1));
+}
+
 TEST(CommandLine, UsageErrorsNameTheirCause) {
   struct Case {
     std::vector<std::string> args;
@@ -107,6 +133,27 @@ TEST(CommandLine, UsageErrorsNameTheirCause) {
       {{"--puzzle", "W", "--count", "10001"}, "--count must be a number from 1 to 10000"},
       {{"--puzzle", "W", "--timeout", "0"}, "--timeout must be a number from 1 to 86400"},
       {{"--puzzle", "W", "--timeout", ""}, "--timeout must be a number from 1 to 86400"},
+      {{"--level", "4"}, "--level must be a number from 1 to 3"},
+      {{"--puzzle", "W", "--level", "0"}, "--level must be a number from 1 to 3"},
+      {{"--lev"}, "option '--level' needs a value"},
+      {{"--directions", "E,Q"},
+       "--directions: unknown direction 'Q'; use E, W, S, N, SE, NE, SW or NW"},
+      {{"--directions", ""}, "--directions: no direction given; use E, W, S, N, SE, NE, SW or NW"},
+      {{"--directions=E,,S"},
+       "--directions: a direction is missing before or after a comma; use E, W, S, N, SE, NE, "
+       "SW or NW"},
+      {{"--level", "1", "--directions", "E"}, "--level and --directions cannot be given together"},
+      {{"--directions", "E", "--level", "2"}, "--level and --directions cannot be given together"},
+      {{"--no-crossings=yes"}, "option '--no-crossings' takes no value"},
+      {{"--puzzle", "W", "--message", "Class 5B"},
+       "--message may hold only letters, spaces and punctuation"},
+      {{"--puzzle", "W", "--message", "Tab\there"},
+       "--message may hold only letters, spaces and punctuation"},
+      {{"--puzzle", "W", "--message", "Caf\xc3\xa9"},
+       "--message may hold only letters, spaces and punctuation"},
+      {{"--puzzle", "W", "--message", "?! ..."}, "--message needs at least one letter"},
+      {{"--puzzle", "W", "--message="}, "--message needs at least one letter"},
+      {{"--message", "Hi"}, "the batch options need --puzzle FILE"},
       {{"--key"}, "the batch options need --puzzle FILE"},
       {{"--seed", "4", "--count", "2"}, "the batch options need --puzzle FILE"},
       {{"--puzzle", "W", "extra"}, "unexpected argument 'extra'"},
@@ -162,10 +209,26 @@ TEST(CommandLine, PdfByFormatOrByTheOutputsName) {
 TEST(CommandLine, HelpListsEveryOption) {
   std::string help = batch::HelpText();
   EXPECT_EQ(help.rfind(batch::kUsageText, 0), 0u);
-  for (const char* option :
-       {"--help", "--version", "--quiet", "--no-mouse", "--puzzle FILE", "--side N", "--select N",
-        "--seed S", "--count N", "--key", "--output FILE", "--print", "--timeout SECONDS",
-        "--format text|pdf", "--paper a4|letter", "--large-print"}) {
+  for (const char* option : {"--help",
+                             "--version",
+                             "--quiet",
+                             "--no-mouse",
+                             "--puzzle FILE",
+                             "--side N",
+                             "--select N",
+                             "--seed S",
+                             "--count N",
+                             "--key",
+                             "--output FILE",
+                             "--print",
+                             "--timeout SECONDS",
+                             "--format text|pdf",
+                             "--paper a4|letter",
+                             "--large-print",
+                             "--level N",
+                             "--directions LIST",
+                             "--no-crossings",
+                             "--message TEXT"}) {
     EXPECT_NE(help.find(std::string("\n  ") + option), std::string::npos) << option;
   }
 }

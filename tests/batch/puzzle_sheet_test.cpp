@@ -267,6 +267,28 @@ TEST_F(PuzzleSheetTest, PagesHoldTheTextLayoutsGridsAndTheSortedWords) {
   }
 }
 
+TEST_F(PuzzleSheetTest, TheInstructionNamesThePuzzlesDirections) {
+  struct Case {
+    std::vector<std::string> rules;
+    const char* sentence;
+  };
+  const Case cases[] = {
+      {{}, "They run across, down and diagonally, forwards and backwards."},
+      {{"--level", "1"}, "They run across and down."},
+      {{"--level", "2"}, "They run across, down and diagonally to the right."},
+      {{"--directions", "n,w,se"}, "They run backwards, up and diagonally down to the right."},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--puzzle", "SPORTS.Q_R", "--seed", "3", "--output", "d.pdf"};
+    args.insert(args.end(), c.rules.begin(), c.rules.end());
+    ASSERT_EQ(Run(args).status, 0) << c.sentence;
+    std::string all;
+    for (const Word& w : Words("d.pdf", 1)) all += w.text + " ";
+    EXPECT_NE(all.find(std::string("Find the 17 hidden words. ") + c.sentence), std::string::npos)
+        << all;
+  }
+}
+
 TEST_F(PuzzleSheetTest, KeyBandsCoverExactlyTheHiddenWordsCells) {
   ASSERT_EQ(Run({"--puzzle", "SPORTS.Q_R", "--seed", "7", "--key", "--output", "k.pdf"}).status, 0);
   ProgramResult text = Run({"--puzzle", "SPORTS.Q_R", "--seed", "7", "--key"});

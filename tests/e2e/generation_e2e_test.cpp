@@ -1,6 +1,7 @@
 // A puzzle generated in a real terminal: ENTER on a list of three words shows the
 // progress panel with its figures, the finished grid and the announcement, and then
-// the puzzle screen with the grid where it was built.
+// the puzzle screen with the grid where it was built; started with a level, the
+// program hides its words only in that level's directions.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -65,6 +66,36 @@ TEST(GenerationJourney, ProgressPanelThenTheFinishedGrid) {
       EXPECT_TRUE(session.WaitForTextAt(8 + r, 15 + 2 * c, std::string(1, built[r][c])))
           << r << "," << c << ": " << session.Screen();
     }
+  }
+}
+
+// Whether word reads somewhere in the grid with the steps dr and dc.
+bool ReadsAlong(const e2e::ScreenGrid& grid, const std::string& word, int dr, int dc) {
+  const int n = static_cast<int>(grid.rows.size());
+  const int len = static_cast<int>(word.size());
+  for (int r = 0; r < n; ++r) {
+    for (int c = 0; c < n; ++c) {
+      int k = 0;
+      for (; k < len; ++k) {
+        int rr = r + dr * k;
+        int cc = c + dc * k;
+        if (rr < 0 || cc < 0 || rr >= n || cc >= n || grid.rows[rr][cc] != word[k]) break;
+      }
+      if (k == len) return true;
+    }
+  }
+  return false;
+}
+
+TEST(GenerationJourney, LevelOneHidesEveryWordAcrossOrDown) {
+  Session session("", {}, "", {"--level", "1"});
+  e2e::StartPuzzle(session, {"CAT", "DOG", "HORSE", "MOUSE", "SNAKE", "TIGER"});
+  ASSERT_FALSE(HasFatalFailure());
+  e2e::ScreenGrid grid = e2e::ReadGrid(session);
+  ASSERT_EQ(grid.rows.size(), 7u) << session.Screen();
+  for (const char* word : {"CAT", "DOG", "HORSE", "MOUSE", "SNAKE", "TIGER"}) {
+    EXPECT_TRUE(ReadsAlong(grid, word, 0, 1) || ReadsAlong(grid, word, 1, 0)) << word << "\n"
+                                                                              << session.Screen();
   }
 }
 

@@ -13,6 +13,7 @@
 
 #include "e2e/harness.h"
 #include "e2e/journeys.h"
+#include "support/run_program.h"
 #include "support/wav_tones.h"
 
 namespace {
@@ -262,8 +263,9 @@ TEST(SoundJourney, QuietPlaysNothingAndKeepsTheTime) {
   QuitWithoutSaving(session);
   EXPECT_TRUE(home.Recordings().empty()) << "the device was opened";
 
-  Session help("", {}, "", {"--help"});
-  EXPECT_TRUE(help.WaitForText("--quiet")) << help.Screen();
+  // The help is longer than the terminal, so it is read whole rather than off the screen.
+  testing_support::ProgramResult help = testing_support::RunProgram(QUILLORAMA_BINARY, {"--help"});
+  EXPECT_NE(help.out.find("\n  --quiet "), std::string::npos) << help.out;
 }
 
 }  // namespace

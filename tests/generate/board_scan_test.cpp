@@ -1,10 +1,12 @@
 // The systematic scan on masks against the scan's own counter rules walked one
 // candidate at a time: the same first fitting candidate and the same number of
-// candidates offered up to it, on many random grids; and the codes the scan jumps.
+// candidates offered up to it, on many random grids and under many puzzle rules; and
+// the codes the scan jumps.
 #include "generate/board_scan.h"
 
 #include <random>
 
+#include "frame/directions.h"
 #include "generate/placement.h"
 #include "generate_fixture.h"
 
@@ -31,7 +33,8 @@ std::ostream& operator<<(std::ostream& out, const ScanEnd& e) {
 // The scan as its counters run: the direction counter steps through the codes, jumps
 // from below 4 straight to 4 while the column is below the word's length, moves to
 // the next column (restarting at code 1) after 8 and to the next row after the last
-// column; each candidate that passes the bounds test is offered and walked.
+// column; each candidate of a code in the rules' set that passes the bounds test is
+// offered and walked, and without crossings only empty cells fit.
 ScanEnd CounterScan(const std::string& word) {
   const frame::ProgramState& s = frame::state();
   const int len = static_cast<int>(word.size());
@@ -52,6 +55,7 @@ ScanEnd CounterScan(const std::string& word) {
       ++row;
     }
     if (row > n) return end;
+    if (!(s.rules.directions & frame::DirectionBit(direction))) continue;
     if (!generate::InBounds(direction, row - 1, column, len, n)) continue;
     ++end.offered;
     const generate::Direction& step = generate::kDirections[direction];
@@ -59,7 +63,8 @@ ScanEnd CounterScan(const std::string& word) {
     for (int k = 0; k < len && fits; ++k) {
       int cell = s.grid[s.grid_top + row - 1 + k * step.row_step]
                        [s.grid_left + column + k * step.col_step];
-      fits = cell == frame::kEmptyCell || cell == static_cast<unsigned char>(word[k]);
+      fits = cell == frame::kEmptyCell ||
+             (!s.rules.no_crossings && cell == static_cast<unsigned char>(word[k]));
     }
     if (fits) {
       end.found = true;
@@ -77,7 +82,7 @@ ScanEnd BoardScan(const std::string& word) {
   const int len = static_cast<int>(word.size());
   generate::CellBoards boards;
   generate::LoadBoards(boards, s);
-  const generate::ScanBounds bounds = generate::MakeScanBounds(len, s.grid_side);
+  const generate::ScanBounds bounds = generate::MakeScanBounds(len, s.grid_side, s.rules);
   std::vector<int> letters(word.begin(), word.end());
   ScanEnd end;
   for (int r = 0; r < s.grid_side; ++r) {
@@ -110,6 +115,12 @@ TEST_F(BoardScanTest, MatchesTheCounterScanOnRandomGrids) {
     for (int k = 0; k < len; ++k) word += static_cast<char>('A' + random() % letters);
     SetWords({"ABC"}, side);
     generate::PreparePlacement();
+    // Every direction and crossings in half the trials, other rules in the rest.
+    if (trial % 2 == 1) {
+      frame::state().rules = {frame::DirectionBit(1 + static_cast<int>(random() % 8)) |
+                                  static_cast<int>(random() % 0x1FF & frame::kAllDirections),
+                              static_cast<int>(random() % 2)};
+    }
     std::vector<std::string> rows(side, std::string(side, '.'));
     for (std::string& row : rows) {
       for (char& cell : row) {

@@ -7,6 +7,7 @@
 #include "console/random.h"
 #include "console/screen.h"
 #include "files/error_handler.h"
+#include "frame/directions.h"
 #include "generate/placement.h"
 #include "generate/progress_panel.h"
 #include "generate_fixture.h"
@@ -117,6 +118,17 @@ TEST_F(GenerationRunTest, ClockRunsWhileAWordIsSoughtAndStopsAtTheBreak) {
   EXPECT_FALSE(generate::BuildPuzzle());
   EXPECT_EQ(s.clock_seconds, 3);
   EXPECT_EQ(s.clock_minutes, 0);
+}
+
+TEST_F(GenerationRunTest, ClockRunsOnWhileNoDirectionOfTheSetHoldsAWord) {
+  // Across and down, HORSE needs a side of six.
+  SetWords({"CAT", "HORSE"}, 5);
+  s.rules.directions = frame::LevelDirections(1);
+  backend.set_poll_cost(0.02);
+  Key(kEsc, 3.5);
+  EXPECT_FALSE(generate::BuildPuzzle());
+  EXPECT_EQ(s.clock_seconds, 3);
+  EXPECT_EQ(TextAt(1, 1, 11), "USER BREAK ");
 }
 
 TEST_F(GenerationRunTest, ClockTickCountsMinutesOnPastAnHour) {

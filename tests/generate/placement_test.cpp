@@ -10,6 +10,7 @@
 #include "console/events.h"
 #include "console/keyboard.h"
 #include "console/random.h"
+#include "frame/directions.h"
 #include "generate_fixture.h"
 
 namespace {
@@ -156,19 +157,68 @@ TEST_F(PlacementTest, NoDownwardWordEndsOnTheLastRowNorRightwardOnTheLastColumn)
 
 TEST_F(PlacementTest, WordsCrossOnlyOnEqualLettersAndMayLieInsideAnother) {
   // CAT reads right to left from column 2 of the top row; every other cell blocks.
+  // Without crossings, only empty cells take it.
   struct Case {
     const char* top_row;
+    int no_crossings;
     PassResult result;
     const char* after;
   };
   for (Case t :
-       {Case{"TACZ", PassResult::kPlaced, "TACZ"}, Case{"TA.Z", PassResult::kPlaced, "TACZ"},
-        Case{"TAQZ", PassResult::kFailed, "TAQZ"}}) {
+       {Case{"TACZ", 0, PassResult::kPlaced, "TACZ"}, Case{"TA.Z", 0, PassResult::kPlaced, "TACZ"},
+        Case{"TAQZ", 0, PassResult::kFailed, "TAQZ"}, Case{"TACZ", 1, PassResult::kFailed, "TACZ"},
+        Case{"TA.Z", 1, PassResult::kFailed, "TA.Z"},
+        Case{"...Z", 1, PassResult::kPlaced, "TACZ"}}) {
     Prepare({"CAT"}, 4);
+    s.rules.no_crossings = t.no_crossings;
     SetGridRows({t.top_row, "ZZZZ", "ZZZZ", "ZZZZ"});
     EXPECT_EQ(generate::PlaceAllWords(false), t.result) << t.top_row;
     EXPECT_EQ(GridRows()[0], t.after);
   }
+}
+
+TEST_F(PlacementTest, RestrictedSetDrawsItsCodesFromTheSameStream) {
+  // North and south-east: the first number picks one of the two codes.
+  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+    Prepare({"ABC"}, 6, seed);
+    s.rules.directions = frame::DirectionBit(4) | frame::DirectionBit(8);
+    ASSERT_EQ(generate::PlaceAllWords(false), PassResult::kPlaced);
+    console::SeedRandom(seed);
+    Placement drawn{};
+    do {
+      drawn.d = console::Random() < 0.5f ? 4 : 8;
+      drawn.r = static_cast<int>(console::Random() * 6);
+      drawn.c = static_cast<int>(console::Random() * 6);
+    } while (!generate::InBounds(drawn.d, drawn.r, drawn.c, 3, 6));
+    EXPECT_EQ(FindWord("ABC"), std::vector<Placement>{drawn}) << "seed " << seed;
+  }
+}
+
+TEST_F(PlacementTest, ScanPassesOverCodesOutsideTheSet) {
+  // Down only: ABC fits down the last column alone. Left to right along the top row,
+  // which the scan offers first, it would fit too.
+  int scanned = 0;
+  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+    Prepare({"ABC"}, 4, seed);
+    s.rules.directions = frame::DirectionBit(5);
+    s.attempt_budget = 1;
+    SetGridRows({"....", "ZZZ.", "ZZZ.", "ZZZZ"});
+    ASSERT_EQ(generate::PlaceAllWords(false), PassResult::kPlaced);
+    EXPECT_EQ(GridRows(), (std::vector<std::string>{"...A", "ZZZB", "ZZZC", "ZZZZ"}));
+    scanned += generate::Counters().candidates > 2;
+  }
+  EXPECT_GT(scanned, 0);
+}
+
+TEST_F(PlacementTest, EscEndsARunWhoseWordNoCodeOfTheSetHolds) {
+  // Left to right, a word of four letters needs a side of five.
+  Prepare({"ABCD"}, 4);
+  s.rules.directions = frame::DirectionBit(7);
+  backend.set_poll_cost(0.01);
+  backend.Key(console::kEsc, 0.5);
+  EXPECT_EQ(generate::PlaceWithPasses(false), PassResult::kBreak);
+  EXPECT_GT(generate::Counters().passes, 1);
+  EXPECT_EQ(GridRows(), std::vector<std::string>(4, "...."));
 }
 
 TEST_F(PlacementTest, EscWinsOverAFittingCandidateAndOtherKeysAreSwallowed) {
