@@ -17,6 +17,7 @@
 #include "console/keyboard.h"
 #include "console/spooler.h"
 #include "console/terminal.h"
+#include "console/text.h"
 #include "console/version.h"
 #include "files/error_handler.h"
 #include "frame/state.h"

@@ -41,9 +41,14 @@ std::uint32_t ClockSeed() {
       std::chrono::duration_cast<std::chrono::microseconds>(now).count());
 }
 
-// One line on stderr, the file names in it shown as text; returns the exit status 1.
-int Fail(const std::string& message) {
+// One line on stderr, the outside text in it (file names, items) shown as text.
+void Say(const std::string& message) {
   std::fprintf(stderr, "quillorama: %s\n", console::Printable(message).c_str());
+}
+
+// One line on stderr; returns the exit status 1.
+int Fail(const std::string& message) {
+  Say(message);
   return 1;
 }
 
@@ -124,12 +129,9 @@ void ReportSkipped(const files::SkippedItems& skipped) {
       line += (i == 0 ? " " : ", ") + ShownItem(kind.items[i]);
     }
     if (kind.items.size() > kShownItems) line += ", ...";
-    std::fprintf(stderr, "quillorama: %s\n", line.c_str());
+    Say(line);
   }
 }
-
-// Takes the bytes of one page after another, in order, wherever the options send them.
-using PageWriter = std::function<void(std::string_view bytes)>;
 
 using Spool = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
@@ -139,7 +141,7 @@ using Spool = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 }
 
 // Hands the spool's bytes from its start to send, in pieces.
-void SendSpool(std::FILE* spool, const std::function<void(std::string_view)>& send) {
+void SendSpool(std::FILE* spool, const PageWriter& send) {
   std::rewind(spool);
   char buffer[1 << 16];
   size_t n;

@@ -11,7 +11,7 @@
 #include <limits>
 #include <string_view>
 
-#include "console/errors.h"
+#include "console/text.h"
 #include "frame/sizes.h"
 #include "frame/state.h"
 
@@ -181,9 +181,9 @@ int TakeChoice(const char* option_name, std::initializer_list<std::string_view> 
     if (strcasecmp(optarg, std::string(name).c_str()) == 0) return index;
     ++index;
   }
-  line.mode = Mode::kUsageError;
-  line.error = std::string("--") + option_name + " must be " + std::string(*names.begin()) +
-               " or " + std::string(*(names.end() - 1));
+  Refuse(option_name,
+         " must be " + std::string(*names.begin()) + " or " + std::string(*(names.end() - 1)),
+         line);
   return -1;
 }
 
@@ -198,12 +198,10 @@ bool SettleFormat(bool format_given, CommandLine& line) {
   BatchOptions& b = line.batch;
   if (!format_given && NamesPdf(b.output)) b.format = Format::kPdf;
   if (b.format == Format::kPdf) return true;
-  const char* option = b.paper != Paper::kSystem ? "--paper" : b.large_print ? "--large-print" : "";
+  const char* option = b.paper != Paper::kSystem ? "paper" : b.large_print ? "large-print" : "";
   if (*option == '\0') return true;
-  line.mode = Mode::kUsageError;
-  line.error =
-      std::string(option) + " needs PDF output: --format pdf, or an --output name ending in .pdf";
-  return false;
+  return Refuse(option, " needs PDF output: --format pdf, or an --output name ending in .pdf",
+                line);
 }
 
 // The option's value into name unless it is empty.

@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "console/text.h"
+#include "console/version.h"
 #include "frame/directions.h"
 #include "frame/state.h"
 #include "generate/placement.h"
@@ -367,7 +368,7 @@ Paper SystemPaper() {
   return letter ? Paper::kLetter : Paper::kA4;
 }
 
-SheetDocument::SheetDocument(Paper paper, bool large_print, SheetWriter writer)
+SheetDocument::SheetDocument(Paper paper, bool large_print, PageWriter writer)
     : output_{std::move(writer), nullptr},
       large_print_(large_print),
       width_(paper == Paper::kLetter ? kLetterWidth : kA4Width),
@@ -375,7 +376,8 @@ SheetDocument::SheetDocument(Paper paper, bool large_print, SheetWriter writer)
   surface_ = cairo_pdf_surface_create_for_stream(WriteOut, &output_, width_, height_);
   cr_ = cairo_create(surface_);
   cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_TITLE, TitleText().c_str());
-  cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATOR, "QUILLORAMA 7.0");
+  const std::string creator = "QUILLORAMA " + std::string(console::kVersion);
+  cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATOR, creator.c_str());
 }
 
 SheetDocument::~SheetDocument() {

@@ -22,15 +22,15 @@ namespace batch {
 // when that names letter, else A4.
 Paper SystemPaper();
 
-// Takes the document's bytes in the order they are made; may throw, and the
-// document then ends with that exception.
-using SheetWriter = std::function<void(std::string_view)>;
+// Takes a document's bytes in the order they are made; may throw, and the document
+// then ends with that exception.
+using PageWriter = std::function<void(std::string_view bytes)>;
 
 // A PDF document of puzzle and answer key pages on A4 or letter paper (a Paper
 // other than kLetter is A4), in normal or large print.
 class SheetDocument {
  public:
-  SheetDocument(Paper paper, bool large_print, SheetWriter writer);
+  SheetDocument(Paper paper, bool large_print, PageWriter writer);
   ~SheetDocument();
   SheetDocument(const SheetDocument&) = delete;
   SheetDocument& operator=(const SheetDocument&) = delete;
@@ -45,7 +45,7 @@ class SheetDocument {
 
   // Where cairo's stream goes: the writer, and its exception once it threw.
   struct Output {
-    SheetWriter writer;
+    PageWriter writer;
     std::exception_ptr failure;
   };
 

@@ -5,7 +5,6 @@
 
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 namespace console {
 
@@ -63,11 +62,6 @@ int ErrorNumber(int errno_value);
 std::string ErrorName(int number);
 // A short English meaning of a classic error number ("error 61, disk full").
 std::string ErrorMeaning(int number);
-
-// The text as a message on a terminal may show it: control characters, and bytes that
-// are no UTF-8 character, written as escapes ("\e" for ESC, else "\x07" and so on),
-// so outside text (a file name, the terminal type) cannot act on the terminal.
-std::string Printable(std::string_view text);
 
 // Asks the installed handler what to do about an error.
 Recovery HandleDeviceError(const DeviceError& error);

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "console/glyphs.h"
+#include "console/keyboard.h"
 #include "console/mouse.h"
 #include "console/palette.h"
 #include "console/sound.h"
@@ -42,7 +43,6 @@ namespace {
 // then last up to kIdleWait.
 constexpr auto kIdleAfter = std::chrono::seconds(1);
 constexpr auto kIdleWait = std::chrono::milliseconds(250);
-constexpr int kEscape = 27;
 
 // Mouse reports while a button is held (1002, so a drag is reported), in the form
 // that reaches every column (1006); and both off again.
@@ -231,7 +231,7 @@ int ReadReport(wint_t ch) {
 int AfterEscape() {
   wint_t ch = 0;
   int status = get_wch(&ch);
-  if (status == ERR) return MapKey(false, kEscape);
+  if (status == ERR) return MapKey(false, kEsc);
   if (status != OK || (ch != '[' && ch != 'O')) return kNoKey;
   bool csi = ch == '[';
   status = get_wch(&ch);
@@ -470,7 +470,7 @@ int TerminalBackend::ReadKey(int timeout_ms, bool waiting_for_key) {
         continue;
       } else {
         if (status != OK) t.reading_report = false;
-        bool escaped = t.reading_report || (status == OK && ch == kEscape);
+        bool escaped = t.reading_report || (status == OK && ch == kEsc);
         int raw = t.reading_report ? ReadReport(ch)
                   : escaped        ? AfterEscape()
                                    : MapKey(status == KEY_CODE_YES, static_cast<int>(ch));

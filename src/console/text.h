@@ -1,5 +1,5 @@
 // Text helpers shared by the screens, the files and the printer: trailing blanks off,
-// letters to upper case.
+// letters to upper case, outside text made safe for a terminal.
 #pragma once
 
 #include <string>
@@ -15,5 +15,10 @@ char UpperChar(char c);
 
 // The text with its letters a-z in upper case.
 std::string Upper(std::string_view text);
+
+// The text as a message on a terminal may show it: control characters, and bytes that
+// are no UTF-8 character, written as escapes ("\e" for ESC, else "\x07" and so on),
+// so outside text (a file name, the terminal type) cannot act on the terminal.
+std::string Printable(std::string_view text);
 
 }  // namespace console

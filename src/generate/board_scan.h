@@ -7,17 +7,18 @@
 #include <array>
 #include <cstdint>
 
+#include "frame/sizes.h"
 #include "frame/state.h"
 
 namespace generate {
 
-// The largest grid side; a row of cells fits in one 32-bit mask.
-inline constexpr int kMaxSide = 21;
+// A row of cells of the largest grid fits in one 32-bit mask.
+static_assert(frame::kLargestSide <= 32);
 
 // The grid as masks over the column offsets of each row offset (bit c is column c).
 struct CellBoards {
-  std::array<std::uint32_t, kMaxSide> empty;                   // the empty cells
-  std::array<std::array<std::uint32_t, kMaxSide>, 26> letter;  // the cells holding A..Z
+  std::array<std::uint32_t, frame::kLargestSide> empty;                   // the empty cells
+  std::array<std::array<std::uint32_t, frame::kLargestSide>, 26> letter;  // the cells holding A..Z
 };
 
 // The boards of the program state's puzzle grid.

@@ -86,6 +86,10 @@ TEST_F(BatchRunTest, SkippedItemsGetALineForEachKind) {
       {"éa\r\nA very long item that never ends\r\nmeeé,x\x01\r\naéééééééééééé\r\nCAT,DOG,EMU",
        "quillorama: skipped 5 items that are not 3 to 12 letters A to Z: ÉA, "
        "A VERY LONG ITEM THAT NE..., MEEÉ, X, AÉÉÉÉÉÉÉÉÉÉÉ...\n"},
+      // A control character that is no blank (here the C1 CSI) is shown as an escape.
+      {"a\xc2\x9b"
+       "2J\r\nCAT,DOG,EMU",
+       "quillorama: skipped 1 item that is not 3 to 12 letters A to Z: A\\xc2\\x9b2J\n"},
   };
   options_.count = 1;
   options_.output = "OUT.TXT";
