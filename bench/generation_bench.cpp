@@ -23,21 +23,18 @@
 #include "console/random.h"
 #include "console/scripted.h"
 #include "e2e/harness.h"
-#include "files/word_file.h"
 #include "frame/directions.h"
 #include "frame/state.h"
-#include "frame/widgets.h"
 #include "generate/filler.h"
 #include "generate/placement.h"
+#include "support/bench_lists.h"
 #include "support/run_program.h"
 
 namespace {
 
-struct Workload {
-  std::vector<std::string> words;          // the list's words, as its file gives them
-  int side = 0;                            // the grid's side
-  int directions = frame::kAllDirections;  // the direction set of the placement
-};
+using testing_support::LoadWorkload;
+using testing_support::ReadList;
+using testing_support::Workload;
 
 // The folder of workloads.tsv and lists/: bench/ of the source tree, unless
 // QUILLORAMA_WORKLOADS names another.
@@ -51,32 +48,6 @@ std::string WorkloadDir() {
 [[noreturn]] void WorkloadError(const std::string& message) {
   std::fprintf(stderr, "quillorama_bench: %s\n", message.c_str());
   std::exit(1);
-}
-
-// A list file holds one word a line; blanks and carriage returns are dropped.
-std::vector<std::string> ReadList(const std::string& path) {
-  std::vector<std::string> words;
-  std::ifstream in(path);
-  for (std::string line; std::getline(in, line);) {
-    std::erase_if(line, [](char c) { return c == '\r' || c == ' ' || c == '\t'; });
-    if (!line.empty()) words.push_back(line);
-  }
-  return words;
-}
-
-// Loads a list into puzzle_words as the options panel leaves it: sorted, counted.
-void LoadWorkload(const Workload& w) {
-  frame::SetStartValues();
-  frame::ProgramState& s = frame::state();
-  s.selected_count = static_cast<int>(w.words.size());
-  s.selected_letters = 0;
-  for (int i = 1; i <= s.selected_count; ++i) {
-    s.puzzle_words[i] = w.words[i - 1];
-    s.selected_letters += static_cast<int>(w.words[i - 1].size());
-  }
-  frame::SortWords(s.puzzle_words, s.selected_count);
-  s.grid_span = w.side - 1;
-  s.rules.directions = w.directions;
 }
 
 void GeneratePuzzles(benchmark::State& bench, const Workload& w) {
@@ -237,12 +208,9 @@ BENCHMARK(RandomDraw);
 
 // A fresh temporary folder holding the workload's list as the word file LIST.Q_R.
 std::string ListFolder(const std::string& name) {
-  const std::vector<std::string> words = ReadList(WorkloadDir() + "/lists/" + name + ".txt");
-  frame::TextList list;
-  for (size_t i = 0; i < words.size(); ++i) list[i + 1] = words[i];
   const std::string dir = e2e::MakeTempDir();
-  std::ofstream(dir + "/LIST.Q_R", std::ios::binary)
-      << files::WordFileBytes(list, static_cast<int>(words.size()));
+  testing_support::WriteListFile(dir + "/LIST.Q_R",
+                                 ReadList(WorkloadDir() + "/lists/" + name + ".txt"));
   return dir;
 }
 

@@ -4,10 +4,10 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 
 #include "batch/batch_pages.h"
@@ -15,12 +15,13 @@
 #include "batch/batch_run.h"
 #include "batch/command_line.h"
 #include "batch/sports_folder.h"
+#include "console/text.h"
 #include "e2e/harness.h"
 #include "e2e/print_server.h"
 #include "e2e/stalling_scheduler.h"
-#include "files/word_file.h"
 #include "frame/directions.h"
 #include "frame/state.h"
+#include "support/bench_lists.h"
 #include "support/run_program.h"
 
 namespace {
@@ -35,13 +36,10 @@ class BatchBinaryTest : public testing_support::SportsFolderTest {
   // Writes the benchmark list name as the word file NAME.Q_R (upper case, as its
   // puzzles' title shows it) and returns that name.
   std::string PutBenchList(const std::string& name) {
-    std::ifstream words(fs::path(QUILLORAMA_SOURCE_DIR) / "bench" / "lists" / (name + ".txt"));
-    frame::TextList list;
-    int count = 0;
-    for (std::string word; words >> word;) list[++count] = word;
-    std::string file = name + ".Q_R";
-    std::transform(file.begin(), file.end(), file.begin(), ::toupper);
-    std::ofstream(dir_ / file, std::ios::binary) << files::WordFileBytes(list, count);
+    const std::string file = console::Upper(name + ".Q_R");
+    testing_support::WriteListFile((dir_ / file).string(),
+                                   testing_support::ReadList(std::string(QUILLORAMA_SOURCE_DIR) +
+                                                             "/bench/lists/" + name + ".txt"));
     return file;
   }
 

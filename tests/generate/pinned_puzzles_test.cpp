@@ -4,18 +4,15 @@
 // the draws, the scan's order or the fit test shows here as a different grid.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "console/random.h"
-#include "frame/state.h"
-#include "frame/widgets.h"
 #include "generate/filler.h"
 #include "generate/placement.h"
 #include "generate_fixture.h"
+#include "support/bench_lists.h"
 
 namespace {
 
@@ -40,32 +37,16 @@ std::vector<Pinned> ReadPinned() {
   return pinned;
 }
 
-// The words of a benchmark list, one a line.
-std::vector<std::string> ReadList(const std::string& name) {
-  std::ifstream in(std::string(QUILLORAMA_SOURCE_DIR) + "/bench/lists/" + name + ".txt");
-  std::vector<std::string> words;
-  for (std::string word; in >> word;) words.push_back(word);
-  return words;
-}
-
 class PinnedPuzzlesTest : public testing_support::ScreenTest {};
 
 TEST_F(PinnedPuzzlesTest, EverySeedBuildsItsPinnedGridInItsPassesAndCandidates) {
   const std::vector<Pinned> pinned = ReadPinned();
   ASSERT_EQ(pinned.size(), 55u);
-  frame::ProgramState& s = frame::state();
   for (const Pinned& p : pinned) {
     SCOPED_TRACE(p.list + " side " + std::to_string(p.side) + " seed " + std::to_string(p.seed));
-    const std::vector<std::string> words = ReadList(p.list);
-    frame::SetStartValues();
-    s.selected_count = static_cast<int>(words.size());
-    s.selected_letters = 0;
-    for (int i = 1; i <= s.selected_count; ++i) {
-      s.puzzle_words[i] = words[i - 1];
-      s.selected_letters += static_cast<int>(words[i - 1].size());
-    }
-    frame::SortWords(s.puzzle_words, s.selected_count);
-    s.grid_span = p.side - 1;
+    testing_support::LoadWorkload({testing_support::ReadList(std::string(QUILLORAMA_SOURCE_DIR) +
+                                                             "/bench/lists/" + p.list + ".txt"),
+                                   p.side});
     console::SeedRandom(p.seed);
     generate::PreparePlacement();
     generate::ClearFillerMarks();

@@ -1,0 +1,43 @@
+#include "support/bench_lists.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "files/word_file.h"
+#include "frame/state.h"
+#include "frame/widgets.h"
+
+namespace testing_support {
+
+std::vector<std::string> ReadList(const std::string& path) {
+  std::vector<std::string> words;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);) {
+    std::erase_if(line, [](char c) { return c == '\r' || c == ' ' || c == '\t'; });
+    if (!line.empty()) words.push_back(line);
+  }
+  return words;
+}
+
+void LoadWorkload(const Workload& w) {
+  frame::SetStartValues();
+  frame::ProgramState& s = frame::state();
+  s.selected_count = static_cast<int>(w.words.size());
+  s.selected_letters = 0;
+  for (int i = 1; i <= s.selected_count; ++i) {
+    s.puzzle_words[i] = w.words[i - 1];
+    s.selected_letters += static_cast<int>(w.words[i - 1].size());
+  }
+  frame::SortWords(s.puzzle_words, s.selected_count);
+  s.grid_span = w.side - 1;
+  s.rules.directions = w.directions;
+}
+
+void WriteListFile(const std::string& path, const std::vector<std::string>& words) {
+  frame::TextList list;
+  for (size_t i = 0; i < words.size(); ++i) list[i + 1] = words[i];
+  std::ofstream(path, std::ios::binary)
+      << files::WordFileBytes(list, static_cast<int>(words.size()));
+}
+
+}  // namespace testing_support
