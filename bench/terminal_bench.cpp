@@ -166,11 +166,7 @@ long BytesOf(e2e::Session& session, const std::function<void()>& input) {
 // word marked by SPACE on the play cursor's cell and by a click there.
 void BM_ClickBytes(benchmark::State& state) {
   for (auto _ : state) {
-    std::string dir = e2e::MakeTempDir();
-    for (const char* name : {"ANT", "BEE", "CAT"}) {
-      std::ofstream(dir + "/" + name + ".Q_R") << "\"CAT\"\r\n";
-    }
-    e2e::Session menu(dir);
+    e2e::Session menu(e2e::WordDir({"ANT", "BEE", "CAT"}));
     StartOnMenu(menu, state);
     menu.Type("1");
     if (!menu.WaitForTextAt(16, 36, "ANT")) state.SkipWithError("load menu not shown");

@@ -147,8 +147,7 @@ TEST(FilesJourney, VanishedFileIsToldAndTheLoadMenuComesBack) {
 // A listed file the user may not read (the program runs unprivileged): the reason,
 // then the load menu again; ESC there leads back to the main menu.
 TEST(FilesJourney, UnreadableFileIsToldAndTheLoadMenuComesBack) {
-  std::string dir = e2e::MakeTempDir();
-  ASSERT_EQ(::chmod(dir.c_str(), 0777), 0);
+  std::string dir = e2e::DirWithMode(0777);
   std::ofstream(dir + "/SECRET.Q_R") << "\"CAT\"\r\n";
   ASSERT_EQ(::chmod((dir + "/SECRET.Q_R").c_str(), 0), 0);
   {

@@ -72,16 +72,9 @@ TEST(GenerationJourney, ProgressPanelThenTheFinishedGrid) {
 // Whether word reads somewhere in the grid with the steps dr and dc.
 bool ReadsAlong(const e2e::ScreenGrid& grid, const std::string& word, int dr, int dc) {
   const int n = static_cast<int>(grid.rows.size());
-  const int len = static_cast<int>(word.size());
   for (int r = 0; r < n; ++r) {
     for (int c = 0; c < n; ++c) {
-      int k = 0;
-      for (; k < len; ++k) {
-        int rr = r + dr * k;
-        int cc = c + dc * k;
-        if (rr < 0 || cc < 0 || rr >= n || cc >= n || grid.rows[rr][cc] != word[k]) break;
-      }
-      if (k == len) return true;
+      if (e2e::ReadsAt(grid, word, r, c, dr, dc)) return true;
     }
   }
   return false;

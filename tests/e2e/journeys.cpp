@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace e2e {
 
@@ -151,18 +152,61 @@ std::vector<std::string> NobodyArgs() {
   return {"--reuid=65534", "--regid=65534", "--clear-groups", binary};
 }
 
+std::string DirWithMode(mode_t mode) {
+  std::string dir = MakeTempDir();
+  EXPECT_EQ(::chmod(dir.c_str(), mode), 0);
+  return dir;
+}
+
+std::string WordDir(std::initializer_list<const char*> names) {
+  std::string dir = MakeTempDir();
+  for (const char* name : names) std::ofstream(dir + "/" + name + ".Q_R") << "\"CAT\"\r\n";
+  return dir;
+}
+
+namespace {
+
+// Whether the terminal was last told to switch mode on (on_off 'h') or off ('l').
+bool LastSet(const Session& session, const std::string& mode, char on_off) {
+  const std::string& out = session.Output();
+  size_t on = out.rfind("\x1b[?" + mode + "h");
+  size_t off = out.rfind("\x1b[?" + mode + "l");
+  if (on_off == 'h') return on != std::string::npos && (off == std::string::npos || off < on);
+  return off != std::string::npos && (on == std::string::npos || on < off);
+}
+
+}  // namespace
+
+::testing::AssertionResult ReportingOn(const Session& session) {
+  if (session.ReportsDrags() && LastSet(session, "1002", 'h') && LastSet(session, "1006", 'h')) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "button-event tracking with SGR reports is not on";
+}
+
+::testing::AssertionResult ReportingOff(const Session& session) {
+  if (!session.ReportsDrags() && LastSet(session, "1002", 'l') && LastSet(session, "1006", 'l')) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "the mouse modes were not switched off";
+}
+
+bool ReadsAt(const ScreenGrid& grid, const std::string& word, int r, int c, int dr, int dc) {
+  const int n = static_cast<int>(grid.rows.size());
+  for (int k = 0; k < static_cast<int>(word.size()); ++k) {
+    int rr = r + dr * k;
+    int cc = c + dc * k;
+    if (rr < 0 || cc < 0 || rr >= n || cc >= n || grid.rows[rr][cc] != word[k]) return false;
+  }
+  return true;
+}
+
 bool Locate(const ScreenGrid& grid, const std::string& word, int& r0, int& c0, Direction& dir) {
   int n = static_cast<int>(grid.rows.size());
   for (int r = 0; r < n; ++r) {
     for (int c = 0; c < n; ++c) {
       for (const Direction& d : kDirections) {
-        int k = 0;
-        for (; k < static_cast<int>(word.size()); ++k) {
-          int rr = r + d.dr * k;
-          int cc = c + d.dc * k;
-          if (rr < 0 || cc < 0 || rr >= n || cc >= n || grid.rows[rr][cc] != word[k]) break;
-        }
-        if (k == static_cast<int>(word.size())) {
+        if (ReadsAt(grid, word, r, c, d.dr, d.dc)) {
           r0 = r;
           c0 = c;
           dir = d;

@@ -3,6 +3,9 @@
 // screen, reading the puzzle off the screen and marking its words.
 #pragma once
 
+#include <gtest/gtest.h>
+#include <sys/types.h>
+
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -64,6 +67,20 @@ bool WaitForScreen(Session& session, const std::vector<CellInfo>& cells, int tim
 // may run, wherever the build tree lies.
 constexpr const char* kSetpriv = "/usr/bin/setpriv";
 std::vector<std::string> NobodyArgs();
+
+// A fresh temporary directory with the given permission bits.
+std::string DirWithMode(mode_t mode);
+
+// A fresh temporary directory holding word files of the given names, one word each.
+std::string WordDir(std::initializer_list<const char*> names);
+
+// Whether the terminal was last told to report drags with SGR reports (button-event
+// tracking and mode 1006 on), and whether it was last told to stop both.
+::testing::AssertionResult ReportingOn(const Session& session);
+::testing::AssertionResult ReportingOff(const Session& session);
+
+// Whether word reads in the grid from cell (r, c) with the steps dr and dc.
+bool ReadsAt(const ScreenGrid& grid, const std::string& word, int r, int c, int dr, int dc);
 
 // Where a word lies in the grid: its first cell and its direction; false if nowhere.
 bool Locate(const ScreenGrid& grid, const std::string& word, int& r0, int& c0, Direction& dir);

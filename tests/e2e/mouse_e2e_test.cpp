@@ -1,12 +1,11 @@
-// The mouse in a real terminal: the reporting modes switched on at start and off on
-// every way out, clicks on menus and legends, the wheel in the load menu, and words
+// The mouse in a real terminal: the reporting modes switched on at start and off at
+// quit (the startup and terminal tests check them off after a fatal error and an
+// ending signal), clicks on menus and legends, the wheel in the load menu, and words
 // found on the grid by a drag, a fast drag and two clicks.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
-#include <csignal>
-#include <fstream>
 #include <string>
+#include <vector>
 
 #include "e2e/harness.h"
 #include "e2e/journeys.h"
@@ -20,40 +19,10 @@ using e2e::WaitUntil;
 
 constexpr const char* kOptionsTitle = "QUILLORAMA PUZZLE :-";
 
-// Whether the terminal was last told to report the mouse (mode on) or to stop.
-bool LastSet(const Session& session, const std::string& mode, char on_off) {
-  const std::string& out = session.Output();
-  size_t on = out.rfind("\x1b[?" + mode + "h");
-  size_t off = out.rfind("\x1b[?" + mode + "l");
-  if (on_off == 'h') return on != std::string::npos && (off == std::string::npos || off < on);
-  return off != std::string::npos && (on == std::string::npos || on < off);
-}
-
-::testing::AssertionResult ReportingOn(const Session& session) {
-  if (session.ReportsDrags() && LastSet(session, "1002", 'h') && LastSet(session, "1006", 'h')) {
-    return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure() << "button-event tracking with SGR reports is not on";
-}
-
-::testing::AssertionResult ReportingOff(const Session& session) {
-  if (!session.ReportsDrags() && LastSet(session, "1002", 'l') && LastSet(session, "1006", 'l')) {
-    return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure() << "the mouse modes were not switched off";
-}
-
-// A directory holding word files of the given names, one word each.
-std::string WordDir(std::initializer_list<const char*> names) {
-  std::string dir = e2e::MakeTempDir();
-  for (const char* name : names) std::ofstream(dir + "/" + name + ".Q_R") << "\"CAT\"\r\n";
-  return dir;
-}
-
 TEST(MouseE2e, MenusAnswerClicksAndQuitSwitchesReportingOff) {
   Session session;
   ASSERT_TRUE(e2e::ReachMainMenu(session)) << session.Screen();
-  EXPECT_TRUE(ReportingOn(session));
+  EXPECT_TRUE(e2e::ReportingOn(session));
   session.Click(16, 40);  // (2) ..... CREATE
   ASSERT_TRUE(session.WaitForText(kOptionsTitle)) << session.Screen();
   session.Click(22, 5);  // 1 Add Word
@@ -75,11 +44,11 @@ TEST(MouseE2e, MenusAnswerClicksAndQuitSwitchesReportingOff) {
   session.Type("y");
   EXPECT_EQ(session.WaitExit(), 0);
   EXPECT_TRUE(session.TerminalRestored());
-  EXPECT_TRUE(ReportingOff(session));
+  EXPECT_TRUE(e2e::ReportingOff(session));
 }
 
 TEST(MouseE2e, LoadMenuFollowsTheWheelAndClicks) {
-  Session session(WordDir({"ANT", "BEE", "CAT", "DOG", "EMU"}));
+  Session session(e2e::WordDir({"ANT", "BEE", "CAT", "DOG", "EMU"}));
   ASSERT_TRUE(e2e::ReachMainMenu(session)) << session.Screen();
   session.Click(14, 30);  // (1) ..... LOAD
   ASSERT_TRUE(session.WaitForTextAt(16, 36, "ANT     ")) << session.Screen();
@@ -104,8 +73,6 @@ TEST(MouseE2e, AReportSplitAcrossTwoReadsCounts) {
   EXPECT_TRUE(session.WaitForText("NO data files found on disk.")) << session.Screen();
 }
 
-// A folder that may be written but not read (as an unprivileged user, for root reads
-// every folder): the listing after the title ends the program.
 // On a larger terminal the page stands centred, and clicks count where it is drawn.
 TEST(MouseE2e, ClicksFollowTheCentredPage) {
   Session session;
@@ -118,27 +85,6 @@ TEST(MouseE2e, ClicksFollowTheCentredPage) {
   EXPECT_TRUE(session.WaitForTextAt(17, 36, "(1) ..... LOAD", 0)) << session.Screen();
   session.Click(17, 40);
   EXPECT_TRUE(session.WaitForText("NO data files found on disk.")) << session.Screen();
-}
-
-TEST(MouseE2e, FatalErrorSwitchesReportingOff) {
-  std::string dir = e2e::MakeTempDir();
-  ASSERT_EQ(::chmod(dir.c_str(), 0333), 0);
-  Session session(dir, {}, e2e::kSetpriv, e2e::NobodyArgs());
-  ASSERT_TRUE(e2e::WaitForTitle(session)) << session.Screen();
-  EXPECT_TRUE(ReportingOn(session));
-  session.Type("a");
-  EXPECT_EQ(session.WaitExit(), 1);
-  EXPECT_TRUE(session.TerminalRestored());
-  EXPECT_TRUE(ReportingOff(session));
-}
-
-TEST(MouseE2e, TerminationSignalSwitchesReportingOff) {
-  Session session;
-  ASSERT_TRUE(e2e::ReachMainMenu(session)) << session.Screen();
-  EXPECT_TRUE(ReportingOn(session));
-  session.Signal(SIGTERM);
-  EXPECT_EQ(session.WaitExit(), 128 + SIGTERM);
-  EXPECT_TRUE(ReportingOff(session));
 }
 
 // With --no-mouse, or a terminal whose entry names no mouse, reporting is never asked

@@ -87,17 +87,10 @@ TEST(StartUpE2e, SpaceShowsTheIntroductionThenTheSameMainMenu) {
   EXPECT_FALSE(session.CursorVisible());
 }
 
-// A fresh temporary directory with the given permission bits.
-std::string DirWithMode(mode_t mode) {
-  std::string dir = e2e::MakeTempDir();
-  EXPECT_EQ(::chmod(dir.c_str(), mode), 0);
-  return dir;
-}
-
 // The program started as an unprivileged user in a directory it may not write.
 class WriteProtectedStart : public ::testing::Test {
  protected:
-  std::string dir = DirWithMode(0555);
+  std::string dir = e2e::DirWithMode(0555);
   Session session{dir, {}, e2e::kSetpriv, e2e::NobodyArgs()};
 };
 
@@ -124,11 +117,13 @@ TEST_F(WriteProtectedStart, EscEndsTheProgram) {
 // A directory the user may write but not read: the listing cannot be put right by a
 // key, so the program ends at once, naming the error and the directory.
 TEST(UnreadableDirectoryStart, ListingEndsTheProgram) {
-  Session session{DirWithMode(0333), {}, e2e::kSetpriv, e2e::NobodyArgs()};
+  Session session{e2e::DirWithMode(0333), {}, e2e::kSetpriv, e2e::NobodyArgs()};
   ASSERT_TRUE(session.WaitForText("any other key to CONTINUE")) << session.Screen();
+  EXPECT_TRUE(e2e::ReportingOn(session));
   session.Type("a");
   EXPECT_EQ(session.WaitExit(), 1);
   EXPECT_TRUE(session.TerminalRestored());
+  EXPECT_TRUE(e2e::ReportingOff(session));
   EXPECT_TRUE(session.WaitForText("quillorama: error 75, file access error: ."))
       << session.Screen();
 }

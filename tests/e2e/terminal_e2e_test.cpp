@@ -207,10 +207,12 @@ class EndingSignal : public ::testing::TestWithParam<int> {};
 TEST_P(EndingSignal, RestoresTheTerminalAndEndsBySignal) {
   Session session;
   ASSERT_TRUE(e2e::ReachMainMenu(session));
+  EXPECT_TRUE(e2e::ReportingOn(session));
   session.Signal(GetParam());
   EXPECT_EQ(session.WaitExit(), 128 + GetParam());
   EXPECT_TRUE(session.TerminalRestored());
   EXPECT_TRUE(session.ModesRestored());
+  EXPECT_TRUE(e2e::ReportingOff(session));
 }
 
 // A crash signal: the precomputed restore runs in the handler before the signal ends
