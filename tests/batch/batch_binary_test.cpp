@@ -4,7 +4,6 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -336,15 +335,22 @@ TEST_F(BatchBinaryTest, PrintGoesToTheSchedulerAsOneJob) {
   EXPECT_EQ(server.Jobs(), std::vector<std::string>{Expected(5, 2, true)});
   EXPECT_EQ(server.JobTitles(), std::vector<std::string>{"SPORTS"});
 
+  // A stopped queue is a device fault, for the text layout and the PDF sheets alike.
   ASSERT_TRUE(server.Admin("cupsdisable Q"));
-  ProgramResult stopped = Run({"--puzzle", "SPORTS.Q_R", "--seed", "5", "--print"}, server.Env());
-  EXPECT_EQ(stopped.status, 1);
-  EXPECT_EQ(stopped.err, "quillorama: error 25, device fault: Q\n");
+  const std::vector<std::string> formats[] = {{}, {"--format", "pdf"}};
+  for (const std::vector<std::string>& format : formats) {
+    std::vector<std::string> args = {"--puzzle", "SPORTS.Q_R", "--seed", "5", "--print"};
+    args.insert(args.end(), format.begin(), format.end());
+    SCOPED_TRACE(format.empty() ? "text" : "pdf");
+    ProgramResult stopped = Run(args, server.Env());
+    EXPECT_EQ(stopped.status, 1);
+    EXPECT_EQ(stopped.err, "quillorama: error 25, device fault: Q\n");
+  }
 }
 
-// A scheduler that stops answering partway through a print: the run gives up within
-// seconds and exits 1, and leaves no empty job in the queue. Each question waits
-// about two seconds at most; the run is ended after 30 s should one wait longer.
+// A scheduler that stops answering partway through a print: the run gives up and
+// exits 1, and leaves no empty job in the queue. Each question waits about two
+// seconds at most; a run still going after 10 s is ended with status 124.
 TEST_F(BatchBinaryTest, PrintGivesUpSoonWhenTheSchedulerStopsAnswering) {
   using Stall = e2e::StallingScheduler::Stall;
   const struct {
@@ -360,15 +366,12 @@ TEST_F(BatchBinaryTest, PrintGivesUpSoonWhenTheSchedulerStopsAnswering) {
     e2e::PrintServer server;
     ASSERT_TRUE(server.Start());
     e2e::StallingScheduler scheduler(server, c.stall);
-    auto start = std::chrono::steady_clock::now();
     ProgramResult run = testing_support::RunProgram(
         "/usr/bin/timeout",
-        {"30", QUILLORAMA_BINARY, "--puzzle", "SPORTS.Q_R", "--seed", "5", "--print"},
+        {"10", QUILLORAMA_BINARY, "--puzzle", "SPORTS.Q_R", "--seed", "5", "--print"},
         dir_.string(), scheduler.Env());
-    std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "quillorama: error 25, device fault: Q\n");
-    EXPECT_LT(took.count(), 10);
     EXPECT_EQ(server.PendingJobs(), std::vector<std::string>{});
     EXPECT_TRUE(server.Jobs().empty());
   }

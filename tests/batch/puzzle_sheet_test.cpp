@@ -15,6 +15,7 @@
 #include "batch/sports_folder.h"
 #include "e2e/harness.h"
 #include "e2e/print_server.h"
+#include "files/word_file.h"
 #include "support/run_program.h"
 
 namespace {
@@ -62,6 +63,12 @@ class PuzzleSheetTest : public testing_support::SportsFolderTest {
     ProgramResult run = testing_support::RunProgram("/usr/bin/" + tool, args, dir_.string());
     EXPECT_EQ(run.status, 0) << tool << ": " << run.err;
     return run.out;
+  }
+
+  // Writes words as the word file DENSE.Q_R, one quoted word a line.
+  void PutDense(const std::vector<std::string>& words) {
+    std::ofstream list(dir_ / "DENSE.Q_R", std::ios::binary);
+    for (const std::string& word : words) list << '"' << word << "\"\r\n";
   }
 
   // "Pages", "Page size" ... as pdfinfo reports them.
@@ -175,15 +182,9 @@ std::vector<std::vector<std::string>> TextGrids(const std::string& text) {
   return grids;
 }
 
-// The words of the text layout's word list, in its reading order down the columns.
+// The words of a word file, in the order of a page's word bank.
 std::vector<std::string> SortedWords(const std::string& list_file) {
-  std::vector<std::string> words;
-  std::istringstream lines(FileBytes(list_file));
-  for (std::string line; std::getline(lines, line);) {
-    line.erase(std::remove_if(line.begin(), line.end(), [](char c) { return c < 'A' || c > 'Z'; }),
-               line.end());
-    if (!line.empty()) words.push_back(line);
-  }
+  std::vector<std::string> words = files::ReadWords(FileBytes(list_file));
   std::sort(words.begin(), words.end());
   return words;
 }
@@ -334,14 +335,13 @@ TEST_F(PuzzleSheetTest, KeyBandsCoverExactlyTheHiddenWordsCells) {
 // A 60-word list with words of 12 letters at side 21 stays inside the half-inch
 // margins on either paper in either print, and A4's grid letters stay 11 pt or more.
 TEST_F(PuzzleSheetTest, CrowdedPagesStayInsideTheMargins) {
-  std::ofstream list(dir_ / "DENSE.Q_R", std::ios::binary);
+  std::vector<std::string> dense;
   for (int i = 0; i < 60; ++i) {
-    std::string word = {static_cast<char>('A' + i % 26), static_cast<char>('A' + i / 26), 'W', 'M',
-                        'O'};
-    if (i % 12 == 0) word += "MWMWMWM";
-    list << '"' << word << "\"\r\n";
+    dense.push_back(
+        {static_cast<char>('A' + i % 26), static_cast<char>('A' + i / 26), 'W', 'M', 'O'});
+    if (i % 12 == 0) dense.back() += "MWMWMWM";
   }
-  list.close();
+  PutDense(dense);
   struct Case {
     std::string paper;
     bool large;
@@ -393,11 +393,12 @@ TEST_F(PuzzleSheetTest, LargePrintSetsTheSameGridAndBankAtLeastOneAndTwoFifthsAs
   for (const char* list : {"SPORTS.Q_R", "DENSE.Q_R"}) {
     SCOPED_TRACE(list);
     if (std::string(list) == "DENSE.Q_R") {
-      std::ofstream dense(dir_ / list, std::ios::binary);
+      std::vector<std::string> dense;
       for (int i = 0; i < 60; ++i) {
-        dense << '"' << static_cast<char>('A' + i % 26) << static_cast<char>('A' + i / 26)
-              << "OAK\"\r\n";
+        dense.push_back(
+            {static_cast<char>('A' + i % 26), static_cast<char>('A' + i / 26), 'O', 'A', 'K'});
       }
+      PutDense(dense);
     }
     std::vector<std::string> args = {"--puzzle", list,      "--seed", "3",        "--format",
                                      "pdf",      "--paper", "letter", "--output", "n.pdf"};
@@ -443,11 +444,7 @@ TEST_F(PuzzleSheetTest, PaperIsTheSystemsUnlessGiven) {
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = c.env;
-    for (std::string arg :
-         {std::string(QUILLORAMA_BINARY), std::string("--puzzle"), std::string("SPORTS.Q_R"),
-          std::string("--output"), std::string("p.pdf")}) {
-      args.push_back(arg);
-    }
+    args.insert(args.end(), {QUILLORAMA_BINARY, "--puzzle", "SPORTS.Q_R", "--output", "p.pdf"});
     if (!c.paper.empty()) args.insert(args.end(), {"--paper", c.paper});
     SCOPED_TRACE(c.env.back() + " " + c.paper);
     ProgramResult run = testing_support::RunProgram("/usr/bin/env", args, dir_.string());
@@ -483,12 +480,6 @@ TEST_F(PuzzleSheetTest, PrintSendsOnePdfJob) {
   EXPECT_EQ(server.JobFormats(), std::vector<std::string>{"application/pdf"});
   std::ofstream(dir_ / "job.pdf", std::ios::binary) << server.Jobs()[0];
   EXPECT_EQ(Info("job.pdf")["Pages"], "4");
-
-  ASSERT_TRUE(server.Admin("cupsdisable Q"));
-  ProgramResult stopped =
-      Run({"--puzzle", "SPORTS.Q_R", "--seed", "5", "--format", "pdf", "--print"}, server.Env());
-  EXPECT_EQ(stopped.status, 1);
-  EXPECT_EQ(stopped.err, "quillorama: error 25, device fault: Q\n");
 }
 
 }  // namespace

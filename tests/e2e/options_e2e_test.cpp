@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "console/text.h"
 #include "e2e/harness.h"
 #include "e2e/journeys.h"
 
@@ -172,9 +174,9 @@ std::set<std::string> SelectedWords(Session& s) {
   for (int j = 0; j < 60; ++j) {
     int row = 6 + j / 5;
     int col = 7 + 14 * (j % 5);
-    std::string slot = e2e::CellsAt(s, row, col, 12);
-    slot.erase(slot.find_last_not_of(' ') + 1);
-    if (!slot.empty() && s.CellAt(row, col).fg == 11) words.insert(slot);
+    const std::string slot = e2e::CellsAt(s, row, col, 12);
+    const std::string_view word = console::TrimRight(slot);
+    if (!word.empty() && s.CellAt(row, col).fg == 11) words.emplace(word);
   }
   return words;
 }
