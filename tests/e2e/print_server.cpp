@@ -52,14 +52,10 @@ mv "$out/.part" "$out/job$n"
 
 // Whether something accepts connections on the unix socket at path.
 bool Listening(const std::string& path) {
-  int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  int fd = ConnectUnix(path);
   if (fd < 0) return false;
-  sockaddr_un addr{};
-  addr.sun_family = AF_UNIX;
-  path.copy(addr.sun_path, sizeof addr.sun_path - 1);
-  bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
   ::close(fd);
-  return ok;
+  return true;
 }
 
 // Runs a shell command; its exit status, or -1.
@@ -69,6 +65,23 @@ int Shell(const std::string& command) {
 }
 
 }  // namespace
+
+sockaddr_un UnixAddress(const std::string& path) {
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  path.copy(addr.sun_path, sizeof addr.sun_path - 1);
+  return addr;
+}
+
+int ConnectUnix(const std::string& path) {
+  int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un addr = UnixAddress(path);
+  if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
 
 PrintServer::~PrintServer() {
   Stop();
@@ -90,8 +103,8 @@ PrintServer::~PrintServer() {
   WriteFile(d / "bin/backend/capture", kBackend);
   // The scheduler runs a backend as root only when root alone may touch it.
   fs::permissions(d / "bin/backend/capture", fs::perms::owner_all);
-  WriteFile(d / "etc/cupsd.conf", "Listen " + dir_ +
-                                      "/cups.sock\nWebInterface No\nBrowsing No\nLogLevel warn\n"
+  WriteFile(d / "etc/cupsd.conf", "Listen " + SocketPath() +
+                                      "\nWebInterface No\nBrowsing No\nLogLevel warn\n"
                                       "<Location />\n  Order allow,deny\n  Allow all\n"
                                       "</Location>\n");
   WriteFile(d / "etc/cups-files.conf", "ServerRoot " + dir_ + "/etc\nRequestRoot " + dir_ +
@@ -111,7 +124,7 @@ PrintServer::~PrintServer() {
     ::_exit(127);
   }
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartTimeoutMs);
-  while (!Listening(dir_ + "/cups.sock")) {
+  while (!Listening(SocketPath())) {
     int status = 0;
     if (::waitpid(pid_, &status, WNOHANG) == pid_) {
       pid_ = -1;
@@ -137,15 +150,16 @@ void PrintServer::Stop() {
   pid_ = -1;
 }
 
-std::string PrintServer::ServerEnv() const { return "CUPS_SERVER=" + dir_ + "/cups.sock"; }
+std::string PrintServer::SocketPath() const { return dir_ + "/cups.sock"; }
+
+std::string PrintServer::ServerEnv() const { return "CUPS_SERVER=" + SocketPath(); }
 
 std::vector<std::string> PrintServer::Env() const {
   return {ServerEnv(), std::string("LPDEST=") + kQueue};
 }
 
 ::testing::AssertionResult PrintServer::Admin(const std::string& command) const {
-  std::string line =
-      "CUPS_SERVER='" + dir_ + "/cups.sock' " + command + " 2>" + dir_ + "/admin.err";
+  std::string line = "CUPS_SERVER='" + SocketPath() + "' " + command + " 2>" + dir_ + "/admin.err";
   if (Shell(line) == 0) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << command << " failed: " << FileBytes(dir_ + "/admin.err");
 }
@@ -182,8 +196,10 @@ int PrintServer::AcceptedDocuments() const {
 }
 
 std::vector<std::string> PrintServer::PendingJobs() const {
-  std::string command = "CUPS_SERVER='" + dir_ + "/cups.sock' lpstat -o " + kQueue + " 2>&1";
-  std::string output = testing_support::RunProgram("/bin/sh", {"-c", command}).out;
+  testing_support::ProgramResult run =
+      testing_support::RunProgram("/usr/bin/lpstat", {"-o", kQueue}, "", {ServerEnv()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string& output = run.out;
   std::vector<std::string> jobs;
   for (size_t at = 0; at < output.size();) {
     size_t end = output.find('\n', at);
@@ -203,7 +219,7 @@ bool PrintServer::WaitForJobs(size_t n, int timeout_ms) const {
 }
 
 bool PrintServer::WaitForQueueState(const std::string& text, int timeout_ms) const {
-  std::string command = "CUPS_SERVER='" + dir_ + "/cups.sock' lpstat -l -p " + kQueue + " 2>&1";
+  std::string command = "CUPS_SERVER='" + SocketPath() + "' lpstat -l -p " + kQueue + " 2>&1";
   for (int waited = 0;; waited += kPollMs) {
     std::string output = testing_support::RunProgram("/bin/sh", {"-c", command}).out;
     if (output.find(text) != std::string::npos) return true;

@@ -4,11 +4,17 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/un.h>
 
 #include <string>
 #include <vector>
 
 namespace e2e {
+
+// The address of the unix socket at path.
+sockaddr_un UnixAddress(const std::string& path);
+// A stream connected to the unix socket at path; -1 when nothing accepts there.
+int ConnectUnix(const std::string& path);
 
 class PrintServer {
  public:
@@ -25,6 +31,8 @@ class PrintServer {
   // Stops the scheduler; its directory stays until the server is destroyed.
   void Stop();
 
+  // The scheduler's socket.
+  std::string SocketPath() const;
   // The environment entry that points a program at this scheduler.
   std::string ServerEnv() const;
   // The environment entries that point a program at this scheduler's queue.

@@ -26,23 +26,6 @@ struct Relayed {
   bool in_document = false;  // a document's request has begun
 };
 
-sockaddr_un Address(const std::string& path) {
-  sockaddr_un addr{};
-  addr.sun_family = AF_UNIX;
-  path.copy(addr.sun_path, sizeof addr.sun_path - 1);
-  return addr;
-}
-
-int Connect(const std::string& path) {
-  int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_un addr = Address(path);
-  if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
-
 void SendAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     ssize_t n = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
@@ -60,11 +43,9 @@ void Close(Relayed& r) {
 }  // namespace
 
 StallingScheduler::StallingScheduler(const PrintServer& server, Stall stall)
-    : dir_(MakeTempDir()), stall_(stall) {
-  std::string env = server.ServerEnv();
-  upstream_ = env.substr(env.find('=') + 1);
+    : dir_(MakeTempDir()), upstream_(server.SocketPath()), stall_(stall) {
   listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_un addr = Address(dir_ + "/cups.sock");
+  sockaddr_un addr = UnixAddress(dir_ + "/cups.sock");
   ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
   ::listen(listener_, 16);
   if (::pipe2(stop_, O_CLOEXEC) != 0) throw std::system_error(errno, std::generic_category());
@@ -103,7 +84,7 @@ void StallingScheduler::Run() {
     if (fds[0].revents) break;
     if (fds[1].revents & POLLIN) {
       int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-      if (client >= 0) relayed.push_back({client, Connect(upstream_), stopped});
+      if (client >= 0) relayed.push_back({client, ConnectUnix(upstream_), stopped});
     }
     for (size_t i = 0; i + 2 < fds.size(); i += 2) {
       Relayed& r = relayed[i / 2];
