@@ -219,9 +219,9 @@ bool PrintServer::WaitForJobs(size_t n, int timeout_ms) const {
 }
 
 bool PrintServer::WaitForQueueState(const std::string& text, int timeout_ms) const {
-  std::string command = "CUPS_SERVER='" + SocketPath() + "' lpstat -l -p " + kQueue + " 2>&1";
   for (int waited = 0;; waited += kPollMs) {
-    std::string output = testing_support::RunProgram("/bin/sh", {"-c", command}).out;
+    std::string output =
+        testing_support::RunProgram("/usr/bin/lpstat", {"-l", "-p", kQueue}, "", {ServerEnv()}).out;
     if (output.find(text) != std::string::npos) return true;
     if (waited >= timeout_ms) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
