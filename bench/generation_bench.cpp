@@ -18,17 +18,17 @@
 #include <string>
 #include <vector>
 
-#include "console/backend.h"
 #include "console/keyboard.h"
 #include "console/random.h"
-#include "console/scripted.h"
 #include "e2e/harness.h"
-#include "frame/directions.h"
-#include "frame/state.h"
 #include "generate/filler.h"
 #include "generate/placement.h"
+#include "model/directions.h"
+#include "model/state.h"
 #include "support/bench_lists.h"
 #include "support/run_program.h"
+#include "support/scripted.h"
+#include "terminal/backend.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ std::string WorkloadDir() {
 }
 
 void GeneratePuzzles(benchmark::State& bench, const Workload& w) {
-  console::ScriptedBackend backend;
+  testing_support::ScriptedBackend backend;
   console::InstallBackend(&backend);
   console::ResetKeyboard();
   std::vector<double> ms;
@@ -68,7 +68,7 @@ void GeneratePuzzles(benchmark::State& bench, const Workload& w) {
     auto placed = std::chrono::steady_clock::now();
     generate::CompleteGrid(false);
     auto done = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(frame::state().grid);
+    benchmark::DoNotOptimize(model::state().grid);
     ms.push_back(std::chrono::duration<double, std::milli>(done - start).count());
     search_seconds += std::chrono::duration<double>(placed - start).count();
     passes += generate::Counters().passes;
@@ -122,10 +122,10 @@ bool RegisterWorkloads() {
     std::vector<Workload> runs;
     for (int side : sides) runs.push_back({list, side});
     // Across and down only, at one and a half times the default side (21 at most).
-    runs.push_back({list, std::min(21, default_side * 3 / 2), frame::LevelDirections(1)});
+    runs.push_back({list, std::min(21, default_side * 3 / 2), model::LevelDirections(1)});
     for (const Workload& w : runs) {
       std::string label = "Generate/" + name +
-                          (w.directions == frame::kAllDirections ? "" : "/level:1") +
+                          (w.directions == model::kAllDirections ? "" : "/level:1") +
                           "/side:" + std::to_string(w.side);
       benchmark::RegisterBenchmark(label.c_str(),
                                    [w](benchmark::State& b) { GeneratePuzzles(b, w); })
@@ -140,7 +140,7 @@ bool RegisterWorkloads() {
 
 // The computation's key poll on its own: what every fit-tested candidate pays.
 void PollKeyNowCost(benchmark::State& bench) {
-  console::ScriptedBackend backend;
+  testing_support::ScriptedBackend backend;
   console::InstallBackend(&backend);
   console::ResetKeyboard();
   for (auto _ : bench) benchmark::DoNotOptimize(console::PollKeyNow());
@@ -149,14 +149,14 @@ void PollKeyNowCost(benchmark::State& bench) {
 BENCHMARK(PollKeyNowCost);
 
 // A keyboard that holds ESC from a given moment on, and no screen.
-class EscFromBackend : public console::Backend {
+class EscFromBackend : public terminal::Backend {
  public:
   explicit EscFromBackend(std::chrono::steady_clock::time_point from) : from_(from) {}
-  void Present(const console::Page&, const console::CursorState&) override {}
+  void Present(const terminal::Page&, const terminal::CursorState&) override {}
   int ReadKey(int, bool) override {
-    if (sent_ || std::chrono::steady_clock::now() < from_) return console::kNoKey;
+    if (sent_ || std::chrono::steady_clock::now() < from_) return terminal::kNoKey;
     sent_ = true;
-    return console::kEsc;
+    return terminal::kEsc;
   }
   double Now() override {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - from_).count();

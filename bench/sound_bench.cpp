@@ -12,13 +12,13 @@
 #include <thread>
 #include <vector>
 
-#include "console/backend.h"
 #include "console/events.h"
 #include "console/keyboard.h"
-#include "console/sound.h"
+#include "devices/sound.h"
 #include "e2e/harness.h"
 #include "generate/filler.h"
 #include "support/wav_tones.h"
+#include "terminal/backend.h"
 
 namespace {
 
@@ -30,20 +30,20 @@ double Seconds(Clock::time_point t) {
 
 // A backend with the real clock and no screen, whose tones go to the sound player;
 // it notes when each tone was asked for and how long it is.
-class PlayingBackend : public console::Backend {
+class PlayingBackend : public terminal::Backend {
  public:
-  void Present(const console::Page&, const console::CursorState&) override {}
+  void Present(const terminal::Page&, const terminal::CursorState&) override {}
   int ReadKey(int timeout_ms, bool) override {
     std::this_thread::sleep_for(std::chrono::milliseconds(timeout_ms));
-    return console::kNoKey;
+    return terminal::kNoKey;
   }
   double Now() override { return Seconds(Clock::now()); }
   void Tone(int hz, double seconds) override {
     asked.push_back(Now());
     lengths.push_back(seconds);
-    console::SoundTone(hz, seconds);
+    devices::SoundTone(hz, seconds);
   }
-  void Beep() override { console::SoundBeep(); }
+  void Beep() override { devices::SoundBeep(); }
 
   std::vector<double> asked;
   std::vector<double> lengths;
@@ -51,11 +51,11 @@ class PlayingBackend : public console::Backend {
 
 // Starts the player on a file plugin writing path and waits until it is open.
 bool StartRecorder(const std::string& path) {
-  console::StartSound("file:FILE=" + path + ",FORMAT=wav");
-  while (console::CurrentSoundStatus() == console::SoundStatus::kOpening) {
+  devices::StartSound("file:FILE=" + path + ",FORMAT=wav");
+  while (devices::CurrentSoundStatus() == devices::SoundStatus::kOpening) {
     std::this_thread::sleep_for(std::chrono::microseconds(100));
   }
-  return console::CurrentSoundStatus() == console::SoundStatus::kOpen;
+  return devices::CurrentSoundStatus() == devices::SoundStatus::kOpen;
 }
 
 // The fanfare's four runs of one-tick tones.
@@ -89,7 +89,7 @@ void BM_ToneLengths(benchmark::State& state) {
     Fanfare();
     ended.push_back(backend.Now());
     melody_ends.push_back(backend.asked.size());
-    console::StopSound();
+    devices::StopSound();
     console::InstallBackend(nullptr);
 
     double console_error = 0;
@@ -142,7 +142,7 @@ void BM_FirstTone(benchmark::State& state) {
       return;
     }
     auto asked = Clock::now();
-    console::SoundTone(440, 0.5);
+    devices::SoundTone(440, 0.5);
     struct stat st {};
     while (stat(path.c_str(), &st) != 0 || st.st_size <= 44) {
       if (Clock::now() - asked > std::chrono::seconds(1)) break;
@@ -150,7 +150,7 @@ void BM_FirstTone(benchmark::State& state) {
     }
     delays.push_back(std::chrono::duration<double, std::milli>(Clock::now() - asked).count());
     opens.push_back(std::chrono::duration<double, std::milli>(asked - opening).count());
-    console::StopSound();
+    devices::StopSound();
   }
   std::sort(delays.begin(), delays.end());
   std::sort(opens.begin(), opens.end());

@@ -6,14 +6,14 @@
 #include <string_view>
 
 #include "files/word_file.h"
-#include "frame/state.h"
+#include "model/state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
   files::ReadItems(bytes);
   std::vector<std::string> words = files::ReadWords(bytes);
-  if (words.size() > frame::kMaxWords) __builtin_trap();
-  frame::TextList list;
+  if (words.size() > model::kMaxWords) __builtin_trap();
+  model::TextList list;
   for (size_t i = 0; i < words.size(); ++i) {
     const std::string& w = words[i];
     if (w.size() < 3 || w.size() > 12) __builtin_trap();

@@ -5,66 +5,71 @@
 // on the restored terminal).
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "app/main_menu.h"
 #include "app/startup.h"
 #include "batch/batch_run.h"
-#include "batch/command_line.h"
-#include "console/devices.h"
-#include "console/errors.h"
+#include "cli/command_line.h"
 #include "console/events.h"
 #include "console/keyboard.h"
-#include "console/spooler.h"
-#include "console/terminal.h"
-#include "console/text.h"
 #include "console/version.h"
+#include "devices/devices.h"
+#include "devices/errors.h"
+#include "devices/sound.h"
+#include "devices/spooler.h"
 #include "files/error_handler.h"
-#include "frame/state.h"
+#include "model/state.h"
+#include "terminal/terminal.h"
+#include "terminal/text.h"
 
 int main(int argc, char** argv) {
-  batch::CommandLine command_line = batch::ParseCommandLine(argc, argv);
-  frame::SetStartRules(command_line.rules);
+  cli::CommandLine command_line = cli::ParseCommandLine(argc, argv);
+  model::SetStartRules(command_line.rules);
   switch (command_line.mode) {
-    case batch::Mode::kHelp:
-      std::fputs(batch::HelpText().c_str(), stdout);
+    case cli::Mode::kHelp:
+      std::fputs(cli::HelpText().c_str(), stdout);
       return 0;
-    case batch::Mode::kVersion:
+    case cli::Mode::kVersion:
       std::printf("quillorama %s\n", std::string(console::kVersion).c_str());
       return 0;
-    case batch::Mode::kUsageError:
-      return batch::ReportUsageError(command_line.error);
-    case batch::Mode::kBatch: {
-      console::SpoolerDevices spooler;
-      console::InstallDevices(&spooler);
-      int status = batch::RunBatch(command_line.batch);
-      console::InstallDevices(nullptr);
+    case cli::Mode::kUsageError:
+      return cli::ReportUsageError(command_line.error);
+    case cli::Mode::kBatch: {
+      devices::SpoolerDevices spooler;
+      devices::InstallDevices(&spooler);
+      int status = batch::RunBatch(command_line.batch, cli::ReportUsageError);
+      devices::InstallDevices(nullptr);
       return status;
     }
-    case batch::Mode::kInteractive:
+    case cli::Mode::kInteractive:
       break;
   }
   try {
-    console::TerminalBackend terminal(command_line.quiet, command_line.mouse);
+    // The device opens on the player's own thread, so start-up does not wait for it.
+    std::optional<devices::SoundPlayer> sound;
+    if (!command_line.quiet) sound.emplace("default");
+    terminal::TerminalBackend terminal(sound ? &*sound : nullptr, command_line.mouse);
     console::InstallBackend(&terminal);
-    console::SpoolerDevices spooler;
-    console::InstallDevices(&spooler);
+    devices::SpoolerDevices spooler;
+    devices::InstallDevices(&spooler);
     try {
       app::StartUp(files::ErrorHandler);
       app::RunMainMenu();
     } catch (const app::QuitProgram&) {
       return 0;
     }
-  } catch (const console::FatalError& error) {
-    std::fprintf(stderr, "quillorama: %s\n", console::Printable(error.what()).c_str());
+  } catch (const devices::FatalError& error) {
+    std::fprintf(stderr, "quillorama: %s\n", terminal::Printable(error.what()).c_str());
     return 1;
-  } catch (const console::SaveAbandoned& error) {
-    std::fprintf(stderr, "quillorama: %s: %s\n", console::ErrorMeaning(error.number).c_str(),
-                 console::Printable(error.file).c_str());
+  } catch (const devices::SaveAbandoned& error) {
+    std::fprintf(stderr, "quillorama: %s: %s\n", devices::ErrorMeaning(error.number).c_str(),
+                 terminal::Printable(error.file).c_str());
     return 1;
   } catch (const std::exception& error) {
     // The terminal type's refusal among them: TERM is outside text.
-    std::fprintf(stderr, "quillorama: %s\n", console::Printable(error.what()).c_str());
+    std::fprintf(stderr, "quillorama: %s\n", terminal::Printable(error.what()).c_str());
     return 1;
   } catch (...) {
     std::fprintf(stderr, "quillorama: unexpected failure\n");

@@ -8,10 +8,10 @@
 #include "console/screen.h"
 #include "files/listing.h"
 #include "files/load_menu.h"
-#include "frame/state.h"
-#include "frame/widgets.h"
 #include "help/help_pages.h"
+#include "model/state.h"
 #include "options/options_menu.h"
+#include "widgets/widgets.h"
 
 namespace app {
 namespace {
@@ -20,8 +20,8 @@ constexpr std::string_view kLoadItem = "(1) ..... LOAD a File from disk.";
 constexpr std::string_view kCreateItem = "(2) ..... CREATE a new puzzle.";
 
 constexpr console::ClickZone kMenuClicks[] = {
-    frame::kQuitBoxClick,
-    frame::kHelpBoxClick,
+    widgets::kQuitBoxClick,
+    widgets::kHelpBoxClick,
     console::LabelClick(14, 26, kLoadItem, '1'),
     console::LabelClick(16, 26, kCreateItem, '2'),
 };
@@ -31,18 +31,18 @@ char MainMenuKey() {
   using namespace console;
   SetColours(kWhite, kGrey);
   Clear();
-  frame::HeaderPanel();
-  frame::DrawBox(12, 15, 18, 65, kWhite, kCyan);
+  widgets::HeaderPanel();
+  widgets::DrawBox(12, 15, 18, 65, kWhite, kCyan);
   WriteAt(14, 26, kLoadItem);
   WriteAt(16, 26, kCreateItem);
   // Armed before the first poll as well: that poll shows the menu, and an F1 pressed
   // as soon as it appears must find the trap on.
-  frame::ArmHelpKey(help::MainMenuHelp);
+  widgets::ArmHelpKey(help::MainMenuHelp);
   for (;;) {
     SetKeyboardToggles(kCapsAndNum);
     KeyCode key = PollKey(kMenuClicks);
-    frame::ArmHelpKey(help::MainMenuHelp);
-    if (key == std::string(1, kEsc)) QuitConfirmation();
+    widgets::ArmHelpKey(help::MainMenuHelp);
+    if (key == std::string(1, terminal::kEsc)) QuitConfirmation();
     if (key == "1" || key == "2") return key[0];
   }
 }
@@ -50,7 +50,7 @@ char MainMenuKey() {
 }  // namespace
 
 void RunMainMenu() {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   for (;;) {
     char choice = MainMenuKey();
     console::KeyTrapOff(1);
@@ -61,7 +61,7 @@ void RunMainMenu() {
       } while (!files::LoadFileMenu());
       if (s.abort_flag == 0 && s.file_count > 0) options::RunOptionsMenu();
     } else {
-      frame::CreateReset();
+      model::CreateReset();
       options::RunOptionsMenu();
     }
   }
@@ -69,11 +69,11 @@ void RunMainMenu() {
 
 void QuitConfirmation() {
   using namespace console;
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   KeyTrapOff(1);
   SetColours(kWhite, kRed);
   WriteAt(23, 20, " Do you really want to quit Quillorama Y/N ");
-  frame::AskYesNo();
+  widgets::AskYesNo();
   if (s.answer == "N") {
     SetColours(kGrey, kGrey);
     WriteAt(23, 1, s.blank_line);

@@ -8,15 +8,15 @@
 #include <cmath>
 #include <string>
 
-#include "console/disk.h"
 #include "console/events.h"
 #include "console/keyboard.h"
 #include "console/numbers.h"
 #include "console/random.h"
 #include "console/screen.h"
+#include "devices/disk.h"
 #include "files/listing.h"
-#include "frame/state.h"
 #include "help/introduction.h"
+#include "model/state.h"
 
 namespace app {
 namespace {
@@ -38,10 +38,10 @@ constexpr const char* kPressPrompt =
 // The start values, keeping what start-up has learnt before them: the toggles found
 // at start and whether SPACE ended the title.
 void SetStartValuesAfterTitle() {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   int saved_flags = s.saved_keyboard_flags;
   int intro = s.intro_requested;
-  frame::SetStartValues();
+  model::SetStartValues();
   s.saved_keyboard_flags = saved_flags;
   s.intro_requested = intro;
 }
@@ -80,11 +80,11 @@ int TitleCountingSteps(float e) {
 }
 
 void RunTitle(const BannerCells& cells) {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   for (;;) {
     float t0 = console::Clock();
     console::KeyCode key = console::PollKeyNow();
-    if (key == std::string(1, console::kSpace)) {
+    if (key == std::string(1, terminal::kSpace)) {
       s.intro_requested = 1;
       return;
     }
@@ -96,16 +96,16 @@ void RunTitle(const BannerCells& cells) {
   }
 }
 
-void StartUp(console::ErrorHook handler) {
+void StartUp(devices::ErrorHook handler) {
   using namespace console;
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   SetErrorHandler(handler);
   SelectPage(0);
   ShowCursor(false);
   s.saved_keyboard_flags = KeyboardToggles();
   try {
-    CheckWritable();
-  } catch (const SaveAbandoned&) {
+    devices::CheckWritable();
+  } catch (const devices::SaveAbandoned&) {
     throw DirectoryNotWritable();
   }
   SetColours(kGrey, kBlack);

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "console/errors.h"
+#include "devices/errors.h"
 
 namespace app {
 
@@ -61,6 +61,6 @@ struct DirectoryNotWritable : std::runtime_error {
 // toggles, checks the directory can be written, runs the title, sets the start
 // values, lists the word files and shows the introduction when SPACE ended the
 // title. Leaves page 0 selected, ready for the main menu.
-void StartUp(console::ErrorHook handler);
+void StartUp(devices::ErrorHook handler);
 
 }  // namespace app

@@ -7,20 +7,20 @@
 #include <chrono>
 #include <filesystem>
 
-#include "console/backend.h"
-#include "console/disk.h"
 #include "console/events.h"
 #include "console/keyboard.h"
 #include "console/random.h"
-#include "console/text.h"
+#include "devices/disk.h"
 #include "files/listing.h"
 #include "files/word_file.h"
-#include "frame/sizes.h"
-#include "frame/state.h"
-#include "frame/widgets.h"
 #include "generate/filler.h"
 #include "generate/placement.h"
+#include "model/sizes.h"
+#include "model/state.h"
 #include "options/random_select.h"
+#include "terminal/backend.h"
+#include "terminal/text.h"
+#include "widgets/widgets.h"
 
 namespace batch {
 namespace {
@@ -36,17 +36,17 @@ constexpr int kRoomTries = 10;
 
 // The console's backend during a batch puzzle: a clock from the puzzle's start and no
 // input but the ESC that ends the time allowed.
-class HeadlessBackend : public console::Backend {
+class HeadlessBackend : public terminal::Backend {
  public:
   explicit HeadlessBackend(int timeout_seconds)
       : clock_(g_clock), start_(clock_()), timeout_(timeout_seconds) {}
 
-  void Present(const console::Page&, const console::CursorState&) override {}
+  void Present(const terminal::Page&, const terminal::CursorState&) override {}
   // ESC once, as soon as the time is up.
   int ReadKey(int, bool) override {
-    if (timed_out_ || Now() < timeout_) return console::kNoKey;
+    if (timed_out_ || Now() < timeout_) return terminal::kNoKey;
     timed_out_ = true;
-    return console::kEsc;
+    return terminal::kEsc;
   }
   double Now() override { return clock_() - start_; }
   void Tone(int, double) override {}
@@ -62,15 +62,15 @@ class HeadlessBackend : public console::Backend {
 // The puzzle words for one puzzle: every word, or a random selection of count words
 // drawn from the sorted list; sorted as the options panel leaves them.
 void SelectPuzzleWords(int count) {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   s.puzzle_words = s.word_list;
   s.selected_count = s.word_count;
   if (count > 0 && count < s.word_count) {
     options::DrawRandomSelection(count);
   } else {
-    frame::ComputeSizes();
+    model::ComputeSizes();
   }
-  frame::SortWords(s.puzzle_words, s.selected_count);
+  widgets::SortWords(s.puzzle_words, s.selected_count);
 }
 
 }  // namespace
@@ -81,25 +81,25 @@ std::string TitleName(const std::string& path) {
   std::string base = std::filesystem::path(path).stem().string();
   std::string field = files::ListedName(base);
   if (!field.empty()) return field;
-  base = console::Upper(base);
+  base = terminal::Upper(base);
   if (base.size() < files::kNameWidth) base.resize(files::kNameWidth, ' ');
   return base;
 }
 
 files::SkippedItems LoadPuzzleList(const std::string& path) {
-  frame::SetStartValues();
-  frame::ProgramState& s = frame::state();
-  files::SkippedItems skipped = files::LoadWords(console::ReadFileBytes(path));
+  model::SetStartValues();
+  model::ProgramState& s = model::state();
+  files::SkippedItems skipped = files::LoadWords(devices::ReadFileBytes(path));
   s.file_name = TitleName(path);
-  frame::SortWords(s.word_list, s.word_count);
+  widgets::SortWords(s.word_list, s.word_count);
   return skipped;
 }
 
 std::string CheckListBounds(const BatchOptions& options) {
-  const frame::ProgramState& s = frame::state();
+  const model::ProgramState& s = model::state();
   if (options.side != 0 && options.side < s.min_side) {
     return "--side must be a number from " + std::to_string(s.min_side) + " to " +
-           std::to_string(frame::kLargestSide) + " for this list";
+           std::to_string(model::kLargestSide) + " for this list";
   }
   if (options.select > s.word_count) {
     return "--select must be a number from 1 to " + std::to_string(s.word_count) + " for this list";
@@ -109,14 +109,14 @@ std::string CheckListBounds(const BatchOptions& options) {
 
 std::string MessageLetters(std::string_view message) {
   std::string letters;
-  for (char c : console::Upper(message)) {
+  for (char c : terminal::Upper(message)) {
     if (c >= 'A' && c <= 'Z') letters += c;
   }
   return letters;
 }
 
 BuildResult BuildBatchPuzzle(const BatchOptions& options, std::uint32_t seed) {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   const std::string letters = MessageLetters(options.message);
   const int needed = static_cast<int>(letters.size());
   HeadlessBackend headless(options.timeout);
@@ -139,20 +139,20 @@ BuildResult BuildBatchPuzzle(const BatchOptions& options, std::uint32_t seed) {
 }
 
 std::vector<std::string> AnswerKeyLines(std::string_view message) {
-  const frame::ProgramState& s = frame::state();
+  const model::ProgramState& s = model::state();
   const std::string indent(2 * s.grid_left, ' ');
   std::vector<std::string> lines = {indent, std::string(30, ' ') + "ANSWER KEY", indent};
   for (int y = s.grid_top; y <= s.grid_bottom; ++y) {
     std::string line = indent + std::string(15, ' ');
     for (int k = s.grid_left; k <= s.grid_right; ++k) {
-      line += s.filler_mark[y][k] == frame::kEmptyCell ? '.' : static_cast<char>(s.grid[y][k]);
+      line += s.filler_mark[y][k] == model::kEmptyCell ? '.' : static_cast<char>(s.grid[y][k]);
       line += ' ';
     }
     lines.push_back(line);
   }
   if (!message.empty()) {
     lines.push_back(indent);
-    lines.push_back(indent + std::string(15, ' ') + "MESSAGE: " + console::Upper(message));
+    lines.push_back(indent + std::string(15, ' ') + "MESSAGE: " + terminal::Upper(message));
   }
   return lines;
 }

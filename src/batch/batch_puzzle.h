@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "batch/command_line.h"
+#include "batch/batch_options.h"
 #include "files/word_file.h"
 
 namespace batch {

@@ -17,15 +17,15 @@
 #include <vector>
 
 #include "batch/batch_puzzle.h"
-#include "batch/puzzle_sheet.h"
-#include "console/devices.h"
-#include "console/disk.h"
-#include "console/errors.h"
-#include "console/text.h"
+#include "devices/devices.h"
+#include "devices/disk.h"
+#include "devices/errors.h"
 #include "files/word_file.h"
-#include "frame/state.h"
+#include "model/state.h"
 #include "play/printing.h"
 #include "play/puzzle_layout.h"
+#include "sheets/puzzle_sheet.h"
+#include "terminal/text.h"
 
 namespace batch {
 namespace {
@@ -43,7 +43,7 @@ std::uint32_t ClockSeed() {
 
 // One line on stderr, the outside text in it (file names, items) shown as text.
 void Say(const std::string& message) {
-  std::fprintf(stderr, "quillorama: %s\n", console::Printable(message).c_str());
+  std::fprintf(stderr, "quillorama: %s\n", terminal::Printable(message).c_str());
 }
 
 // One line on stderr; returns the exit status 1.
@@ -70,11 +70,11 @@ std::string FailureMessage(const BatchOptions& options, BuildResult result) {
 std::string OutputRefusal(const BatchOptions& options) {
   const std::string& output = options.output;
   if (output.empty()) return "";
-  if (console::Upper(output).ends_with("." + std::string(files::kWordFileExt))) {
+  if (terminal::Upper(output).ends_with("." + std::string(files::kWordFileExt))) {
     return "--output " + output + " names a word file; puzzles are written to other names";
   }
   std::error_code ec;
-  if (std::filesystem::equivalent(console::MatchName(options.puzzle), console::MatchName(output),
+  if (std::filesystem::equivalent(devices::MatchName(options.puzzle), devices::MatchName(output),
                                   ec)) {
     return "--output " + output + " is the word file itself; the puzzle would replace the list";
   }
@@ -92,7 +92,7 @@ std::string ShownItem(std::string_view item) {
       if (!shown.empty() && shown.back() != ' ') shown += ' ';
       continue;
     }
-    shown += console::UpperChar(static_cast<char>(c));
+    shown += terminal::UpperChar(static_cast<char>(c));
     // U+00E0..U+00FE but U+00F7 are lower-case letters 0x20 above their capitals.
     unsigned char next = i + 1 < item.size() ? static_cast<unsigned char>(item[i + 1]) : 0;
     if (c == 0xC3 && next >= 0xA0 && next <= 0xBE && next != 0xB7) {
@@ -110,7 +110,7 @@ std::string ShownItem(std::string_view item) {
 // One stderr line for each kind of item the list left out: how many, and the first
 // few of them.
 void ReportSkipped(const files::SkippedItems& skipped) {
-  const std::string limit = "the " + std::to_string(frame::kMaxWords) + "th";
+  const std::string limit = "the " + std::to_string(model::kMaxWords) + "th";
   struct Kind {
     const std::vector<std::string>& items;
     std::string one;   // what a single item is
@@ -137,11 +137,11 @@ using Spool = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 // A failed step of the spool file: its classic error, naming the spool.
 [[noreturn]] void SpoolFailure(int errno_value) {
-  throw console::DeviceError(console::ErrorNumber(errno_value), "the pages' temporary file");
+  throw devices::DeviceError(devices::ErrorNumber(errno_value), "the pages' temporary file");
 }
 
 // Hands the spool's bytes from its start to send, in pieces.
-void SendSpool(std::FILE* spool, const PageWriter& send) {
+void SendSpool(std::FILE* spool, const sheets::PageWriter& send) {
   std::rewind(spool);
   char buffer[1 << 16];
   size_t n;
@@ -152,7 +152,7 @@ void SendSpool(std::FILE* spool, const PageWriter& send) {
 // Sends the spooled text to the printer as one printout, each line a printer line.
 void PrintTextSpool(std::FILE* spool) {
   std::rewind(spool);
-  console::BeginPrintout(play::JobTitle(), console::DocumentFormat::kText);
+  devices::BeginPrintout(play::JobTitle(), devices::DocumentFormat::kText);
   std::string line;
   for (int c; (c = std::fgetc(spool)) != EOF;) {
     if (c != '\n') {
@@ -160,20 +160,20 @@ void PrintTextSpool(std::FILE* spool) {
       continue;
     }
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    console::PrintLine(line);
+    devices::PrintLine(line);
     line.clear();
   }
   if (std::ferror(spool)) SpoolFailure(EIO);
-  console::EndPrintout();
+  devices::EndPrintout();
 }
 
 // Hands the finished pages on from the spool: to the printer when the options say
 // so, else to standard output; a failed write to standard output returns its message.
 std::string DeliverSpool(const BatchOptions& options, std::FILE* spool) {
   if (options.print && options.format == Format::kPdf) {
-    console::BeginPrintout(play::JobTitle(), console::DocumentFormat::kPdf);
-    SendSpool(spool, console::PrintData);
-    console::EndPrintout();
+    devices::BeginPrintout(play::JobTitle(), devices::DocumentFormat::kPdf);
+    SendSpool(spool, devices::PrintData);
+    devices::EndPrintout();
   } else if (options.print) {
     PrintTextSpool(spool);
   }
@@ -189,9 +189,10 @@ std::string DeliverSpool(const BatchOptions& options, std::FILE* spool) {
 // then with key every answer key page, each puzzle built again from its seed for its
 // key. Stops at the first puzzle that could not be built and says why.
 BuildResult WriteSheets(const BatchOptions& options, std::uint32_t first, bool announce_seeds,
-                        const PageWriter& write) {
-  Paper paper = options.paper == Paper::kSystem ? SystemPaper() : options.paper;
-  SheetDocument sheets(paper, options.large_print, write);
+                        const sheets::PageWriter& write) {
+  sheets::Paper paper =
+      options.paper == sheets::Paper::kSystem ? sheets::SystemPaper() : options.paper;
+  sheets::SheetDocument sheets(paper, options.large_print, write);
   auto puzzle = [&](std::uint32_t seed, int i) { sheets.AddPuzzlePage(seed, i, options.count); };
   auto key = [&](std::uint32_t seed, int i) { sheets.AddKeyPage(seed, i, options.count); };
   BuildResult built = BuildEach(options, first, announce_seeds, puzzle);
@@ -224,29 +225,29 @@ std::string TextPage(const BatchOptions& options, int number) {
   return play::WithLineEnds(lines);
 }
 
-int RunBatch(const BatchOptions& options) {
+int RunBatch(const BatchOptions& options, UsageReport report_usage) {
   // No failure is served on a screen here: every device error ends the run.
-  console::SetErrorHandler(nullptr);
+  devices::SetErrorHandler(nullptr);
   if (options.format == Format::kPdf && options.output.empty() && !options.print &&
       isatty(STDOUT_FILENO)) {
-    return ReportUsageError("PDF is not written to a terminal: use --output FILE");
+    return report_usage("PDF is not written to a terminal: use --output FILE");
   }
   try {
     if (std::string refusal = OutputRefusal(options); !refusal.empty()) return Fail(refusal);
     ReportSkipped(LoadPuzzleList(options.puzzle));
-    if (frame::state().word_count == 0) return Fail(options.puzzle + " holds no words");
+    if (model::state().word_count == 0) return Fail(options.puzzle + " holds no words");
     std::string bounds = CheckListBounds(options);
-    if (!bounds.empty()) return ReportUsageError(bounds);
+    if (!bounds.empty()) return report_usage(bounds);
 
-    std::optional<console::FileWriter> file;
-    if (!options.output.empty()) console::RunDeviceStep([&] { file.emplace(options.output); });
+    std::optional<devices::FileWriter> file;
+    if (!options.output.empty()) devices::RunDeviceStep([&] { file.emplace(options.output); });
     Spool spool(nullptr, std::fclose);
     if (options.print || !file) {
       spool.reset(std::tmpfile());
       if (!spool) SpoolFailure(errno);
     }
-    const PageWriter write = [&](std::string_view bytes) {
-      if (file) console::RunDeviceStep([&] { file->Write(bytes); });
+    const sheets::PageWriter write = [&](std::string_view bytes) {
+      if (file) devices::RunDeviceStep([&] { file->Write(bytes); });
       if (spool && std::fwrite(bytes.data(), 1, bytes.size(), spool.get()) != bytes.size()) {
         SpoolFailure(errno);
       }
@@ -259,7 +260,7 @@ int RunBatch(const BatchOptions& options) {
                         [&](std::uint32_t, int number) { write(TextPage(options, number)); });
     if (built != BuildResult::kBuilt) return Fail(FailureMessage(options, built));
     if (spool && std::fflush(spool.get()) != 0) SpoolFailure(errno);
-    if (file) console::RunDeviceStep([&] { file->Commit(); });
+    if (file) devices::RunDeviceStep([&] { file->Commit(); });
     std::string failure = spool ? DeliverSpool(options, spool.get()) : "";
     return failure.empty() ? 0 : Fail(failure);
   } catch (const std::runtime_error& error) {

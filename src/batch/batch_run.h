@@ -10,17 +10,19 @@
 #include <functional>
 #include <string>
 
+#include "batch/batch_options.h"
 #include "batch/batch_puzzle.h"
-#include "batch/command_line.h"
 
 namespace batch {
 
 // Runs the batch options and returns the exit status: 0, 1 for a file that cannot
 // be read or written, an empty list, a printer that refuses, a puzzle that ran out
 // of time or has no room for the message, 2 for options that do not fit the list or
-// PDF bound for a terminal. Messages go to stderr. The printer is the installed
-// device's.
-int RunBatch(const BatchOptions& options);
+// PDF bound for a terminal, through report_usage. Messages go to stderr. The printer is the
+// installed device's. How a usage error is told: its one line (and the usage) on stderr; returns
+// the exit status.
+using UsageReport = int (*)(const std::string& message);
+int RunBatch(const BatchOptions& options, UsageReport report_usage);
 
 // Builds the puzzles of seeds first, first + 1, ... in turn and hands each to use
 // with its seed and its number from 1 while it stands in the program state; stops at

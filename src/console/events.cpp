@@ -49,13 +49,13 @@ double Now() { return CurrentBackend().Now(); }
 // The trap slot of a function key's scan code, 0 when it has none.
 int TrapSlot(int scan) {
   switch (scan) {
-    case kScanF1:
+    case terminal::kScanF1:
       return 1;
-    case kScanF4:
+    case terminal::kScanF4:
       return 4;
-    case kScanF5:
+    case terminal::kScanF5:
       return 5;
-    case kScanF8:
+    case terminal::kScanF8:
       return 8;
     default:
       return 0;

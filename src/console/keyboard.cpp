@@ -11,7 +11,7 @@
 
 #include "console/events.h"
 #include "console/screen.h"
-#include "console/text.h"
+#include "terminal/text.h"
 
 namespace console {
 namespace {
@@ -22,16 +22,16 @@ constexpr int kLongWaitMs = 1000;
 // A queued key, or a mouse report when key is "".
 struct Input {
   KeyCode key;
-  MouseReport mouse;
+  terminal::MouseReport mouse;
 };
 
 struct KeyboardState {
-  Backend* backend = nullptr;  // the installed backend
-  std::deque<Input> keys;      // keys and reports read from the backend, not yet taken
-  int pending_scan = -1;       // scan code WaitKey keeps for its next call, -1 none
-  int toggles = 0;             // the keyboard toggle byte
-  MouseReport taken;           // the report last returned as kMouseKey
-  unsigned poll_count = 0;     // computation polls, to read the terminal rarely
+  terminal::Backend* backend = nullptr;  // the installed backend
+  std::deque<Input> keys;                // keys and reports read from the backend, not yet taken
+  int pending_scan = -1;                 // scan code WaitKey keeps for its next call, -1 none
+  int toggles = 0;                       // the keyboard toggle byte
+  terminal::MouseReport taken;           // the report last returned as kMouseKey
+  unsigned poll_count = 0;               // computation polls, to read the terminal rarely
   std::chrono::steady_clock::time_point last_read{};  // when the backend was last drained
 };
 
@@ -44,21 +44,21 @@ inline KeyboardState& kb() {
 int KeypadScan(int ch) {
   switch (ch) {
     case '7':
-      return kScanHome;
+      return terminal::kScanHome;
     case '8':
-      return kScanUp;
+      return terminal::kScanUp;
     case '9':
-      return kScanPgUp;
+      return terminal::kScanPgUp;
     case '4':
-      return kScanLeft;
+      return terminal::kScanLeft;
     case '6':
-      return kScanRight;
+      return terminal::kScanRight;
     case '1':
-      return kScanEnd;
+      return terminal::kScanEnd;
     case '2':
-      return kScanDown;
+      return terminal::kScanDown;
     case '3':
-      return kScanPgDn;
+      return terminal::kScanPgDn;
     default:
       return 0;
   }
@@ -68,18 +68,18 @@ int KeypadScan(int ch) {
 // key (a pending event now) or a keypad key that means nothing.
 std::optional<KeyCode> KeyOfRaw(int raw) {
   KeyboardState& s = kb();
-  if (raw < kExtended) {
+  if (raw < terminal::kExtended) {
     char c = static_cast<char>(raw);
-    if (s.toggles & kCapsLockBit) c = UpperChar(c);
+    if (s.toggles & kCapsLockBit) c = terminal::UpperChar(c);
     return KeyCode(1, c);
   }
-  if (raw >= kKeypad) {
-    int ch = raw - kKeypad;
+  if (raw >= terminal::kKeypad) {
+    int ch = raw - terminal::kKeypad;
     if (s.toggles & kNumLockBit) return KeyCode(1, static_cast<char>(ch));
     if (int scan = KeypadScan(ch)) return ExtendedKey(scan);
     return std::nullopt;
   }
-  int scan = raw - kExtended;
+  int scan = raw - terminal::kExtended;
   if (TrapPress(scan)) return std::nullopt;
   return ExtendedKey(scan);
 }
@@ -87,8 +87,8 @@ std::optional<KeyCode> KeyOfRaw(int raw) {
 // Queues a raw backend code: a mouse report as it is, a key as KeyOfRaw gives it.
 void Accept(int raw) {
   KeyboardState& s = kb();
-  if (raw >= kMouse) {
-    s.keys.push_back({{}, ReportOfCode(raw)});
+  if (raw >= terminal::kMouse) {
+    s.keys.push_back({{}, terminal::ReportOfCode(raw)});
   } else if (std::optional<KeyCode> key = KeyOfRaw(raw)) {
     s.keys.push_back({*key, {}});
   }
@@ -97,7 +97,8 @@ void Accept(int raw) {
 // Takes every key the backend has ready without waiting.
 void Drain() {
   KeyboardState& s = kb();
-  for (int raw = s.backend->ReadKey(0, false); raw != kNoKey; raw = s.backend->ReadKey(0, false)) {
+  for (int raw = s.backend->ReadKey(0, false); raw != terminal::kNoKey;
+       raw = s.backend->ReadKey(0, false)) {
     Accept(raw);
   }
   s.last_read = std::chrono::steady_clock::now();
@@ -117,7 +118,7 @@ KeyCode PopKey(ClickMap clicks) {
       s.taken = input.mouse;
       return kMouseKey;
     }
-    if (raw != kNoKey) return KeyOfRaw(raw).value_or(KeyCode{});
+    if (raw != terminal::kNoKey) return KeyOfRaw(raw).value_or(KeyCode{});
   }
   return {};
 }
@@ -131,29 +132,29 @@ void WaitForInput(int timeout_ms, bool waiting_for_key) {
   KeyboardState& s = kb();
   Present();
   int raw = s.backend->ReadKey(UntilNextEvent(timeout_ms), waiting_for_key && !SecondTicking());
-  if (raw != kNoKey) Accept(raw);
+  if (raw != terminal::kNoKey) Accept(raw);
   Drain();
 }
 
 bool KeyPending() {
   const std::deque<Input>& keys = kb().keys;
   return std::any_of(keys.begin(), keys.end(), [](const Input& input) {
-    return !input.key.empty() || input.mouse.action == MouseAction::kPress;
+    return !input.key.empty() || input.mouse.action == terminal::MouseAction::kPress;
   });
 }
 
 void WaitBriefly(int ms) {
   KeyboardState& s = kb();
   int raw = s.backend->ReadKey(UntilNextEvent(ms), true);
-  if (raw != kNoKey) Accept(raw);
+  if (raw != terminal::kNoKey) Accept(raw);
   Drain();
 }
 
 KeyCode ExtendedKey(int scan) { return KeyCode{'\0', static_cast<char>(scan)}; }
 
-void InstallBackend(Backend* backend) { kb().backend = backend; }
+void InstallBackend(terminal::Backend* backend) { kb().backend = backend; }
 
-Backend& CurrentBackend() { return *kb().backend; }
+terminal::Backend& CurrentBackend() { return *kb().backend; }
 
 KeyCode PollKey(ClickMap clicks) {
   KeyboardState& s = kb();
@@ -204,14 +205,14 @@ std::string WaitKey(ClickMap clicks) {
   return key.substr(0, 1);
 }
 
-MouseReport TakenReport() { return kb().taken; }
+terminal::MouseReport TakenReport() { return kb().taken; }
 
 void SetKeyboardToggles(int value) { kb().toggles = value; }
 
 int KeyboardToggles() { return kb().toggles; }
 
 void ResetKeyboard() {
-  Backend* backend = kb().backend;
+  terminal::Backend* backend = kb().backend;
   kb() = KeyboardState{};
   kb().backend = backend;
   ResetEvents();

@@ -5,42 +5,14 @@
 
 #include <string>
 
-#include "console/backend.h"
-#include "console/mouse.h"
+#include "console/click_zones.h"
+#include "terminal/backend.h"
+#include "terminal/key_codes.h"
 
 namespace console {
 
 // A key as the screens see it: "" for no key, one character, or NUL and a scan code.
 using KeyCode = std::string;
-
-constexpr char kEsc = 27;
-constexpr char kEnter = 13;
-constexpr char kBackspace = 8;
-constexpr char kSpace = 32;
-
-constexpr int kScanBackTab = 15;
-constexpr int kScanF1 = 59;
-constexpr int kScanF2 = 60;
-constexpr int kScanF3 = 61;
-constexpr int kScanF4 = 62;
-constexpr int kScanF5 = 63;
-constexpr int kScanF6 = 64;
-constexpr int kScanF7 = 65;
-constexpr int kScanF8 = 66;
-constexpr int kScanF9 = 67;
-constexpr int kScanF10 = 68;
-constexpr int kScanHome = 71;
-constexpr int kScanUp = 72;
-constexpr int kScanPgUp = 73;
-constexpr int kScanLeft = 75;
-constexpr int kScanRight = 77;
-constexpr int kScanEnd = 79;
-constexpr int kScanDown = 80;
-constexpr int kScanPgDn = 81;
-constexpr int kScanIns = 82;
-constexpr int kScanDel = 83;
-constexpr int kScanF11 = 133;
-constexpr int kScanF12 = 134;
 
 // The two-character key code of an extended key.
 KeyCode ExtendedKey(int scan);
@@ -52,8 +24,8 @@ constexpr int kCapsLockBit = 64;
 constexpr int kNumLockBit = 32;
 
 // Installs the backend every operation goes through; the caller keeps it alive.
-void InstallBackend(Backend* backend);
-Backend& CurrentBackend();
+void InstallBackend(terminal::Backend* backend);
+terminal::Backend& CurrentBackend();
 
 // What a poll returns for a report of a kPassReport zone; TakenReport() holds it.
 inline const KeyCode kMouseKey = {'\0', '\xff'};
@@ -73,7 +45,7 @@ KeyCode PollKeyNow(ClickMap clicks = {});
 // stand for keys only (no kPassReport zone).
 std::string WaitKey(ClickMap clicks = {});
 // The report the last poll returned as kMouseKey.
-MouseReport TakenReport();
+terminal::MouseReport TakenReport();
 
 void SetKeyboardToggles(int value);
 int KeyboardToggles();

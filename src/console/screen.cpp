@@ -10,11 +10,11 @@ namespace console {
 namespace {
 
 struct ScreenState {
-  std::array<Page, 2> pages{};                           // the two text pages
+  std::array<terminal::Page, 2> pages{};                 // the two text pages
   int active = 0;                                        // the page written to and shown, 0 or 1
   int fg = kGrey;                                        // current foreground, 0..31
   int bg = kBlack;                                       // current background
-  CursorState cursor;                                    // position, visibility and shape
+  terminal::CursorState cursor;                          // position, visibility and shape
   bool dirty = true;                                     // changed since the last presentation
   std::chrono::steady_clock::time_point last_present{};  // when it last went to the backend
 };
@@ -43,7 +43,7 @@ void SelectPage(int p) {
 
 int ActivePage() { return screen().active; }
 
-const Page& PageAt(int p) { return screen().pages[p]; }
+const terminal::Page& PageAt(int p) { return screen().pages[p]; }
 
 void SetColours(int fg, int bg) {
   screen().fg = fg;
@@ -70,11 +70,11 @@ void SetCursorShape(int top, int bottom) {
   MarkDirty();
 }
 
-const CursorState& Cursor() { return screen().cursor; }
+const terminal::CursorState& Cursor() { return screen().cursor; }
 
 void Clear() {
   ScreenState& s = screen();
-  Cell blank{' ', static_cast<unsigned char>(Attribute(s.fg, s.bg))};
+  terminal::Cell blank{' ', static_cast<unsigned char>(Attribute(s.fg, s.bg))};
   for (auto& row : s.pages[s.active]) row.fill(blank);
   s.cursor.row = 1;
   s.cursor.col = 1;
@@ -85,15 +85,16 @@ void Write(std::string_view text) {
   ScreenState& s = screen();
   auto attr = static_cast<unsigned char>(Attribute(s.fg, s.bg));
   for (char c : text) {
-    if (s.cursor.row >= 1 && s.cursor.row <= kRows && s.cursor.col >= 1 && s.cursor.col <= kCols) {
+    if (s.cursor.row >= 1 && s.cursor.row <= terminal::kRows && s.cursor.col >= 1 &&
+        s.cursor.col <= terminal::kCols) {
       s.pages[s.active][s.cursor.row - 1][s.cursor.col - 1] = {static_cast<unsigned char>(c), attr};
     }
-    if (++s.cursor.col > kCols && s.cursor.row < kRows) {
+    if (++s.cursor.col > terminal::kCols && s.cursor.row < terminal::kRows) {
       s.cursor.col = 1;
       ++s.cursor.row;
     }
   }
-  if (s.cursor.col > kCols) s.cursor.col = kCols;
+  if (s.cursor.col > terminal::kCols) s.cursor.col = terminal::kCols;
   MarkDirty();
 }
 
@@ -130,7 +131,7 @@ void ResetScreen() {
   ScreenState& s = screen();
   s = ScreenState{};
   for (auto& page : s.pages)
-    for (auto& row : page) row.fill(Cell{});
+    for (auto& row : page) row.fill(terminal::Cell{});
 }
 
 }  // namespace console

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "console/backend.h"
+#include "terminal/backend.h"
 
 namespace console {
 
@@ -35,7 +35,7 @@ int Attribute(int fg, int bg);
 // Makes page p (0 or 1) the page written to and shown; never clears a page.
 void SelectPage(int p);
 int ActivePage();
-const Page& PageAt(int p);
+const terminal::Page& PageAt(int p);
 
 void SetColours(int fg, int bg);
 void SetForeground(int fg);
@@ -45,7 +45,7 @@ void Locate(int row, int col);
 void ShowCursor(bool shown);
 // Cursor shape in scan lines: 0..7 or 1..7 a block, 6..7 an underline.
 void SetCursorShape(int top, int bottom);
-const CursorState& Cursor();
+const terminal::CursorState& Cursor();
 
 // Fills the active page with spaces in the current colours; cursor to (1, 1).
 void Clear();

@@ -7,7 +7,7 @@
 #include "console/events.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
-#include "frame/state.h"
+#include "model/state.h"
 
 namespace files {
 namespace {
@@ -45,34 +45,34 @@ bool RunTask(Task task, const std::function<void()>& body) {
   return true;
 }
 
-bool IsEsc(const std::string& key) { return key == std::string(1, kEsc); }
+bool IsEsc(const std::string& key) { return key == std::string(1, terminal::kEsc); }
 
 // The switched-off printer: ESC abandons the print, any other key goes on.
-Recovery PrinterOff() {
+devices::Recovery PrinterOff() {
   Beep();
   ShowCursor(false);
   SetColours(kBlack, kBlack);
-  WriteAt(kMessageRow, 1, frame::state().blank_line);
+  WriteAt(kMessageRow, 1, model::state().blank_line);
   SetColours(kBlinkingGrey, kBlack);
   WriteAt(kMessageRow, 5,
           "    Please check that your printer is turned ON.   Press <ESC> to quit.  ");
-  return IsEsc(WaitKey(kAnyClick)) ? Recovery::kAbandonPrint : Recovery::kGoOn;
+  return IsEsc(WaitKey(kAnyClick)) ? devices::Recovery::kAbandonPrint : devices::Recovery::kGoOn;
 }
 
 // The printer out of paper: whatever the key, printing goes on.
-Recovery OutOfPaper() {
+devices::Recovery OutOfPaper() {
   Beep();
   ShowCursor(false);
   SetColours(kBlinkingGrey, kBlack);
   WriteAt(kMessageRow, 3,
           "  Please check your printer is NOT out of paper. Press any key to continue.");
   WaitKey(kAnyClick);
-  return Recovery::kGoOn;
+  return devices::Recovery::kGoOn;
 }
 
 // The write-protected disk: the page is cleared, and after a key cleared again in
 // black; ESC gives the save up, any other key tries the step again.
-Recovery WriteProtected() {
+devices::Recovery WriteProtected() {
   Beep();
   Clear();
   SetColours(kBlinkingGrey, kBlack);
@@ -80,7 +80,7 @@ Recovery WriteProtected() {
           "Disk write protected. Please correct and then Press any key to continue.");
   bool esc = IsEsc(WaitKey(kAnyClick));
   Clear();
-  return esc ? Recovery::kAbandonSave : Recovery::kRetry;
+  return esc ? devices::Recovery::kAbandonSave : devices::Recovery::kRetry;
 }
 
 // Tells what went wrong on a black row 23 ("Error 61: Disk full" and then the
@@ -88,40 +88,41 @@ Recovery WriteProtected() {
 void ReportFailure(int number, const std::string& rest) {
   Beep();
   SetColours(kBlack, kBlack);
-  WriteAt(kMessageRow, 1, frame::state().blank_line);
+  WriteAt(kMessageRow, 1, model::state().blank_line);
   SetColours(kBlinkingGrey, kBlack);
-  WriteAt(kMessageRow, 2, "Error " + std::to_string(number) + ": " + ErrorName(number) + rest);
+  WriteAt(kMessageRow, 2,
+          "Error " + std::to_string(number) + ": " + devices::ErrorName(number) + rest);
   WaitKey(kAnyClick);
 }
 
 // Any other error during a save: told on row 23, then the save is given up.
-Recovery SaveFailed(int number) {
+devices::Recovery SaveFailed(int number) {
   ReportFailure(number, " - nothing was saved. Press any key to continue.");
-  return Recovery::kAbandonSave;
+  return devices::Recovery::kAbandonSave;
 }
 
 // Any error during a load: told on row 23, then the load is given up.
-Recovery LoadFailed(int number) {
+devices::Recovery LoadFailed(int number) {
   ReportFailure(number, " - press any key to continue.");
-  return Recovery::kAbandonLoad;
+  return devices::Recovery::kAbandonLoad;
 }
 
 }  // namespace
 
-Recovery ErrorHandler(int number) {
-  if (number == kErrDeviceFault) return PrinterOff();
-  if (number == kErrOutOfPaper) return OutOfPaper();
+devices::Recovery ErrorHandler(int number) {
+  if (number == devices::kErrDeviceFault) return PrinterOff();
+  if (number == devices::kErrOutOfPaper) return OutOfPaper();
   if (running_task() == Task::kLoad) return LoadFailed(number);
-  if (number == kErrPermission) return WriteProtected();
-  return running_task() == Task::kSave ? SaveFailed(number) : Recovery::kFatal;
+  if (number == devices::kErrPermission) return WriteProtected();
+  return running_task() == Task::kSave ? SaveFailed(number) : devices::Recovery::kFatal;
 }
 
 bool RunSave(const std::function<void()>& save) {
-  return RunTask<SaveAbandoned>(Task::kSave, save);
+  return RunTask<devices::SaveAbandoned>(Task::kSave, save);
 }
 
 bool RunLoad(const std::function<void()>& load) {
-  return RunTask<LoadAbandoned>(Task::kLoad, load);
+  return RunTask<devices::LoadAbandoned>(Task::kLoad, load);
 }
 
 }  // namespace files

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "console/errors.h"
+#include "devices/errors.h"
 
 namespace files {
 
@@ -13,7 +13,7 @@ namespace files {
 // write-protected disk (any key retries, ESC abandons the save). While a save runs,
 // every other number is reported on row 23 and abandons the save; while a load runs,
 // every disk error is, and abandons the load; elsewhere it is fatal.
-console::Recovery ErrorHandler(int number);
+devices::Recovery ErrorHandler(int number);
 
 // Runs save marked as a save in progress; false when it was abandoned (nothing was
 // written, the caller carries on as after ESC in its name field).

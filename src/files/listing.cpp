@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "console/disk.h"
-#include "console/text.h"
+#include "devices/disk.h"
 #include "files/word_file.h"
-#include "frame/state.h"
+#include "model/state.h"
+#include "terminal/text.h"
 
 namespace files {
 
@@ -16,7 +16,7 @@ std::string ListedName(std::string_view base_name) {
   if (base_name.empty() || base_name.size() > kNameWidth) return "";
   std::string field;
   for (char c : base_name) {
-    c = console::UpperChar(c);
+    c = terminal::UpperChar(c);
     if ((c < 'A' || c > 'Z') && (c < '0' || c > '9')) return "";
     field += c;
   }
@@ -25,18 +25,18 @@ std::string ListedName(std::string_view base_name) {
 }
 
 void ListWordFiles() {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   s.file_names.clear();
   s.file_count = 0;
   s.name_listed = 0;
   // Every word file on disk counts for name_listed, also those beyond the limit,
   // so that a save never overwrites an existing file without asking.
-  for (const std::string& base : console::ListFiles(kWordFileExt)) {
+  for (const std::string& base : devices::ListFiles(kWordFileExt)) {
     std::string field = ListedName(base);
     if (field.empty()) continue;
-    if (console::TrimRight(field) == s.sought_name) s.name_listed = 1;
+    if (terminal::TrimRight(field) == s.sought_name) s.name_listed = 1;
     bool known = std::find(s.file_names.begin(), s.file_names.end(), field) != s.file_names.end();
-    if (known || s.file_count == frame::kMaxFileNames) continue;
+    if (known || s.file_count == model::kMaxFileNames) continue;
     s.file_names.push_back(field);
     ++s.file_count;
   }
@@ -44,8 +44,8 @@ void ListWordFiles() {
 }
 
 void FindTextFile() {
-  frame::ProgramState& s = frame::state();
-  s.text_file_exists = console::NameInUse(s.entry_text + ".TXT") ? 1 : 0;
+  model::ProgramState& s = model::state();
+  s.text_file_exists = devices::NameInUse(s.entry_text + ".TXT") ? 1 : 0;
 }
 
 }  // namespace files

@@ -9,9 +9,9 @@
 #include "files/error_handler.h"
 #include "files/listing.h"
 #include "files/word_file.h"
-#include "frame/state.h"
-#include "frame/widgets.h"
 #include "help/help_pages.h"
+#include "model/state.h"
+#include "widgets/widgets.h"
 
 namespace files {
 namespace {
@@ -23,20 +23,20 @@ constexpr int kHighlightRow = 16;
 constexpr int kBlinkingBlack = 16;
 
 constexpr console::ClickZone kMenuClicks[] = {
-    frame::kQuitBoxClick,
-    frame::kHelpBoxClick,
+    widgets::kQuitBoxClick,
+    widgets::kHelpBoxClick,
     console::BoxClick(kWindowTop, kWindowCol, kWindowTop + kWindowRows - 1,
                       kWindowCol + kNameWidth - 1, console::kPassReport),
-    {console::MouseAction::kWheelUp, 1, 1, console::kRows, console::kCols,
-     console::kExtended + console::kScanUp},
-    {console::MouseAction::kWheelDown, 1, 1, console::kRows, console::kCols,
-     console::kExtended + console::kScanDown},
+    {terminal::MouseAction::kWheelUp, 1, 1, terminal::kRows, terminal::kCols,
+     terminal::kExtended + terminal::kScanUp},
+    {terminal::MouseAction::kWheelDown, 1, 1, terminal::kRows, terminal::kCols,
+     terminal::kExtended + terminal::kScanDown},
 };
 
 // The seven rows of the load menu's window around the highlighted entry.
 void DrawWindow(int highlighted) {
   using namespace console;
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   for (int k = 0; k < kWindowRows; ++k) {
     int row = kWindowTop + k;
     int entry = highlighted + row - kHighlightRow;
@@ -55,14 +55,14 @@ void DrawWindow(int highlighted) {
 
 bool LoadFileMenu() {
   using namespace console;
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   ShowCursor(false);
   SetColours(kWhite, kGrey);
   Clear();
   s.abort_flag = 0;
-  frame::HeaderPanel();
+  widgets::HeaderPanel();
   SetColours(kWhite, kCyan);
-  frame::DrawBox(12, 34, 20, 45, kWhite, kCyan);
+  widgets::DrawBox(12, 34, 20, 45, kWhite, kCyan);
   if (s.file_count == 0) {
     NoFilesMessage();
     return true;
@@ -75,31 +75,31 @@ bool LoadFileMenu() {
     KeyCode key;
     while (key.empty()) {
       SetKeyboardToggles(kCapsOnly);
-      frame::ArmHelpKey(help::LoadMenuHelp);
+      widgets::ArmHelpKey(help::LoadMenuHelp);
       key = PollKey(kMenuClicks);
     }
     // A press on a name; its release and drags are no clicks.
-    if (key == kMouseKey && TakenReport().action == MouseAction::kPress) {
+    if (key == kMouseKey && TakenReport().action == terminal::MouseAction::kPress) {
       int entry = highlighted + TakenReport().row - kHighlightRow;
       if (entry == highlighted) {
-        key = std::string(1, kEnter);
+        key = std::string(1, terminal::kEnter);
       } else if (entry >= 0 && entry < s.file_count) {
         highlighted = entry;
         DrawWindow(highlighted);
       }
     }
-    if (key == std::string(1, kEnter)) {
+    if (key == std::string(1, terminal::kEnter)) {
       s.entry_text = s.file_names[highlighted];
       return RunLoad(LoadWordFile);
     }
-    if (key == std::string(1, kEsc)) {
+    if (key == std::string(1, terminal::kEsc)) {
       s.abort_flag = 1;
       s.entry_text = s.file_names[highlighted];
       return true;
     }
-    if (key == ExtendedKey(kScanDown) && highlighted < s.file_count - 1) {
+    if (key == ExtendedKey(terminal::kScanDown) && highlighted < s.file_count - 1) {
       DrawWindow(++highlighted);
-    } else if (key == ExtendedKey(kScanUp) && highlighted > 0) {
+    } else if (key == ExtendedKey(terminal::kScanUp) && highlighted > 0) {
       DrawWindow(--highlighted);
     }
   }

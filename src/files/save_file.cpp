@@ -2,15 +2,15 @@
 // a changed list is left.
 #include "files/save_file.h"
 
-#include "console/disk.h"
 #include "console/events.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "devices/disk.h"
 #include "files/error_handler.h"
 #include "files/listing.h"
 #include "files/word_file.h"
-#include "frame/state.h"
-#include "frame/widgets.h"
+#include "model/state.h"
+#include "widgets/widgets.h"
 
 namespace files {
 namespace {
@@ -22,7 +22,7 @@ constexpr int kNameCol = 48;
 // Asks before an existing word file is replaced; true for Y or y.
 bool OverwriteAnswered() {
   using namespace console;
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   SetColours(kGrey, kGrey);
   WriteAt(kNameRow, 1, s.blank_line);
   SetColours(kWhite, kRed);
@@ -30,18 +30,18 @@ bool OverwriteAnswered() {
   for (;;) {
     std::string key = WaitKey();
     if (key == "Y" || key == "y") return true;
-    if (key == "N" || key == "n" || key == std::string(1, kEsc)) return false;
+    if (key == "N" || key == "n" || key == std::string(1, terminal::kEsc)) return false;
   }
 }
 
 // Lists the word files, asks before an existing one is replaced and writes the list
 // under the name typed.
 void StoreList() {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   s.sought_name = s.entry_text;
   ListWordFiles();
   if (s.name_listed == 1 && !OverwriteAnswered()) return;
-  console::WriteFileAtomically(WordFilePath(s.entry_text),
+  devices::WriteFileAtomically(WordFilePath(s.entry_text),
                                WordFileBytes(s.word_list, s.word_count));
   s.file_name = s.entry_text;
   s.list_changed = 0;
@@ -51,15 +51,15 @@ void StoreList() {
 
 // Throws the unsaved list away; the file on disk stays as it was.
 void DropList() {
-  frame::EmptyWordLists();
-  frame::state().file_name.clear();
+  model::EmptyWordLists();
+  model::state().file_name.clear();
 }
 
 }  // namespace
 
 void SaveFileDialog() {
   using namespace console;
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   s.file_saved = 0;
   SetColours(kGrey, kGrey);
   WriteAt(20, 1, s.blank_line);
@@ -74,7 +74,7 @@ void SaveFileDialog() {
   do {
     SetColours(kYellow, kBlack);
     WriteAt(kNameRow, kNameCol, std::string(kNameWidth, ' '));
-    frame::EditField(kNameRow, kNameCol, s.entry_text, kNameWidth, s.abort_flag);
+    widgets::EditField(kNameRow, kNameCol, s.entry_text, kNameWidth, s.abort_flag);
   } while (s.entry_status == 2);
   if (s.abort_flag == 1) return;
   // A save given up at an error returns as after ESC in the name field.
@@ -83,13 +83,13 @@ void SaveFileDialog() {
 
 void SaveChangesPrompt() {
   using namespace console;
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   Tone(450, 1);
   s.file_saved = 0;
   for (;;) {
-    frame::DrawBox(20, 12, 22, 68, kYellow, kBlack);
+    widgets::DrawBox(20, 12, 22, 68, kYellow, kBlack);
     WriteAt(21, 18, "Current file has changed ! - Save now (Y/N)");
-    frame::AskYesNo();
+    widgets::AskYesNo();
     if (s.answer == "N") {
       DropList();
       return;

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "console/disk.h"
-#include "console/text.h"
-#include "frame/sizes.h"
+#include "devices/disk.h"
+#include "model/sizes.h"
+#include "terminal/text.h"
 
 namespace files {
 namespace {
@@ -74,7 +74,7 @@ std::string PlainItem(Bytes& in) {
     item += in.Take();
   }
   TakeDelimiter(in);
-  return std::string(console::TrimRight(item));
+  return std::string(terminal::TrimRight(item));
 }
 
 // The item without the blanks and line ends around it.
@@ -91,7 +91,7 @@ std::string CleanWord(std::string_view item) {
   if (item.size() < kMinWordLen || item.size() > kMaxWordLen) return "";
   std::string word;
   for (char c : item) {
-    c = console::UpperChar(c);
+    c = terminal::UpperChar(c);
     if (c < 'A' || c > 'Z') return "";
     word += c;
   }
@@ -146,7 +146,7 @@ std::vector<std::string> ReadWords(std::string_view bytes, SkippedItems* skipped
       lost.not_words.emplace_back(trimmed);
     } else if (!seen.insert(word).second) {
       lost.repeats.push_back(word);
-    } else if (static_cast<int>(words.size()) == frame::kMaxWords) {
+    } else if (static_cast<int>(words.size()) == model::kMaxWords) {
       lost.past_limit.push_back(word);
     } else {
       words.push_back(word);
@@ -156,28 +156,28 @@ std::vector<std::string> ReadWords(std::string_view bytes, SkippedItems* skipped
   return words;
 }
 
-std::string WordFileBytes(const frame::TextList& list, int count) {
+std::string WordFileBytes(const model::TextList& list, int count) {
   std::string bytes;
   for (int i = 1; i <= count; ++i) bytes += "\"" + list[i] + "\"\r\n";
   return bytes;
 }
 
 std::string WordFilePath(std::string_view name) {
-  return std::string(console::TrimRight(name)) + "." + std::string(kWordFileExt);
+  return std::string(terminal::TrimRight(name)) + "." + std::string(kWordFileExt);
 }
 
 void LoadWordFile() {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   if (s.abort_flag == 1) return;
   // Read first, so that a file that cannot be read changes nothing.
-  std::string bytes = console::ReadFileBytes(WordFilePath(s.entry_text));
+  std::string bytes = devices::ReadFileBytes(WordFilePath(s.entry_text));
   s.file_name = s.entry_text;
   LoadWords(bytes);
 }
 
 SkippedItems LoadWords(std::string_view bytes) {
-  frame::ProgramState& s = frame::state();
-  frame::EmptyWordLists();
+  model::ProgramState& s = model::state();
+  model::EmptyWordLists();
   s.max_word_len = 0;
   SkippedItems skipped;
   for (const std::string& word : ReadWords(bytes, &skipped)) {
@@ -191,7 +191,7 @@ SkippedItems LoadWords(std::string_view bytes) {
   s.selection_active = 0;
   s.word_letters = s.selected_letters;
   s.list_changed = 0;
-  frame::ComputeSizes();
+  model::ComputeSizes();
   return skipped;
 }
 

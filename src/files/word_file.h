@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/state.h"
+#include "model/state.h"
 
 namespace files {
 
@@ -36,7 +36,7 @@ std::vector<std::string> ReadWords(std::string_view bytes, SkippedItems* skipped
 
 // The bytes of a word file holding entries 1..count of list: one record of quote,
 // word, quote, CR, LF per word and nothing else.
-std::string WordFileBytes(const frame::TextList& list, int count);
+std::string WordFileBytes(const model::TextList& list, int count);
 
 // The file name of a word file: name without its trailing spaces, then ".Q_R".
 std::string WordFilePath(std::string_view name);

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <bit>
 
-#include "frame/directions.h"
 #include "generate/placement.h"
+#include "model/directions.h"
 
 namespace generate {
 namespace {
@@ -30,13 +30,13 @@ std::uint32_t LinedUp(const CellBoards& boards, int code, int r, int k, int col_
 
 }  // namespace
 
-void LoadBoards(CellBoards& boards, const frame::ProgramState& s) {
+void LoadBoards(CellBoards& boards, const model::ProgramState& s) {
   boards = {};
   for (int r = 0; r < s.grid_side; ++r) {
     for (int c = 0; c < s.grid_side; ++c) {
       int cell = s.grid[s.grid_top + r][s.grid_left + c];
       // A cell that holds neither a letter nor the empty mark blocks every word.
-      if (cell == frame::kEmptyCell) {
+      if (cell == model::kEmptyCell) {
         boards.empty[r] |= std::uint32_t{1} << c;
       } else if (cell >= 'A' && cell <= 'Z') {
         PutLetter(boards, r, c, cell);
@@ -45,11 +45,11 @@ void LoadBoards(CellBoards& boards, const frame::ProgramState& s) {
   }
 }
 
-ScanBounds MakeScanBounds(int len, int n, const frame::PuzzleRules& rules) {
+ScanBounds MakeScanBounds(int len, int n, const model::PuzzleRules& rules) {
   ScanBounds bounds{};
   bounds.empty_only = rules.no_crossings != 0;
   for (int d = 1; d <= 8; ++d) {
-    if (!(rules.directions & frame::DirectionBit(d))) continue;
+    if (!(rules.directions & model::DirectionBit(d))) continue;
     StartRange range = StartRangeOf(d, len, n);
     // The scan restarts at code 1 in a new column but jumps over 2 and 3 below len.
     if (d == 2 || d == 3) range.low_col = len;

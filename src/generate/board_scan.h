@@ -7,22 +7,22 @@
 #include <array>
 #include <cstdint>
 
-#include "frame/sizes.h"
-#include "frame/state.h"
+#include "model/sizes.h"
+#include "model/state.h"
 
 namespace generate {
 
 // A row of cells of the largest grid fits in one 32-bit mask.
-static_assert(frame::kLargestSide <= 32);
+static_assert(model::kLargestSide <= 32);
 
 // The grid as masks over the column offsets of each row offset (bit c is column c).
 struct CellBoards {
-  std::array<std::uint32_t, frame::kLargestSide> empty;                   // the empty cells
-  std::array<std::array<std::uint32_t, frame::kLargestSide>, 26> letter;  // the cells holding A..Z
+  std::array<std::uint32_t, model::kLargestSide> empty;                   // the empty cells
+  std::array<std::array<std::uint32_t, model::kLargestSide>, 26> letter;  // the cells holding A..Z
 };
 
 // The boards of the program state's puzzle grid.
-void LoadBoards(CellBoards& boards, const frame::ProgramState& s);
+void LoadBoards(CellBoards& boards, const model::ProgramState& s);
 
 // Records that the cell at row offset r, column offset c now holds letter code.
 inline void PutLetter(CellBoards& boards, int r, int c, int code) {
@@ -50,7 +50,7 @@ struct ScanBounds {
   std::array<int, 9> per_row;            // candidates per start row within the rows
   bool empty_only;                       // a letter may lie on empty cells only
 };
-ScanBounds MakeScanBounds(int len, int n, const frame::PuzzleRules& rules);
+ScanBounds MakeScanBounds(int len, int n, const model::PuzzleRules& rules);
 
 // One start row of the scan: the first fitting candidate in scan order (columns from
 // the left, codes ascending in each), and how many candidates the scan offers in the

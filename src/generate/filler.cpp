@@ -8,14 +8,14 @@
 #include "console/numbers.h"
 #include "console/random.h"
 #include "console/screen.h"
-#include "frame/state.h"
 #include "generate/placement.h"
 #include "generate/progress_panel.h"
+#include "model/state.h"
 
 namespace generate {
 
 void ClearFillerMarks() {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   for (int y = 1; y <= 22; ++y) {
     for (int k = 1; k <= 22; ++k) s.filler_mark[y][k] = 0;
   }
@@ -24,15 +24,15 @@ void ClearFillerMarks() {
 // A filler letter's code is u x 25 + 65 rounded half to even, so A and Z take half a
 // step each and the 24 letters between them a whole one.
 void CompleteGrid(bool show, std::string_view message) {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   size_t spelt = 0;
   for (int y = 1; y <= 23; ++y) s.row_text[y].clear();
   for (int y = s.grid_top; y <= s.grid_bottom; ++y) {
     std::string& line = s.row_text[y];
     line.assign(15, ' ');
     for (int k = s.grid_left; k <= s.grid_right; ++k) {
-      if (s.grid[y][k] == frame::kEmptyCell) {
-        s.filler_mark[y][k] = frame::kEmptyCell;
+      if (s.grid[y][k] == model::kEmptyCell) {
+        s.filler_mark[y][k] = model::kEmptyCell;
         s.grid[y][k] = spelt < message.size() ? static_cast<unsigned char>(message[spelt++])
                                               : console::RoundEven(console::Random() * 25 + 65);
         if (show) DrawPlacedCell(y, k);
@@ -53,7 +53,7 @@ void CompletionSignal() {
 }
 
 void AnnounceFinished() {
-  const frame::ProgramState& s = frame::state();
+  const model::ProgramState& s = model::state();
   console::SetColours(console::kWhite, console::kRed);
   console::WriteAt(23, 28, " Quillorama puzzle sorted ok. ");
   console::Sleep(1);

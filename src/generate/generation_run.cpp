@@ -8,10 +8,10 @@
 #include "console/keyboard.h"
 #include "console/random.h"
 #include "console/screen.h"
-#include "frame/state.h"
 #include "generate/filler.h"
 #include "generate/placement.h"
 #include "generate/progress_panel.h"
+#include "model/state.h"
 #include "play/puzzle_screen.h"
 
 namespace generate {
@@ -30,7 +30,7 @@ void UserBreak() {
 }  // namespace
 
 bool BuildPuzzle() {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   console::SetColours(console::kBlack, console::kBlack);
   console::KeyTrapOff(1);
   PreparePlacement();

@@ -14,10 +14,10 @@
 #include "console/numbers.h"
 #include "console/random.h"
 #include "console/screen.h"
-#include "frame/directions.h"
-#include "frame/state.h"
 #include "generate/board_scan.h"
 #include "generate/progress_panel.h"
+#include "model/directions.h"
+#include "model/state.h"
 
 namespace generate {
 namespace {
@@ -45,14 +45,14 @@ enum class Search { kPlaced, kBreak, kGoOn };
 // every cell on its line is empty or already holds the same letter; with empty_only,
 // every cell is empty. Four cells are looked at between the tests for a clash, so
 // where the line clashes costs few mispredicted branches.
-bool Fits(const frame::ProgramState& s, int w, int len, int row, int col, const Direction& d,
+bool Fits(const model::ProgramState& s, int w, int len, int row, int col, const Direction& d,
           bool empty_only) {
   const std::array<int, 14>& letters = s.hidden_letters[w];
   bool clash = false;
   for (int k = 1; k <= len && !clash;) {
     for (int stop = std::min(k + 4, len + 1); k < stop; ++k) {
       int cell = s.grid[row][col];
-      clash |= (cell != frame::kEmptyCell) & (empty_only | (cell != letters[k]));
+      clash |= (cell != model::kEmptyCell) & (empty_only | (cell != letters[k]));
       row += d.row_step;
       col += d.col_step;
     }
@@ -67,17 +67,17 @@ bool EscAtPoll(int& since_poll, int offered) {
   if (since_poll < kPollEvery) return false;
   since_poll = 0;
   console::KeyCode key = console::PollKeyNow();
-  return key.size() == 1 && key[0] == console::kEsc;
+  return key.size() == 1 && key[0] == terminal::kEsc;
 }
 
 // Random candidates while the attempt count stays within the budget: the one that
 // exceeds it is still tried. The code is drawn from the rules' direction set.
-Search RandomPhase(const frame::ProgramState& s, int w, int len, int& since_poll, Candidate& at) {
+Search RandomPhase(const model::ProgramState& s, int w, int len, int& since_poll, Candidate& at) {
   const int n = s.grid_side;
   std::array<StartRange, 9> ranges;
   for (int d = 1; d <= 8; ++d) ranges[d] = StartRangeOf(d, len, n);
   std::array<int, 8> codes{};
-  const int code_count = frame::DirectionCodes(s.rules.directions, codes);
+  const int code_count = model::DirectionCodes(s.rules.directions, codes);
   const bool empty_only = s.rules.no_crossings != 0;
   for (int attempts = 0;;) {
     at.d = codes[static_cast<int>(console::Random() * code_count)];
@@ -96,7 +96,7 @@ Search RandomPhase(const frame::ProgramState& s, int w, int len, int& since_poll
 
 // The systematic scan, a start row at a time from the top: the first candidate that
 // fits in scan order, among the codes of the rules' direction set.
-Search ScanPhase(const frame::ProgramState& s, int w, int len, int& since_poll, Candidate& at) {
+Search ScanPhase(const model::ProgramState& s, int w, int len, int& since_poll, Candidate& at) {
   const ScanBounds bounds = MakeScanBounds(len, s.grid_side, s.rules);
   for (int r = 0; r < s.grid_side; ++r) {
     RowScan row = ScanRow(boards, bounds, &s.hidden_letters[w][1], len, r);
@@ -111,7 +111,7 @@ Search ScanPhase(const frame::ProgramState& s, int w, int len, int& since_poll, 
 }
 
 // Writes hidden_words entry w into the grid and the boards from candidate at.
-void WriteWord(frame::ProgramState& s, int w, int len, const Candidate& at, bool show) {
+void WriteWord(model::ProgramState& s, int w, int len, const Candidate& at, bool show) {
   const Direction& d = kDirections[at.d];
   int r = at.r;
   int c = at.c;
@@ -129,7 +129,7 @@ void WriteWord(frame::ProgramState& s, int w, int len, const Candidate& at, bool
 bool HasStart(int directions, int len, int n) {
   for (int d = 1; d <= 8; ++d) {
     StartRange range = StartRangeOf(d, len, n);
-    if ((directions & frame::DirectionBit(d)) && range.low_row <= range.high_row &&
+    if ((directions & model::DirectionBit(d)) && range.low_row <= range.high_row &&
         range.low_col <= range.high_col) {
       return true;
     }
@@ -142,7 +142,7 @@ bool HasStart(int directions, int len, int n) {
 // A word that no code of the set keeps inside the grid would never reach a key poll:
 // it fails the pass after a poll of its own, so ESC still ends the run.
 PassResult PlaceWord(int w, bool show) {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   if (show) {
     ShowWordLine(w);
     console::SecondTrapOn();
@@ -170,7 +170,7 @@ PassResult PlaceWord(int w, bool show) {
 }  // namespace
 
 void PreparePlacement() {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   s.grid_side = s.grid_span + 1;
   int t = console::RoundEven((20 - s.grid_span) / 2.0f + 1);
   s.grid_left = t;
@@ -203,24 +203,24 @@ void PreparePlacement() {
 }
 
 void EmptyGrid(bool show) {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   for (int y = s.grid_top; y <= s.grid_bottom; ++y) {
-    for (int k = s.grid_left; k <= s.grid_right; ++k) s.grid[y][k] = frame::kEmptyCell;
+    for (int k = s.grid_left; k <= s.grid_right; ++k) s.grid[y][k] = model::kEmptyCell;
   }
   if (show) DrawEmptyGrid();
 }
 
 int EmptyCellCount() {
-  const frame::ProgramState& s = frame::state();
+  const model::ProgramState& s = model::state();
   int empty = 0;
   for (int y = s.grid_top; y <= s.grid_bottom; ++y) {
-    for (int k = s.grid_left; k <= s.grid_right; ++k) empty += s.grid[y][k] == frame::kEmptyCell;
+    for (int k = s.grid_left; k <= s.grid_right; ++k) empty += s.grid[y][k] == model::kEmptyCell;
   }
   return empty;
 }
 
 PassResult PlaceAllWords(bool show) {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   LoadBoards(boards, s);
   for (int w = 1; w <= s.selected_count; ++w) {
     PassResult result = PlaceWord(w, show);
@@ -230,7 +230,7 @@ PassResult PlaceAllWords(bool show) {
 }
 
 PassResult PlaceWithPasses(bool show) {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   for (;;) {
     ++counters.passes;
     if (show) {

@@ -7,8 +7,8 @@
 
 #include "console/numbers.h"
 #include "console/screen.h"
-#include "frame/state.h"
-#include "frame/widgets.h"
+#include "model/state.h"
+#include "widgets/widgets.h"
 
 namespace generate {
 namespace {
@@ -32,9 +32,9 @@ constexpr PanelText kPanelTexts[] = {
 }  // namespace
 
 void DrawProgressPanel() {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   console::Clear();
-  frame::DrawBox(2, 45, 4, 76, console::kYellow, console::kRed);
+  widgets::DrawBox(2, 45, 4, 76, console::kYellow, console::kRed);
   console::WriteAt(3, 51, "QUILLORAMA <|> " + s.file_name);
 
   const int n = s.grid_side;
@@ -54,7 +54,7 @@ void DrawProgressPanel() {
 }
 
 void ClockTick() {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   ++s.clock_seconds;
   console::SetForeground(console::kLightRed);
   if (s.clock_seconds == 60) {
@@ -66,24 +66,24 @@ void ClockTick() {
 }
 
 void ShowWordLine(int w) {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   s.column_cell = s.hidden_words[w];
   console::SetForeground(console::kYellow);
   console::WriteAt(16, 54, s.column_cell.str() + console::NumberText(w));
 }
 
 char CellGlyph(int code) {
-  if (frame::state().disguise_on) return static_cast<char>('0' + code % 10);
+  if (model::state().disguise_on) return static_cast<char>('0' + code % 10);
   return static_cast<char>(code);
 }
 
 void DrawPlacedCell(int row, int index) {
-  char glyph = CellGlyph(frame::state().grid[row][index]);
+  char glyph = CellGlyph(model::state().grid[row][index]);
   console::WriteAt(row, 2 * index - 1, std::string_view(&glyph, 1));
 }
 
 void DrawEmptyGrid() {
-  const frame::ProgramState& s = frame::state();
+  const model::ProgramState& s = model::state();
   console::SetColours(console::kWhite, console::kBlack);
   for (int k = s.grid_left; k <= s.grid_right; ++k) {
     for (int y = s.grid_top; y <= s.grid_bottom; ++y) console::WriteAt(y, 2 * k - 1, ".");

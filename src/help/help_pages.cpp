@@ -4,7 +4,7 @@
 #include "console/events.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
-#include "frame/widgets.h"
+#include "widgets/widgets.h"
 
 namespace help {
 namespace {
@@ -133,7 +133,7 @@ void DrawPage(const PageLayout& layout) {
   SetColours(layout.fg, layout.bg);
   Clear();
   for (const PageBox& box : layout.boxes) {
-    frame::DrawBox(box.top, box.left, box.bottom, box.right, box.fg, box.bg);
+    widgets::DrawBox(box.top, box.left, box.bottom, box.right, box.fg, box.bg);
   }
   DrawTexts(layout.texts);
 }

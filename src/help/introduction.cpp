@@ -143,23 +143,23 @@ constexpr ClickZone FooterClick(const PageText& text, int key) {
   return LabelClick(text.row, text.col, text.text, key);
 }
 
-constexpr int kPgUpKey = kExtended + kScanPgUp;
-constexpr int kPgDnKey = kExtended + kScanPgDn;
+constexpr int kPgUpKey = terminal::kExtended + terminal::kScanPgUp;
+constexpr int kPgDnKey = terminal::kExtended + terminal::kScanPgDn;
 
 constexpr ClickZone kFirstClicks[] = {
-    FooterClick(kFirstFooter[0], kEsc),
+    FooterClick(kFirstFooter[0], terminal::kEsc),
     FooterClick(kFirstFooter[1], kPgDnKey),
 };
 
 constexpr ClickZone kMiddleClicks[] = {
     FooterClick(kMiddleFooter[0], kPgUpKey),
-    FooterClick(kMiddleFooter[1], kEsc),
+    FooterClick(kMiddleFooter[1], terminal::kEsc),
     FooterClick(kMiddleFooter[2], kPgDnKey),
 };
 
 constexpr ClickZone kLastClicks[] = {
     FooterClick(kLastFooter[0], kPgUpKey),
-    FooterClick(kLastFooter[1], kEsc),
+    FooterClick(kLastFooter[1], terminal::kEsc),
 };
 
 struct IntroductionPage {
@@ -184,9 +184,9 @@ int NextPage(int n) {
     SetKeyboardToggles(kCapsOnly);
     KeyCode key = PollKey(kPages[n - 1].clicks);
     if (key.size() == 2) scan = static_cast<unsigned char>(key[1]);
-    if (key == KeyCode(1, kEsc)) return 0;
-    if (scan == kScanPgDn && n < kPageCount) return n + 1;
-    if (scan == kScanPgUp && n > 1) return n - 1;
+    if (key == KeyCode(1, terminal::kEsc)) return 0;
+    if (scan == terminal::kScanPgDn && n < kPageCount) return n + 1;
+    if (scan == terminal::kScanPgUp && n > 1) return n - 1;
   }
 }
 

@@ -12,16 +12,16 @@
 #include "console/numbers.h"
 #include "console/screen.h"
 #include "files/save_file.h"
-#include "frame/sizes.h"
-#include "frame/state.h"
-#include "frame/widgets.h"
 #include "generate/generation_run.h"
 #include "help/help_pages.h"
+#include "model/sizes.h"
+#include "model/state.h"
 #include "options/disguise.h"
 #include "options/random_select.h"
 #include "options/size_limits.h"
 #include "options/status_panel.h"
 #include "options/word_entry.h"
+#include "widgets/widgets.h"
 
 namespace options {
 namespace {
@@ -44,10 +44,10 @@ struct Label {
 };
 
 constexpr Label kKeyHints[] = {
-    {19, 7, " <ESC> - QUIT ", console::kEsc},
-    {19, 24, " <F1> - HELP ", console::kExtended + console::kScanF1},
-    {19, 41, " 1 to 6 Options ", console::kNoKey},
-    {19, 60, " <ENTER> - RUN ", console::kEnter},
+    {19, 7, " <ESC> - QUIT ", terminal::kEsc},
+    {19, 24, " <F1> - HELP ", terminal::kExtended + terminal::kScanF1},
+    {19, 41, " 1 to 6 Options ", terminal::kNoKey},
+    {19, 60, " <ENTER> - RUN ", terminal::kEnter},
 };
 
 // Items 2 to 6 of row 22; item 1 belongs to the panel refresh.
@@ -69,7 +69,7 @@ constexpr auto kMenuClicks = [] {
 // Clears the message row and writes the key hints in white on red.
 void DrawKeyHints() {
   using namespace console;
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   SetColours(kBlack, kGrey);
   WriteAt(19, 1, s.blank_line);
   SetColours(kWhite, kRed);
@@ -79,9 +79,9 @@ void DrawKeyHints() {
 // Items 2 to 6 of row 22, each in white on blue, or grey on blue when it cannot act.
 void DrawMenuItems() {
   using namespace console;
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   const bool grey[] = {s.word_count == 0,
-                       s.min_side == frame::kLargestSide || s.selected_count == 0, false,
+                       s.min_side == model::kLargestSide || s.selected_count == 0, false,
                        s.list_changed == 0, s.word_count == 0};
   for (size_t i = 0; i < std::size(kItems); ++i) {
     SetColours(grey[i] ? kGrey : kWhite, kBlue);
@@ -92,7 +92,7 @@ void DrawMenuItems() {
 // Row 23: the size range with the current size, the disguise label and the counts.
 void DrawSizeRow() {
   using namespace console;
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   int side = s.selected_count > 0 && s.grid_span + 1 >= s.min_side ? s.grid_span + 1 : s.min_side;
   SetColours(kBlue, kGrey);
   WriteAt(23, 32, ">");
@@ -114,10 +114,10 @@ console::KeyCode MenuKey() {
   for (;;) {
     SetKeyboardToggles(kCapsAndNum);
     KeyCode key = PollKey(kMenuClicks);
-    frame::ArmHelpKey(help::OptionsMenuHelp);
+    widgets::ArmHelpKey(help::OptionsMenuHelp);
     if (key.size() != 1) continue;
     char c = key[0];
-    if ((c >= '1' && c <= '6') || c == kEsc || c == kEnter) return key;
+    if ((c >= '1' && c <= '6') || c == terminal::kEsc || c == terminal::kEnter) return key;
   }
 }
 
@@ -132,7 +132,7 @@ void Warn(const char* text) {
 // Carries out a menu key other than ESC.
 void CarryOut(char key) {
   using namespace console;
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   switch (key) {
     case '1':
       AddWord();
@@ -174,7 +174,7 @@ void CarryOut(char key) {
         RefreshPanel();
       }
       break;
-    case kEnter:
+    case terminal::kEnter:
       if (s.selected_count == 0) {
         Warn(kNothingSelectedWarning);
       } else {
@@ -189,7 +189,7 @@ void CarryOut(char key) {
 }  // namespace
 
 void RunOptionsMenu() {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   console::KeyTrapOff(1);
   DrawFullPanel();
   for (;;) {
@@ -199,7 +199,7 @@ void RunOptionsMenu() {
     char key = MenuKey()[0];
     console::KeyTrapOff(1);
     s.panel_refresh = 0;
-    if (key == console::kEsc) {
+    if (key == terminal::kEsc) {
       if (s.list_changed == 1) files::SaveChangesPrompt();
       s.abort_flag = 1;
       return;

@@ -12,8 +12,8 @@
 #include "console/keyboard.h"
 #include "console/random.h"
 #include "console/screen.h"
-#include "frame/sizes.h"
-#include "frame/state.h"
+#include "model/sizes.h"
+#include "model/state.h"
 #include "options/size_limits.h"
 
 namespace options {
@@ -21,28 +21,28 @@ namespace {
 
 // Empties the puzzle_words entries above selected_count.
 void ClearUnselected() {
-  frame::ProgramState& s = frame::state();
-  for (int i = s.selected_count + 1; i < frame::kListSize; ++i) s.puzzle_words[i].clear();
+  model::ProgramState& s = model::state();
+  for (int i = s.selected_count + 1; i < model::kListSize; ++i) s.puzzle_words[i].clear();
 }
 
 // Every word selected, in list order, with the 400 Hz tone.
 void SelectAll() {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   console::Tone(400, 1);
   s.selected_count = s.word_count;
   for (int i = 1; i <= s.word_count; ++i) s.puzzle_words[i] = s.word_list[i];
   ClearUnselected();
   s.panel_refresh = 1;
   s.selection_active = 1;
-  frame::ComputeSizes();
+  model::ComputeSizes();
 }
 
 }  // namespace
 
 void DrawRandomSelection(int count) {
-  frame::ProgramState& s = frame::state();
-  std::array<int, frame::kListSize + 1> pool{};
-  std::array<int, frame::kListSize + 1> chosen{};
+  model::ProgramState& s = model::state();
+  std::array<int, model::kListSize + 1> pool{};
+  std::array<int, model::kListSize + 1> chosen{};
   s.selected_count = count;
   s.selected_letters = 0;
   s.max_word_len = 0;
@@ -63,12 +63,12 @@ void DrawRandomSelection(int count) {
   }
   ClearUnselected();
   s.selection_active = 1;
-  frame::ComputeSizes();
+  model::ComputeSizes();
 }
 
 void SelectWords() {
   using namespace console;
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   SetColours(kBlack, kGrey);
   WriteAt(19, 4, "Enter the number of words you wish the computer to select. <ESC> to ABORT");
   int number = AskNumber(69, "ENTER No.", 72, 1, s.word_count);

@@ -7,9 +7,9 @@
 #include "console/keyboard.h"
 #include "console/numbers.h"
 #include "console/screen.h"
-#include "frame/sizes.h"
-#include "frame/state.h"
-#include "frame/widgets.h"
+#include "model/sizes.h"
+#include "model/state.h"
+#include "widgets/widgets.h"
 
 namespace options {
 namespace {
@@ -30,13 +30,13 @@ int EntryNumber(std::string_view text) {
 
 int AskNumber(int item_col, std::string_view item, int field_col, int low, int high) {
   using namespace console;
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   for (;;) {
     SetColours(kWhite, kRed);
     WriteAt(22, item_col, item);
     SetColours(kWhite, kBlack);
     WriteAt(23, field_col, "  ");
-    frame::EditField(23, field_col, s.entry_text, 2, s.abort_flag);
+    widgets::EditField(23, field_col, s.entry_text, 2, s.abort_flag);
     if (s.abort_flag == 1) return -1;
     int value = EntryNumber(s.entry_text);
     if (value >= low && value <= high) return value;
@@ -46,10 +46,10 @@ int AskNumber(int item_col, std::string_view item, int field_col, int low, int h
 
 void ResizeDialog() {
   using namespace console;
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   SetColours(kBlack, kGrey);
   WriteAt(19, 1, s.blank_line);
-  if (s.min_side == frame::kLargestSide) {
+  if (s.min_side == model::kLargestSide) {
     Tone(350, 1);
     WriteAt(19, 12, " Too too many words to resize puzzle, Please press any key ");
     WaitKey(kAnyClick);
@@ -59,7 +59,7 @@ void ResizeDialog() {
   WriteInteger(s.min_side);
   Write("and 21 to RESIZE the puzzle. <ESC> to ABORT");
   int value =
-      AskNumber(32, "3 Adjust Size", 37, std::max(s.min_side, s.max_word_len), frame::kLargestSide);
+      AskNumber(32, "3 Adjust Size", 37, std::max(s.min_side, s.max_word_len), model::kLargestSide);
   if (value < 0) return;
   s.grid_span = value - 1;
   s.grid_side = value;

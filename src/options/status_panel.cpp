@@ -6,9 +6,9 @@
 
 #include "console/numbers.h"
 #include "console/screen.h"
-#include "frame/sizes.h"
-#include "frame/state.h"
-#include "frame/widgets.h"
+#include "model/sizes.h"
+#include "model/state.h"
+#include "widgets/widgets.h"
 
 namespace options {
 namespace {
@@ -43,7 +43,7 @@ void WriteValue(int row, int col, int n, int width) {
 
 // Whether word is among puzzle_words 1..selected_count.
 bool IsSelected(const std::string& word) {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   for (int i = 1; i <= s.selected_count; ++i) {
     if (s.puzzle_words[i] == word) return true;
   }
@@ -54,9 +54,9 @@ bool IsSelected(const std::string& word) {
 // the selected words light cyan over it.
 void DrawWordSlots() {
   using namespace console;
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   const std::string blank(kSlotWidth, ' ');
-  for (int j = 1; j <= frame::kMaxWords; ++j) {
+  for (int j = 1; j <= model::kMaxWords; ++j) {
     int row = 6 + (j - 1) / 5;
     int col = 7 + 14 * ((j - 1) % 5);
     const std::string& word = j <= s.word_count ? s.word_list[j] : std::string();
@@ -76,23 +76,23 @@ void DrawWordSlots() {
 
 void RefreshPanel() {
   using namespace console;
-  frame::ProgramState& s = frame::state();
-  frame::SetLetterLimit();
-  bool full = s.word_count == frame::kMaxWords || s.word_letters >= s.letter_limit ||
+  model::ProgramState& s = model::state();
+  model::SetLetterLimit();
+  bool full = s.word_count == model::kMaxWords || s.word_letters >= s.letter_limit ||
               s.selected_letters >= s.letter_limit;
   SetColours(full ? kGrey : kWhite, kBlue);
   WriteAt(kMenuRow, kAddWordCol, kAddWordItem);
   WriteValue(2, 67, s.word_count, 4);
   WriteValue(4, 33, s.selected_count, 4);
   WriteValue(4, 64, s.selected_letters, 5);
-  frame::SortWords(s.word_list, s.word_count);
-  frame::SortWords(s.puzzle_words, s.selected_count);
+  widgets::SortWords(s.word_list, s.word_count);
+  widgets::SortWords(s.puzzle_words, s.selected_count);
   DrawWordSlots();
 }
 
 void DrawFullPanel() {
   using namespace console;
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   SetColours(kBlack, kGrey);
   Clear();
   RefreshPanel();

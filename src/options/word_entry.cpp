@@ -7,9 +7,9 @@
 #include "console/events.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
-#include "frame/sizes.h"
-#include "frame/state.h"
-#include "frame/widgets.h"
+#include "model/sizes.h"
+#include "model/state.h"
+#include "widgets/widgets.h"
 
 namespace options {
 namespace {
@@ -46,7 +46,7 @@ void RejectEntry(int hz, int col, int bg, const char* text) {
 }
 
 // Index of word among entries 1..count of list, 0 when it is not there.
-int Find(const frame::TextList& list, int count, const std::string& word) {
+int Find(const model::TextList& list, int count, const std::string& word) {
   for (int i = 1; i <= count; ++i) {
     if (list[i] == word) return i;
   }
@@ -55,7 +55,7 @@ int Find(const frame::TextList& list, int count, const std::string& word) {
 
 // Removes entry i of a list of count entries: the last entry moves into place i and
 // the last place is emptied.
-void RemoveEntry(frame::TextList& list, int& count, int i) {
+void RemoveEntry(model::TextList& list, int& count, int i) {
   list[i] = list[count];
   list[count].clear();
   --count;
@@ -65,12 +65,12 @@ void RemoveEntry(frame::TextList& list, int& count, int i) {
 
 void AddWord() {
   using namespace console;
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   for (;;) {
     SetColours(kBlack, kGrey);
     WriteAt(19, 1, s.blank_line);
     WriteAt(19, 3, "                Type the word you wish to ADD. <ESC> to ABORT            ");
-    if (s.word_count == frame::kMaxWords) {
+    if (s.word_count == model::kMaxWords) {
       RefuseAdd(" I am sorry but 60 words is the maximum, Please press any key ");
       return;
     }
@@ -79,7 +79,7 @@ void AddWord() {
       return;
     }
     ClearEntry(kAddCol, kWhite, kBlack);
-    frame::EditField(23, kAddCol, s.entry_text, kWordField, s.abort_flag);
+    widgets::EditField(23, kAddCol, s.entry_text, kWordField, s.abort_flag);
     if (s.abort_flag == 1) {
       ClearEntry(kAddCol, kBlack, kGrey);
       return;
@@ -108,7 +108,7 @@ void AddWord() {
     }
     s.word_list[s.word_count] = word;
     s.word_letters += len;
-    frame::ComputeSizes();
+    model::ComputeSizes();
     ClearEntry(kAddCol, kBlack, kGrey);
     return;
   }
@@ -116,7 +116,7 @@ void AddWord() {
 
 void DeleteWord() {
   using namespace console;
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   for (;;) {
     SetColours(kBlack, kGrey);
     WriteAt(19, 3, "              Type the word you wish to DELETE. <ESC> to ABORT           ");
@@ -125,7 +125,7 @@ void DeleteWord() {
     WriteAt(22, kDeleteCol, "Delete Word ");
     SetColours(kBlack, kGrey);
     WriteAt(22, 29, "  ");
-    frame::EditField(23, kDeleteCol, s.entry_text, kWordField, s.abort_flag);
+    widgets::EditField(23, kDeleteCol, s.entry_text, kWordField, s.abort_flag);
     if (s.abort_flag == 1) break;
     const std::string word = s.entry_text;
     int i = Find(s.word_list, s.word_count, word);
@@ -146,7 +146,7 @@ void DeleteWord() {
     }
     s.list_changed = 1;
     s.panel_refresh = 1;
-    frame::ComputeSizes();
+    model::ComputeSizes();
     break;
   }
   ClearEntry(kDeleteCol, kBlack, kGrey);

@@ -9,7 +9,7 @@
 #include "console/numbers.h"
 #include "console/random.h"
 #include "console/screen.h"
-#include "frame/state.h"
+#include "model/state.h"
 #include "play/puzzle_screen.h"
 
 namespace play {
@@ -36,10 +36,10 @@ void DiscardKey() {
 
 // Writes text over every filler cell of the grid, or its letter when text is empty.
 void PaintFillerCells(const std::string& text) {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   for (int r = s.grid_top; r <= s.grid_bottom; ++r) {
     for (int c = s.grid_left; c <= s.grid_right; ++c) {
-      if (s.filler_mark[r][c] != frame::kEmptyCell) continue;
+      if (s.filler_mark[r][c] != model::kEmptyCell) continue;
       WriteAt(r, 2 * c - 1, text.empty() ? std::string(1, static_cast<char>(s.grid[r][c])) : text);
     }
   }
@@ -48,7 +48,7 @@ void PaintFillerCells(const std::string& text) {
 // Random letters in bright colours over the grid until a key; the two texts of
 // praise come back in a new colour every 150 letters.
 void LetterRain() {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   int count = 0;
   for (;;) {
     if (++count == kRainWordsEvery) count = 0;
@@ -70,7 +70,7 @@ void LetterRain() {
 }  // namespace
 
 void ShowCheat() {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   Tone(RoundEven(100 + 400 * Random()), 1);
   DisarmPuzzleTraps();
   ShowCursor(false);

@@ -7,7 +7,7 @@
 #include "console/events.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
-#include "frame/state.h"
+#include "model/state.h"
 #include "play/puzzle_screen.h"
 
 namespace play {
@@ -19,13 +19,13 @@ constexpr int kMaxSelection = 12;
 
 // The letter of the grid cell at a screen position.
 char GridLetter(int row, int col) {
-  return static_cast<char>(frame::state().grid[row][(col + 1) / 2]);
+  return static_cast<char>(model::state().grid[row][(col + 1) / 2]);
 }
 
 // Counts entry i as found: the summary line, the entry greyed in the list and
 // emptied, so it can never match again.
 void RecordMatch(int i) {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   s.matched_word = s.words_to_find[i];
   ++s.words_found;
   DrawSummaryLine();
@@ -43,7 +43,7 @@ void RecordMatch(int i) {
 
 // The first entry 1..selected_count equal to letters, 0 when none is.
 int FindEntry(const std::string& letters) {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   if (letters.empty()) return 0;
   for (int i = 1; i <= s.selected_count; ++i) {
     if (s.words_to_find[i] == letters) return i;
@@ -54,7 +54,7 @@ int FindEntry(const std::string& letters) {
 }  // namespace
 
 void ExtendSelection() {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   if (s.sel_count == kMaxSelection) return;
   if (s.sel_count == 0) {
     s.sel_first_row = s.cursor_row;
@@ -93,7 +93,7 @@ void ExtendSelection() {
 }
 
 void EvaluateSelection() {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   s.sel_last_row = s.sel_last_col = 0;
   s.sel_step_row = s.sel_step_col = 0;
   s.word_matched = 0;
@@ -107,7 +107,7 @@ void EvaluateSelection() {
 }
 
 void RestoreSelectionCells() {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   if (s.word_matched) {
     Tone(850, 2);
     Tone(80, 2);

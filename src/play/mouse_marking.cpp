@@ -6,12 +6,12 @@
 #include <cstdlib>
 
 #include "console/keyboard.h"
-#include "frame/state.h"
+#include "model/state.h"
 
 namespace play {
 namespace {
 
-using console::MouseAction;
+using terminal::MouseAction;
 
 constexpr int kNotHeld = 0;
 constexpr int kHeldFromStart = 1;  // the press that began the selection
@@ -19,7 +19,7 @@ constexpr int kHeldLater = 2;      // a press while the selection was open
 
 // Whether the screen cell (row, col) shows a letter of the grid.
 bool OnLetter(int row, int col) {
-  const frame::ProgramState& s = frame::state();
+  const model::ProgramState& s = model::state();
   return row >= s.grid_top && row <= s.grid_bottom && col % 2 == 1 && col >= 2 * s.grid_left - 1 &&
          col <= 2 * s.grid_right - 1;
 }
@@ -29,9 +29,9 @@ int Sign(int v) { return (v > 0) - (v < 0); }
 // The scan code of the cursor key that moves the cursor dr rows and dc cells.
 char StepKey(int dr, int dc) {
   using namespace console;
-  constexpr int kKeys[3][3] = {{kScanHome, kScanUp, kScanPgUp},
-                               {kScanLeft, 0, kScanRight},
-                               {kScanEnd, kScanDown, kScanPgDn}};
+  constexpr int kKeys[3][3] = {{terminal::kScanHome, terminal::kScanUp, terminal::kScanPgUp},
+                               {terminal::kScanLeft, 0, terminal::kScanRight},
+                               {terminal::kScanEnd, terminal::kScanDown, terminal::kScanPgDn}};
   return static_cast<char>(kKeys[dr + 1][dc + 1]);
 }
 
@@ -39,7 +39,7 @@ char StepKey(int dr, int dc) {
 // selection takes, beyond that cell: the cursor put there, then a cursor key a
 // cell. With one cell selected every straight line from it counts.
 GridGesture StepsTo(int row, int col) {
-  const frame::ProgramState& s = frame::state();
+  const model::ProgramState& s = model::state();
   int from_row = s.sel_rows[s.sel_count];
   int from_col = s.sel_cols[s.sel_count];
   int dr = row - from_row;
@@ -60,8 +60,8 @@ GridGesture StepsTo(int row, int col) {
 
 }  // namespace
 
-GridGesture GridGestureOf(const console::MouseReport& report) {
-  frame::ProgramState& s = frame::state();
+GridGesture GridGestureOf(const terminal::MouseReport& report) {
+  model::ProgramState& s = model::state();
   switch (report.action) {
     case MouseAction::kPress:
       s.mouse_moved = 0;
@@ -71,7 +71,7 @@ GridGesture GridGestureOf(const console::MouseReport& report) {
       }
       if (!s.marking) {
         s.mouse_hold = kHeldFromStart;
-        return {true, report.row, report.col, std::string(1, console::kSpace)};
+        return {true, report.row, report.col, std::string(1, terminal::kSpace)};
       }
       s.mouse_hold = kHeldLater;
       return StepsTo(report.row, report.col);
@@ -85,7 +85,7 @@ GridGesture GridGestureOf(const console::MouseReport& report) {
       bool ends = s.mouse_hold == kHeldLater || (s.mouse_hold == kHeldFromStart && s.mouse_moved);
       s.mouse_hold = kNotHeld;
       if (!ends || !s.marking) return {};
-      return {false, 0, 0, std::string(1, console::kEnter)};
+      return {false, 0, 0, std::string(1, terminal::kEnter)};
     }
     default:
       return {};

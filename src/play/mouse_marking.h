@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "console/backend.h"
+#include "terminal/backend.h"
 
 namespace play {
 
@@ -25,6 +25,6 @@ struct GridGesture {
 // held, steps the cursor cell by cell from the cell added last to a letter on the
 // selection's line (nothing for one off it); the release is ENTER, unless the press
 // began the selection and the pointer stepped nowhere (a click).
-GridGesture GridGestureOf(const console::MouseReport& report);
+GridGesture GridGestureOf(const terminal::MouseReport& report);
 
 }  // namespace play

@@ -5,14 +5,14 @@
 #include <string>
 #include <string_view>
 
-#include "console/devices.h"
-#include "console/errors.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
-#include "console/text.h"
-#include "frame/state.h"
+#include "devices/devices.h"
+#include "devices/errors.h"
+#include "model/state.h"
 #include "play/puzzle_layout.h"
 #include "play/puzzle_screen.h"
+#include "terminal/text.h"
 
 namespace play {
 namespace {
@@ -22,7 +22,7 @@ using namespace console;
 // Row 23 asks for the printer and for ENTER or ESC.
 void ShowPrintPrompt() {
   SetColours(kBlack, kBlack);
-  WriteAt(23, 1, frame::state().blank_line);
+  WriteAt(23, 1, model::state().blank_line);
   SetColours(kYellow, kBlue);
   WriteAt(23, 3, " MAKE SURE YOUR PRINTER IS READY ");
   SetColours(kWhite, kBlue);
@@ -33,27 +33,27 @@ void ShowPrintPrompt() {
 char PromptAnswer() {
   for (;;) {
     KeyCode key = PollKey();
-    if (key.size() == 1 && (key[0] == kEsc || key[0] == kEnter)) return key[0];
+    if (key.size() == 1 && (key[0] == terminal::kEsc || key[0] == terminal::kEnter)) return key[0];
   }
 }
 
 // One copy of the printout. The lines that went in before an abandon are still
 // submitted, as a printer would have printed them.
 void PrintCopy() {
-  BeginPrintout(JobTitle(), DocumentFormat::kText);
+  devices::BeginPrintout(JobTitle(), devices::DocumentFormat::kText);
   try {
-    for (const std::string& line : PrintedLines()) PrintLine(line);
-  } catch (const PrintAbandoned&) {
-    EndPrintout();
+    for (const std::string& line : PrintedLines()) devices::PrintLine(line);
+  } catch (const devices::PrintAbandoned&) {
+    devices::EndPrintout();
     throw;
   }
-  EndPrintout();
+  devices::EndPrintout();
 }
 
 }  // namespace
 
 std::string JobTitle() {
-  std::string_view name = console::TrimRight(frame::state().file_name);
+  std::string_view name = terminal::TrimRight(model::state().file_name);
   return name.empty() ? "QUILLORAMA PUZZLE" : std::string(name);
 }
 
@@ -63,10 +63,10 @@ void PrintPuzzle() {
   try {
     for (;;) {
       ShowPrintPrompt();
-      if (PromptAnswer() == kEsc) break;
+      if (PromptAnswer() == terminal::kEsc) break;
       PrintCopy();
     }
-  } catch (const PrintAbandoned&) {
+  } catch (const devices::PrintAbandoned&) {
     // ESC at the switched-off printer message: the print ends here.
   }
   DrawKeyLegend();

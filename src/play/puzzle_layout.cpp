@@ -3,7 +3,7 @@
 
 #include "console/numbers.h"
 #include "console/version.h"
-#include "frame/state.h"
+#include "model/state.h"
 
 namespace play {
 namespace {
@@ -12,7 +12,7 @@ const std::string kListIndent(14, ' ');
 
 // Works out grid_indent and appends one line per grid row, top to bottom.
 void AddGridRows(std::vector<std::string>& lines) {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   s.grid_indent = std::string(2 * s.grid_left, ' ');
   for (int r = s.grid_top; r <= s.grid_bottom; ++r) lines.push_back(s.grid_indent + s.row_text[r]);
 }
@@ -20,7 +20,7 @@ void AddGridRows(std::vector<std::string>& lines) {
 // Works out list_rows and appends the 14-space line and the word list: the words run
 // down the first of four columns, then down the second, and so on.
 void AddWordList(std::vector<std::string>& lines) {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   s.list_rows = ListRows(s.selected_count, 4);
   lines.push_back(kListIndent);
   for (int i = 1; i <= s.list_rows; ++i) {
@@ -43,10 +43,10 @@ int ListRows(int count, int columns) {
   return rows;
 }
 
-std::string PuzzleTitle() { return "QUILLORAMA PUZZLE " + frame::state().file_name; }
+std::string PuzzleTitle() { return "QUILLORAMA PUZZLE " + model::state().file_name; }
 
 std::vector<std::string> PrintedLines() {
-  const frame::ProgramState& s = frame::state();
+  const model::ProgramState& s = model::state();
   std::vector<std::string> lines = {"", std::string(25, ' ') + "QUILLORAMA PUZZLE : " + s.file_name,
                                     "", ""};
   AddGridRows(lines);
@@ -60,7 +60,7 @@ std::vector<std::string> PrintedLines() {
 }
 
 std::vector<std::string> TextFileLines() {
-  const frame::ProgramState& s = frame::state();
+  const model::ProgramState& s = model::state();
   std::vector<std::string> lines = {std::string(27, ' ') + PuzzleTitle(),
                                     std::string(2 * s.grid_left, ' ')};
   AddGridRows(lines);

@@ -11,15 +11,15 @@
 #include "console/keyboard.h"
 #include "console/numbers.h"
 #include "console/screen.h"
-#include "console/text.h"
-#include "frame/state.h"
-#include "frame/widgets.h"
 #include "help/help_pages.h"
+#include "model/state.h"
 #include "play/cheat_and_finale.h"
 #include "play/marking.h"
 #include "play/mouse_marking.h"
 #include "play/printing.h"
 #include "play/text_save.h"
+#include "terminal/text.h"
+#include "widgets/widgets.h"
 
 namespace play {
 namespace {
@@ -37,11 +37,11 @@ struct LegendLabel {
 constexpr int kLegendRow = 23;
 
 constexpr LegendLabel kLegend[] = {
-    {6, kRed, "<F1> HELP", kExtended + kScanF1},
-    {20, kBlue, "<F4> PRINT", kExtended + kScanF4},
-    {36, kCyan, "<F5> SAVE", kExtended + kScanF5},
-    {51, kGreen, "<F8> CHEAT", kExtended + kScanF8},
-    {66, kRed, "<ESC> QUIT", kEsc},
+    {6, kRed, "<F1> HELP", terminal::kExtended + terminal::kScanF1},
+    {20, kBlue, "<F4> PRINT", terminal::kExtended + terminal::kScanF4},
+    {36, kCyan, "<F5> SAVE", terminal::kExtended + terminal::kScanF5},
+    {51, kGreen, "<F8> CHEAT", terminal::kExtended + terminal::kScanF8},
+    {66, kRed, "<ESC> QUIT", terminal::kEsc},
 };
 
 using PlayClicks = std::array<ClickZone, std::size(kLegend) + 1>;
@@ -54,7 +54,7 @@ constexpr int kListWidth = 38;
 
 // The first row of the list: the words of a short list are centred in rows 2..21.
 int FirstListRow() {
-  int n = frame::state().selected_count;
+  int n = model::state().selected_count;
   if (n >= 20) return kListTop;
   return kListTop + RoundEven((20 - n) / 2.0f);
 }
@@ -76,7 +76,7 @@ void ArmPuzzleTraps() {
 
 // Asks whether to leave the puzzle; true on Y. On N the legend comes back.
 bool QuitPrompt() {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   DisarmPuzzleTraps();
   ShowCursor(false);
   SetColours(kBlack, kBlack);
@@ -86,7 +86,7 @@ bool QuitPrompt() {
   for (;;) {
     KeyCode key = PollKey();
     if (key.size() != 1) continue;
-    char c = console::UpperChar(key[0]);
+    char c = terminal::UpperChar(key[0]);
     if (c == 'Y') {
       s.quit_requested = 1;
       return true;
@@ -101,7 +101,7 @@ bool QuitPrompt() {
 // The play loop's clicks: the legend's labels, and the grid's letters, whose reports
 // the loop takes itself.
 PlayClicks PuzzleClicks() {
-  const frame::ProgramState& s = frame::state();
+  const model::ProgramState& s = model::state();
   PlayClicks clicks{};
   for (size_t i = 0; i < std::size(kLegend); ++i) {
     clicks[i] = LabelClick(kLegendRow, kLegend[i].col, kLegend[i].text, kLegend[i].key);
@@ -114,13 +114,13 @@ PlayClicks PuzzleClicks() {
 // The play loop's poll: shows the cursor and waits for a key, with the quit prompt
 // on ESC. Returns "" once the user has confirmed the quit.
 KeyCode PlayKey(const PlayClicks& clicks) {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   for (;;) {
     Locate(s.cursor_row, s.cursor_col);
     ShowCursor(true);
     KeyCode key = PollKey(clicks);
     SetKeyboardToggles(kCapsOnly);
-    if (key == KeyCode(1, kEsc) && QuitPrompt()) return {};
+    if (key == KeyCode(1, terminal::kEsc) && QuitPrompt()) return {};
     SelectPage(0);
     ArmPuzzleTraps();
     if (!key.empty()) return key;
@@ -129,11 +129,11 @@ KeyCode PlayKey(const PlayClicks& clicks) {
 
 // One key of the play loop: the cursor's move, then the selection's step.
 void TakeKey(char c) {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   MoveCursor(c);
-  if (c == kSpace) s.marking = 1;
+  if (c == terminal::kSpace) s.marking = 1;
   if (s.marking) ExtendSelection();
-  if (c == kEnter) {
+  if (c == terminal::kEnter) {
     s.marking = 0;
     EvaluateSelection();
   }
@@ -142,7 +142,7 @@ void TakeKey(char c) {
 // Moves the cursor and marks and evaluates words until every word is found or the
 // user quits.
 void PlayLoop() {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   DrawSummaryLine();
   s.words_found = 0;
   s.sel_count = 0;
@@ -182,18 +182,18 @@ void DisarmPuzzleTraps() {
 }
 
 void RunPuzzleScreen() {
-  frame::state().quit_requested = 0;
+  model::state().quit_requested = 0;
   DrawKeyLegend();
   SetUpFindList();
   PlayLoop();
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   if (s.words_found == s.selected_count) ShowWellDone();
 }
 
 void DrawKeyLegend() {
   ArmPuzzleTraps();
   SetColours(kBlack, kBlack);
-  WriteAt(kLegendRow, 1, frame::state().blank_line);
+  WriteAt(kLegendRow, 1, model::state().blank_line);
   for (const LegendLabel& label : kLegend) {
     SetColours(kWhite, label.bg);
     WriteAt(kLegendRow, label.col, label.text);
@@ -201,7 +201,7 @@ void DrawKeyLegend() {
 }
 
 void DrawSummaryLine() {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   SetColours(kYellow, kRed);
   WriteAt(1, 12, "PUZZLE : ");
   Write(s.file_name);
@@ -221,11 +221,11 @@ ListSlot ListSlotOf(int k) {
 int ListSlotCount() { return 3 * (kListBottom - FirstListRow() + 1); }
 
 void SetUpFindList() {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   SetColours(kBlack, kBlack);
-  for (int k = 1; k < frame::kListSize; ++k) s.words_to_find[k].clear();
+  for (int k = 1; k < model::kListSize; ++k) s.words_to_find[k].clear();
   s.words_found = 0;
-  frame::SortWords(s.puzzle_words, s.selected_count);
+  widgets::SortWords(s.puzzle_words, s.selected_count);
   for (int k = 1; k <= s.selected_count; ++k) s.words_to_find[k] = s.puzzle_words[k];
   for (int row = kListTop; row <= kListBottom; ++row) {
     WriteAt(row, kListColumns[0], std::string(kListWidth, ' '));
@@ -239,7 +239,7 @@ void SetUpFindList() {
 }
 
 void MoveCursor(char c) {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   bool up = s.cursor_row > s.grid_top;
   bool down = s.cursor_row < s.grid_bottom;
   bool left = s.cursor_col > 2 * s.grid_left - 1;
@@ -247,34 +247,34 @@ void MoveCursor(char c) {
   int dr = 0;
   int dc = 0;
   switch (c) {
-    case kScanDown:
+    case terminal::kScanDown:
       dr = down;
       break;
-    case kScanUp:
+    case terminal::kScanUp:
       dr = -up;
       break;
-    case kScanRight:
+    case terminal::kScanRight:
       dc = right;
       break;
-    case kScanLeft:
+    case terminal::kScanLeft:
       dc = -left;
       break;
-    case kScanHome:
+    case terminal::kScanHome:
       if (up && left) dr = dc = -1;
       break;
-    case kScanPgUp:
+    case terminal::kScanPgUp:
       if (up && right) {
         dr = -1;
         dc = 1;
       }
       break;
-    case kScanEnd:
+    case terminal::kScanEnd:
       if (down && left) {
         dr = 1;
         dc = -1;
       }
       break;
-    case kScanPgDn:
+    case terminal::kScanPgDn:
       if (down && right) dr = dc = 1;
       break;
     default:

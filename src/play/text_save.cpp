@@ -5,15 +5,15 @@
 #include <string>
 #include <string_view>
 
-#include "console/disk.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "devices/disk.h"
 #include "files/error_handler.h"
 #include "files/listing.h"
-#include "frame/state.h"
-#include "frame/widgets.h"
+#include "model/state.h"
 #include "play/puzzle_layout.h"
 #include "play/puzzle_screen.h"
+#include "widgets/widgets.h"
 
 namespace play {
 namespace {
@@ -54,23 +54,23 @@ void DrawDialog() {
 // Asks before a text file of the typed name is replaced: true for Y or y; ESC sets
 // abort_flag, any other key asks for a new name.
 bool OverwriteAnswered() {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   SetColours(kBlack, kBlue);
   WriteAt(23, 1, s.blank_line);
   SetColours(kRed, kGrey);
   WriteAt(17, 14, " THIS FILENAME ALREADY EXITS !!!   Overwrite  (Y/N) ?  ");
   s.answer = WaitKey();
-  if (s.answer == std::string(1, kEsc)) s.abort_flag = 1;
+  if (s.answer == std::string(1, terminal::kEsc)) s.abort_flag = 1;
   return s.answer == "Y" || s.answer == "y";
 }
 
 // Name entry and the overwrite question until a name is settled or the dialog is
 // left; the answer is in abort_flag.
 void ChooseName() {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   for (;;) {
     DrawDialog();
-    frame::EditField(kNameRow, kNameCol, s.entry_text, files::kNameWidth, s.abort_flag);
+    widgets::EditField(kNameRow, kNameCol, s.entry_text, files::kNameWidth, s.abort_flag);
     if (s.abort_flag == 1) return;
     files::FindTextFile();
     if (s.text_file_exists == 0 || OverwriteAnswered() || s.abort_flag == 1) return;
@@ -79,7 +79,7 @@ void ChooseName() {
 
 // The success page, then keys until SPACE.
 void ReportSaved() {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   s.entry_text += ".TXT";
   SetColours(kYellow, kBlack);
   WriteAt(14, 7, s.entry_text);
@@ -92,20 +92,20 @@ void ReportSaved() {
   WriteAt(20, 1, "                   Please press the <Space Bar> to continue ");
   for (;;) {
     std::string key = WaitKey(kAnyClick);
-    if (key[0] == kSpace) return;
+    if (key[0] == terminal::kSpace) return;
   }
 }
 
 }  // namespace
 
 void SavePuzzleText() {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   DisarmPuzzleTraps();
   // A save given up at an error returns to the play loop with nothing written.
   files::RunSave([&] {
     ChooseName();
     if (s.abort_flag == 1) return;
-    WriteFileAtomically(s.entry_text + ".TXT", WithLineEnds(TextFileLines()));
+    devices::WriteFileAtomically(s.entry_text + ".TXT", WithLineEnds(TextFileLines()));
     ReportSaved();
   });
 }

@@ -2,7 +2,7 @@
 #include "app/main_menu.h"
 
 #include "console/screen.h"
-#include "frame/state.h"
+#include "model/state.h"
 #include "support/screen_test.h"
 
 namespace {
@@ -26,18 +26,18 @@ TEST_F(MainMenuTest, DrawsHeaderBoxAndChoices) {
 }
 
 TEST_F(MainMenuTest, QuitPromptIgnoresOtherKeys) {
-  Key(kEsc);
+  Key(terminal::kEsc);
   Type("x");
-  Key(kEsc);
-  Key(kEnter);
-  Extended(kScanUp);
+  Key(terminal::kEsc);
+  Key(terminal::kEnter);
+  Extended(terminal::kScanUp);
   EXPECT_TRUE(RunScript([] { app::RunMainMenu(); }));
   EXPECT_TEXT(23, 20, " Do you really want to quit Quillorama Y/N ", kWhite, kRed);
   EXPECT_EQ(Cursor().col, 63);
 }
 
 TEST_F(MainMenuTest, NoRestoresTheRowAndTheMenuGoesOn) {
-  Key(kEsc);
+  Key(terminal::kEsc);
   Type("xn");
   EXPECT_TRUE(RunScript([] { app::RunMainMenu(); }));
   EXPECT_TEXT(23, 1, std::string(80, ' '), kGrey, kGrey);
@@ -45,8 +45,8 @@ TEST_F(MainMenuTest, NoRestoresTheRowAndTheMenuGoesOn) {
 }
 
 TEST_F(MainMenuTest, YesRestoresTogglesAndClears) {
-  frame::state().saved_keyboard_flags = 2;
-  Key(kEsc);
+  model::state().saved_keyboard_flags = 2;
+  Key(terminal::kEsc);
   Type("y");
   EXPECT_THROW(app::RunMainMenu(), app::QuitProgram);
   EXPECT_EQ(KeyboardToggles(), 2);
@@ -63,7 +63,7 @@ TEST_F(MainMenuTest, MenuForcesCapsAndNumLock) {
 }
 
 TEST_F(MainMenuTest, CreateResetsTheWordState) {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   s.word_list[0] = "STRAY";
   s.word_list[61] = "EDGE";
   s.puzzle_words[5] = "OLD";
@@ -78,7 +78,7 @@ TEST_F(MainMenuTest, CreateResetsTheWordState) {
   s.letter_limit = 445;
   Type("2");
   EXPECT_TRUE(RunScript([] { app::RunMainMenu(); }));
-  for (int i = 0; i < frame::kListSize; ++i) {
+  for (int i = 0; i < model::kListSize; ++i) {
     EXPECT_EQ(s.word_list[i], "") << i;
     EXPECT_EQ(s.puzzle_words[i], "") << i;
   }
@@ -93,17 +93,17 @@ TEST_F(MainMenuTest, CreateResetsTheWordState) {
 
 // The menu appears during its first poll; an F1 pressed as it appears is served.
 TEST_F(MainMenuTest, F1AsTheMenuAppearsShowsItsHelp) {
-  Extended(kScanF1);
+  Extended(terminal::kScanF1);
   EXPECT_TRUE(RunScript([] { app::RunMainMenu(); }));
   EXPECT_EQ(ActivePage(), 1);
   EXPECT_TEXT_ON(1, 11, 2, " < ESC > ", kWhite, kRed);
 }
 
 TEST_F(MainMenuTest, ClicksOnTheBoxesAreF1AndEsc) {
-  backend.Mouse(MouseAction::kPress, 4, 75);  // the HELP box
-  backend.Mouse(MouseAction::kRelease, 4, 75);
-  backend.Mouse(MouseAction::kPress, 12, 40, 0.5);  // any click closes the help page
-  backend.Mouse(MouseAction::kPress, 5, 2, 0.5);    // the QUIT box
+  backend.Mouse(terminal::MouseAction::kPress, 4, 75);  // the HELP box
+  backend.Mouse(terminal::MouseAction::kRelease, 4, 75);
+  backend.Mouse(terminal::MouseAction::kPress, 12, 40, 0.5);  // any click closes the help page
+  backend.Mouse(terminal::MouseAction::kPress, 5, 2, 0.5);    // the QUIT box
   EXPECT_TRUE(RunScript([] { app::RunMainMenu(); }));
   EXPECT_TEXT_ON(1, 11, 2, " < ESC > ", kWhite, kRed);
   EXPECT_EQ(ActivePage(), 0);

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "console/disk.h"
 #include "console/random.h"
 #include "console/screen.h"
+#include "devices/disk.h"
 #include "files/disk_test.h"
 #include "files/error_handler.h"
-#include "frame/state.h"
+#include "model/state.h"
 
 namespace {
 
@@ -25,12 +25,12 @@ class StartUpTest : public DiskTest {};
 TEST_F(StartUpTest, RunsThroughTheTitleToTheStartValuesAndTheListing) {
   Put("ANIMALS.Q_R", "\"CAT\"\r\n");
   SetKeyboardToggles(33);
-  frame::state().word_count = 5;
+  model::state().word_count = 5;
   SelectPage(1);
   Key('x', 0.2);
   Key('z', 5);
   app::StartUp(nullptr);
-  const frame::ProgramState& s = frame::state();
+  const model::ProgramState& s = model::state();
   EXPECT_EQ(s.saved_keyboard_flags, 33);
   EXPECT_EQ(s.intro_requested, 0);
   EXPECT_EQ(s.word_count, 0);
@@ -50,28 +50,28 @@ TEST_F(StartUpTest, RunsThroughTheTitleToTheStartValuesAndTheListing) {
 // SPACE shows the introduction on page 1 after the loading note; ESC there leads
 // on with page 0 selected again.
 TEST_F(StartUpTest, SpaceShowsTheIntroductionAfterLoading) {
-  Key(kSpace, 0.2);
-  Key(kEsc, 0.5);
+  Key(terminal::kSpace, 0.2);
+  Key(terminal::kEsc, 0.5);
   app::StartUp(nullptr);
-  EXPECT_EQ(frame::state().intro_requested, 1);
+  EXPECT_EQ(model::state().intro_requested, 1);
   EXPECT_TEXT_ON(1, 2, 22, " QUILLORAMA INTRODUCTION  page 1 of 5 ", kWhite, kRed);
   EXPECT_TEXT(12, 28, "Please wait loading", kGrey, kBlack);
   EXPECT_EQ(ActivePage(), 0);
 }
 
 TEST_F(StartUpTest, OtherKeysShowNoIntroduction) {
-  Key(kEnter, 0.2);
-  Key(kEsc, 5);
+  Key(terminal::kEnter, 0.2);
+  Key(terminal::kEsc, 5);
   app::StartUp(nullptr);
-  EXPECT_EQ(frame::state().intro_requested, 0);
+  EXPECT_EQ(model::state().intro_requested, 0);
   EXPECT_EQ(TextAt(1, 2, 22, 10), std::string(10, ' '));
-  EXPECT_EQ(WaitKey(), std::string(1, kEsc));
+  EXPECT_EQ(WaitKey(), std::string(1, terminal::kEsc));
 }
 
 // With no key yet the title is running: its two texts and the first frame, the
 // same at every start, whatever the time of day.
 TEST_F(StartUpTest, TitleShowsTheSameFirstFrameAtEveryStart) {
-  std::vector<Page> starts;
+  std::vector<terminal::Page> starts;
   for (double now : {36000.0, 50000.5}) {
     ResetScreen();
     ResetKeyboard();
@@ -114,7 +114,7 @@ constexpr const char* kWriteProtected =
 // A write-protected directory at the disk check: the handler's message comes before
 // anything of the title, on a cleared page.
 TEST_F(StartUpTest, WriteProtectedMessageComesBeforeTheTitle) {
-  devices.FailDisk(kErrPermission);
+  devices.FailDisk(devices::kErrPermission);
   EXPECT_TRUE(RunScript([] { app::StartUp(files::ErrorHandler); }));
   EXPECT_EQ(backend.beeps, 1);
   EXPECT_TEXT(23, 4, kWriteProtected, 23, kBlack);
@@ -126,7 +126,7 @@ TEST_F(StartUpTest, WriteProtectedMessageComesBeforeTheTitle) {
 // runs. ESC gives up: start-up ends with the directory named unwritable. Any other
 // error ends the program.
 TEST_F(StartUpTest, DiskCheckRetriesOnAKeyAndEndsOnEsc) {
-  devices.FailDisk(kErrPermission, 2);
+  devices.FailDisk(devices::kErrPermission, 2);
   Type("ab");
   Key('x', 0.2);
   Key('z', 5);
@@ -135,14 +135,14 @@ TEST_F(StartUpTest, DiskCheckRetriesOnAKeyAndEndsOnEsc) {
   EXPECT_TEXT(12, 28, "Please wait loading", kGrey, kBlack);
   EXPECT_EQ(WaitKey(), "z");
 
-  devices.FailDisk(kErrPermission, 2);
+  devices.FailDisk(devices::kErrPermission, 2);
   Type("a");
-  Key(kEsc);
+  Key(terminal::kEsc);
   EXPECT_THROW(app::StartUp(files::ErrorHandler), app::DirectoryNotWritable);
   EXPECT_EQ(backend.beeps, 4);
 
-  devices.FailDisk(kErrDiskFull);
-  EXPECT_THROW(app::StartUp(files::ErrorHandler), FatalError);
+  devices.FailDisk(devices::kErrDiskFull);
+  EXPECT_THROW(app::StartUp(files::ErrorHandler), devices::FatalError);
   EXPECT_EQ(backend.beeps, 4);
 }
 

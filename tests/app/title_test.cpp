@@ -7,7 +7,7 @@
 #include "console/numbers.h"
 #include "console/random.h"
 #include "console/screen.h"
-#include "frame/state.h"
+#include "model/state.h"
 #include "support/screen_test.h"
 
 namespace {
@@ -21,11 +21,11 @@ class TitleTest : public ScreenTest {
   BannerCells cells = app::BuildBannerCells();
 
   // Page 0 after n frames drawn from the generator's initial state on a blank page.
-  Page AfterFrames(int n) {
+  terminal::Page AfterFrames(int n) {
     ResetScreen();
     ResetRandom();
     for (int i = 0; i < n; ++i) app::DrawTitleFrame(cells);
-    Page page = PageAt(0);
+    terminal::Page page = PageAt(0);
     ResetScreen();
     ResetRandom();
     return page;
@@ -49,7 +49,7 @@ TEST_F(TitleTest, BannerRowsHoldOnlyLetterCellsAndSpaces) {
 TEST_F(TitleTest, FramesFillTheBannerAndTouchNothingElse) {
   SetColours(kGreen, kBlack);
   for (int row = 1; row <= 24; ++row) WriteAt(row, 1, std::string(80, '.'));
-  Page before = PageAt(0);
+  terminal::Page before = PageAt(0);
   for (int i = 0; i < 3000; ++i) app::DrawTitleFrame(cells);
   std::set<std::pair<int, int>> banner;
   for (int r = 1; r <= app::kBannerRows; ++r) {
@@ -57,9 +57,9 @@ TEST_F(TitleTest, FramesFillTheBannerAndTouchNothingElse) {
       if (cells[r][c]) banner.insert({app::BannerScreenRow(r), app::BannerScreenCol(c)});
     }
   }
-  for (int row = 1; row <= kRows; ++row) {
-    for (int col = 1; col <= kCols; ++col) {
-      const Cell& cell = PageAt(0)[row - 1][col - 1];
+  for (int row = 1; row <= terminal::kRows; ++row) {
+    for (int col = 1; col <= terminal::kCols; ++col) {
+      const terminal::Cell& cell = PageAt(0)[row - 1][col - 1];
       if (!banner.count({row, col})) {
         EXPECT_EQ(cell, before[row - 1][col - 1]) << row << "," << col;
         continue;
@@ -87,15 +87,15 @@ TEST_F(TitleTest, FirstFrameTakesItsNumbersInOrder) {
     if (cells[row][col]) plotted.insert({app::BannerScreenRow(row), app::BannerScreenCol(col)});
   }
   ASSERT_FALSE(plotted.empty());
-  Page page = AfterFrames(1);
-  for (int row = 1; row <= kRows; ++row) {
-    for (int col = 1; col <= kCols; ++col) {
-      const Cell& cell = page[row - 1][col - 1];
+  terminal::Page page = AfterFrames(1);
+  for (int row = 1; row <= terminal::kRows; ++row) {
+    for (int col = 1; col <= terminal::kCols; ++col) {
+      const terminal::Cell& cell = page[row - 1][col - 1];
       if (plotted.count({row, col})) {
         EXPECT_EQ(cell.ch, glyph) << row << "," << col;
         EXPECT_EQ(cell.attr, Attribute(fg, bg)) << row << "," << col;
       } else {
-        EXPECT_EQ(cell, Cell{}) << row << "," << col;
+        EXPECT_EQ(cell, terminal::Cell{}) << row << "," << col;
       }
     }
   }
@@ -120,19 +120,19 @@ TEST_F(TitleTest, SpaceEndsBeforeTheFrameOtherKeysAfterIt) {
     int raw;
     int frames;
     int intro;
-  } cases[] = {{"space", kSpace, 3, 1},
+  } cases[] = {{"space", terminal::kSpace, 3, 1},
                {"letter", 'x', 4, 0},
-               {"enter", kEnter, 4, 0},
-               {"F1", kExtended + kScanF1, 4, 0}};
+               {"enter", terminal::kEnter, 4, 0},
+               {"F1", terminal::kExtended + terminal::kScanF1, 4, 0}};
   for (const Case& c : cases) {
-    Page want = AfterFrames(c.frames);
+    terminal::Page want = AfterFrames(c.frames);
     ResetKeyboard();
-    frame::state().intro_requested = 0;
+    model::state().intro_requested = 0;
     backend.Key(c.raw, 0.12);
     Key('z', 1);
     app::RunTitle(cells);
     EXPECT_TRUE(PageAt(0) == want) << c.name;
-    EXPECT_EQ(frame::state().intro_requested, c.intro) << c.name;
+    EXPECT_EQ(model::state().intro_requested, c.intro) << c.name;
     EXPECT_EQ(WaitKey(), "z") << c.name;
   }
 }
@@ -140,7 +140,7 @@ TEST_F(TitleTest, SpaceEndsBeforeTheFrameOtherKeysAfterIt) {
 // A quick frame pauses 50 ms of the clock: a key at 0.52 s arrives in the eleventh
 // pause, and the title ends after the twelfth frame and its pause.
 TEST_F(TitleTest, QuickFramesPauseFiftyMilliseconds) {
-  Page want = AfterFrames(12);
+  terminal::Page want = AfterFrames(12);
   double start = backend.Now();
   Key('x', 0.52);
   Key('z', 1);

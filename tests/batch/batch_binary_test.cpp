@@ -12,16 +12,16 @@
 #include "batch/batch_pages.h"
 #include "batch/batch_puzzle.h"
 #include "batch/batch_run.h"
-#include "batch/command_line.h"
 #include "batch/sports_folder.h"
-#include "console/text.h"
+#include "cli/command_line.h"
 #include "e2e/harness.h"
 #include "e2e/print_server.h"
 #include "e2e/stalling_scheduler.h"
-#include "frame/directions.h"
-#include "frame/state.h"
+#include "model/directions.h"
+#include "model/state.h"
 #include "support/bench_lists.h"
 #include "support/run_program.h"
+#include "terminal/text.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ class BatchBinaryTest : public testing_support::SportsFolderTest {
   // Writes the benchmark list name as the word file NAME.Q_R (upper case, as its
   // puzzles' title shows it) and returns that name.
   std::string PutBenchList(const std::string& name) {
-    const std::string file = console::Upper(name + ".Q_R");
+    const std::string file = terminal::Upper(name + ".Q_R");
     testing_support::WriteListFile((dir_ / file).string(),
                                    testing_support::ReadList(std::string(QUILLORAMA_SOURCE_DIR) +
                                                              "/bench/lists/" + name + ".txt"));
@@ -44,9 +44,9 @@ class BatchBinaryTest : public testing_support::SportsFolderTest {
 
   // The bytes the test process builds for the same list, options and rules.
   std::string Expected(std::uint32_t seed, int count = 1, bool key = false,
-                       frame::PuzzleRules rules = {}, const std::string& message = "") {
+                       model::PuzzleRules rules = {}, const std::string& message = "") {
     batch::LoadPuzzleList((dir_ / "SPORTS.Q_R").string());
-    frame::state().rules = rules;
+    model::state().rules = rules;
     batch::BatchOptions options;
     options.count = count;
     options.key = key;
@@ -94,11 +94,11 @@ TEST_F(BatchBinaryTest, RulesAndTheMessageReachEveryPuzzle) {
   ProgramResult run = Run({"--puzzle", "SPORTS.Q_R", "--seed", "5", "--count", "2", "--key",
                            "--level", "1", "--no-crossings", "--message", "Go, team!"});
   EXPECT_EQ(run.status, 0) << run.err;
-  std::string expected = Expected(5, 2, true, {frame::LevelDirections(1), 1}, "Go, team!");
+  std::string expected = Expected(5, 2, true, {model::LevelDirections(1), 1}, "Go, team!");
   EXPECT_EQ(run.out, expected);
   EXPECT_NE(expected.find("MESSAGE: GO, TEAM!\r\n"), std::string::npos);
   EXPECT_EQ(Run({"--puzzle", "SPORTS.Q_R", "--seed", "5", "--directions", "n,w"}).out,
-            Expected(5, 1, false, {frame::DirectionBit(4) | frame::DirectionBit(2), 0}));
+            Expected(5, 1, false, {model::DirectionBit(4) | model::DirectionBit(2), 0}));
 }
 
 TEST_F(BatchBinaryTest, PinnedBatchesComeOutByteForByteOnStandardOutputAndInAFile) {
@@ -278,7 +278,7 @@ TEST_F(BatchBinaryTest, FailuresGiveOneLineAndTheirStatus) {
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.out, "");
     std::string expected = c.message + "\n";
-    if (c.status == 2) expected += batch::kUsageText;
+    if (c.status == 2) expected += cli::kUsageText;
     EXPECT_EQ(run.err, expected);
   }
   EXPECT_TRUE(fs::exists("/dev/null") && !fs::is_regular_file("/dev/null"));
@@ -380,7 +380,7 @@ TEST_F(BatchBinaryTest, PrintGivesUpSoonWhenTheSchedulerStopsAnswering) {
 TEST_F(BatchBinaryTest, HelpAndVersion) {
   ProgramResult help = Run({"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.out, batch::HelpText());
+  EXPECT_EQ(help.out, cli::HelpText());
   ProgramResult version = Run({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "quillorama 7.0\n");

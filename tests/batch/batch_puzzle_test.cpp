@@ -16,14 +16,14 @@
 #include "console/random.h"
 #include "files/disk_test.h"
 #include "files/word_file.h"
-#include "frame/directions.h"
-#include "frame/state.h"
-#include "frame/widgets.h"
 #include "generate/generate_fixture.h"
 #include "generate/generation_run.h"
 #include "generate/placement.h"
+#include "model/directions.h"
+#include "model/state.h"
 #include "options/random_select.h"
 #include "play/puzzle_layout.h"
+#include "widgets/widgets.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ constexpr const char* kLongest = "\"ABCDEFGHIJKL\"\r\n\"CAT\"\r\n\"DOG\"\r\n\"EM
 
 // The cells of one grid line of the text layout, as letters.
 std::string Cells(const std::string& line, int n) {
-  const frame::ProgramState& s = frame::state();
+  const model::ProgramState& s = model::state();
   std::string cells;
   for (int k = 0; k < n; ++k) cells += line.at(2 * s.grid_left + 15 + 2 * k);
   return cells;
@@ -56,7 +56,7 @@ struct Shown {
 
 // Reads grid, key and word list back from the lines of the puzzle in the state.
 Shown ShowBuilt() {
-  const frame::ProgramState& s = frame::state();
+  const model::ProgramState& s = model::state();
   std::vector<std::string> lines = play::TextFileLines();
   std::vector<std::string> key = batch::AnswerKeyLines();
   const int n = s.grid_side;
@@ -86,7 +86,7 @@ int KeyLetters(const Shown& shown) {
 // of key letters in a direction of the set (within its code's bounds), and that those
 // lines cover every key letter. Returns the codes of the words that lie in one place.
 std::set<int> CheckKeyLines(const Shown& shown, int directions) {
-  const int n = frame::state().grid_side;
+  const int n = model::state().grid_side;
   std::vector<std::string> covered(n, std::string(n, '.'));
   for (int r = 0; r < n; ++r) {
     for (int k = 0; k < n; ++k) {
@@ -101,7 +101,7 @@ std::set<int> CheckKeyLines(const Shown& shown, int directions) {
     const int len = static_cast<int>(word.size());
     std::vector<generate_test::Placement> lines;
     for (const generate_test::Placement& p : generate_test::FindWord(word)) {
-      if (!(directions & frame::DirectionBit(p.d))) continue;
+      if (!(directions & model::DirectionBit(p.d))) continue;
       if (!generate::InBounds(p.d, p.r, p.c, len, n)) continue;
       lines.push_back(p);
       for (int i = 0; i < len; ++i) {
@@ -139,9 +139,9 @@ class BatchPuzzleTest : public testing_support::DiskTest {
 
   // Builds one puzzle under rules and reads it back from its text.
   static Shown Build(const std::string& file, std::uint32_t seed, int side = 0, int select = 0,
-                     frame::PuzzleRules rules = {}) {
+                     model::PuzzleRules rules = {}) {
     batch::LoadPuzzleList(file);
-    frame::state().rules = rules;
+    model::state().rules = rules;
     batch::BatchOptions options;
     options.side = side;
     options.select = select;
@@ -158,11 +158,11 @@ TEST_F(BatchPuzzleTest, SameSeedSameBytesOtherSeedOtherGrid) {
 }
 
 TEST_F(BatchPuzzleTest, SeedGivesThePuzzleTheInteractiveRunBuildsFromIt) {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   s.entry_text = "ANIMALS ";
   files::LoadWordFile();
-  frame::SortWords(s.word_list, s.word_count);  // as the options panel leaves them
-  frame::SortWords(s.puzzle_words, s.selected_count);
+  widgets::SortWords(s.word_list, s.word_count);  // as the options panel leaves them
+  widgets::SortWords(s.puzzle_words, s.selected_count);
   // The run seeds from the clock, which the scripted backend holds still until it waits.
   auto seed = static_cast<std::uint32_t>(console::Clock() * 18.2f);
   ASSERT_TRUE(generate::BuildPuzzle());
@@ -184,8 +184,8 @@ TEST_F(BatchPuzzleTest, EveryWordLegallyPlacedAndTheKeyShowsExactlyThem) {
       SCOPED_TRACE(std::string(c.file) + " side " + std::to_string(c.side) + " seed " +
                    std::to_string(seed));
       Shown shown = Build(c.file, seed, c.side);
-      ASSERT_EQ(static_cast<int>(shown.words.size()), frame::state().word_count);
-      CheckKeyLines(shown, frame::kAllDirections);
+      ASSERT_EQ(static_cast<int>(shown.words.size()), model::state().word_count);
+      CheckKeyLines(shown, model::kAllDirections);
     }
   }
 }
@@ -196,11 +196,11 @@ TEST_F(BatchPuzzleTest, WordsReadOnlyInTheDirectionsOfTheSetAndUseThemAll) {
     int directions;
     int side;
   };
-  const int north_west = frame::DirectionBit(4) | frame::DirectionBit(2);
-  for (Case c : {Case{"level 1", frame::LevelDirections(1), 0},
-                 Case{"level 1", frame::LevelDirections(1), 19},
-                 Case{"level 2", frame::LevelDirections(2), 0},
-                 Case{"level 3", frame::LevelDirections(3), 0}, Case{"N,W", north_west, 0},
+  const int north_west = model::DirectionBit(4) | model::DirectionBit(2);
+  for (Case c : {Case{"level 1", model::LevelDirections(1), 0},
+                 Case{"level 1", model::LevelDirections(1), 19},
+                 Case{"level 2", model::LevelDirections(2), 0},
+                 Case{"level 3", model::LevelDirections(3), 0}, Case{"N,W", north_west, 0},
                  Case{"N,W", north_west, 19}}) {
     std::set<int> used;
     for (std::uint32_t seed = 1; seed <= 15; ++seed) {
@@ -211,18 +211,18 @@ TEST_F(BatchPuzzleTest, WordsReadOnlyInTheDirectionsOfTheSetAndUseThemAll) {
       used.insert(codes.begin(), codes.end());
     }
     std::array<int, 8> codes{};
-    int count = frame::DirectionCodes(c.directions, codes);
+    int count = model::DirectionCodes(c.directions, codes);
     EXPECT_EQ(used, std::set<int>(codes.begin(), codes.begin() + count)) << c.name;
   }
 }
 
 TEST_F(BatchPuzzleTest, WithoutCrossingsTheKeyHoldsEveryLetterOfEveryWord) {
   int shared = 0;
-  for (int directions : {frame::kAllDirections, frame::LevelDirections(1)}) {
+  for (int directions : {model::kAllDirections, model::LevelDirections(1)}) {
     for (std::uint32_t seed = 1; seed <= 25; ++seed) {
       SCOPED_TRACE(seed);
       Shown apart = Build("ANIMALS.Q_R", seed, 0, 0, {directions, 1});
-      const int letters = frame::state().word_letters;
+      const int letters = model::state().word_letters;
       EXPECT_EQ(KeyLetters(apart), letters);
       CheckKeyLines(apart, directions);
       shared += KeyLetters(Build("ANIMALS.Q_R", seed, 0, 0, {directions, 0})) < letters;
@@ -235,14 +235,14 @@ TEST_F(BatchPuzzleTest, SelectionIsTheOptionsMenusFromTheSortedListAndTheSeed) {
   Put("ZOO.Q_R",
       "\"ZEBRA\"\r\n\"YAK\"\r\n\"WOLF\"\r\n\"VOLE\"\r\n\"TAPIR\"\r\n\"SEAL\"\r\n"
       "\"RAVEN\"\r\n\"OWL\"\r\n\"NEWT\"\r\n\"MOLE\"\r\n\"LION\"\r\n\"HARE\"\r\n");
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   for (std::uint32_t seed = 1; seed <= 4; ++seed) {
     s.entry_text = "ZOO";
     files::LoadWordFile();
-    frame::SortWords(s.word_list, s.word_count);
+    widgets::SortWords(s.word_list, s.word_count);
     console::SeedRandom(seed);
     options::DrawRandomSelection(4);
-    frame::SortWords(s.puzzle_words, s.selected_count);
+    widgets::SortWords(s.puzzle_words, s.selected_count);
     std::vector<std::string> chosen(s.puzzle_words.begin() + 1, s.puzzle_words.begin() + 5);
     EXPECT_EQ(Build("ZOO.Q_R", seed, 0, 4).words, chosen) << seed;
   }
@@ -250,7 +250,7 @@ TEST_F(BatchPuzzleTest, SelectionIsTheOptionsMenusFromTheSortedListAndTheSeed) {
 
 TEST_F(BatchPuzzleTest, SelectionHidesDistinctWordsOfTheList) {
   batch::LoadPuzzleList("ANIMALS.Q_R");
-  const frame::TextList list = frame::state().word_list;
+  const model::TextList list = model::state().word_list;
   const std::set<std::string> all(list.begin() + 1, list.begin() + 19);
   std::set<std::vector<std::string>> subsets;
   for (std::uint32_t seed = 1; seed <= 6; ++seed) {
@@ -331,31 +331,31 @@ TEST_F(BatchPuzzleTest, LeftoverCellsSpellTheMessageFirstAndTheKeyNamesIt) {
     EXPECT_EQ(leftovers.substr(0, 13), "WELLDONECLASS") << seed;
     rests.insert(leftovers.substr(13));
     std::vector<std::string> key = batch::AnswerKeyLines(options.message);
-    const std::string indent(2 * frame::state().grid_left, ' ');
+    const std::string indent(2 * model::state().grid_left, ' ');
     ASSERT_EQ(key.size(), 3 + shown.grid.size() + 2);
     EXPECT_EQ(key[key.size() - 2], indent);
     EXPECT_EQ(key.back(), indent + std::string(15, ' ') + "MESSAGE: WELL DONE, CLASS!");
   }
   EXPECT_EQ(rests.size(), 5u);
-  EXPECT_EQ(batch::AnswerKeyLines().size(), 3 + frame::state().grid_side);
+  EXPECT_EQ(batch::AnswerKeyLines().size(), 3 + model::state().grid_side);
 }
 
 TEST_F(BatchPuzzleTest, AMessageFillsTheFreeCellsToTheLastButNoFurther) {
   // Without crossings the words leave the same number of cells free on every seed.
   batch::LoadPuzzleList("ANIMALS.Q_R");
-  const int free_cells = 13 * 13 - frame::state().word_letters;
+  const int free_cells = 13 * 13 - model::state().word_letters;
   batch::BatchOptions options;
   for (int i = 0; i < free_cells; ++i) options.message += static_cast<char>('A' + i % 26);
   for (std::uint32_t seed = 1; seed <= 3; ++seed) {
     batch::LoadPuzzleList("ANIMALS.Q_R");
-    frame::state().rules.no_crossings = 1;
+    model::state().rules.no_crossings = 1;
     ASSERT_EQ(batch::BuildBatchPuzzle(options, seed), batch::BuildResult::kBuilt);
     EXPECT_EQ(Leftovers(ShowBuilt()), options.message);
   }
   options.message += "Z";
   options.count = 2;
   batch::LoadPuzzleList("ANIMALS.Q_R");
-  frame::state().rules.no_crossings = 1;
+  model::state().rules.no_crossings = 1;
   int used = 0;
   EXPECT_EQ(batch::BuildEach(options, 1, false, [&](std::uint32_t, int) { ++used; }),
             batch::BuildResult::kNoRoom);
@@ -370,7 +370,7 @@ double BusyClock() {
 
 TEST_F(BatchPuzzleTest, GivesUpWhenTheWordsCannotAllBePlacedInTime) {
   batch::LoadPuzzleList("NINE.Q_R");
-  ASSERT_EQ(frame::state().min_side, 5);
+  ASSERT_EQ(model::state().min_side, 5);
   batch::SetBatchClock(BusyClock);
   batch::BatchOptions options;
   options.side = 5;

@@ -8,7 +8,8 @@
 
 #include "batch/batch_pages.h"
 #include "batch/batch_puzzle.h"
-#include "console/errors.h"
+#include "cli/command_line.h"
+#include "devices/errors.h"
 #include "files/disk_test.h"
 
 namespace {
@@ -36,7 +37,7 @@ class BatchRunTest : public testing_support::DiskTest {
   // Runs the options and keeps what went to stderr.
   int Run() {
     testing::internal::CaptureStderr();
-    int status = batch::RunBatch(options_);
+    int status = batch::RunBatch(options_, cli::ReportUsageError);
     err_ = testing::internal::GetCapturedStderr();
     return status;
   }
@@ -104,7 +105,7 @@ TEST_F(BatchRunTest, SkippedItemsGetALineForEachKind) {
 
 TEST_F(BatchRunTest, ARefusingPrinterEndsWithOneLineAndNoJob) {
   options_.print = true;
-  devices.FailPrinterLines(console::kErrDeviceFault, 1);
+  devices.FailPrinterLines(devices::kErrDeviceFault, 1);
   EXPECT_EQ(Run(), 1);
   EXPECT_EQ(err_, "quillorama: error 25, device fault: printer\n");
   EXPECT_TRUE(devices.Jobs().empty());

@@ -85,21 +85,21 @@ TEST_F(ConsoleTest, PresentsTheShownPageOnlyWhenItChanged) {
 }
 
 TEST_F(ConsoleTest, WaitKeyKeepsTheScanCodePendingForTheNextWaitKey) {
-  Extended(kScanUp);
+  Extended(terminal::kScanUp);
   Type("a");
   EXPECT_EQ(WaitKey(), std::string(1, '\0'));
   EXPECT_EQ(PollKey(), "a");  // the poll does not see the pending scan code
-  EXPECT_EQ(WaitKey(), std::string(1, static_cast<char>(kScanUp)));
+  EXPECT_EQ(WaitKey(), std::string(1, static_cast<char>(terminal::kScanUp)));
 }
 
 TEST_F(ConsoleTest, CapsLockForcedTurnsLettersToCapitalsAndNumLockPicksTheKeypad) {
   SetKeyboardToggles(kCapsOnly);
   Type("p");
-  backend.Key(kKeypad + '7');
+  backend.Key(terminal::kKeypad + '7');
   EXPECT_EQ(PollKey(), "P");
-  EXPECT_EQ(PollKey(), ExtendedKey(kScanHome));
+  EXPECT_EQ(PollKey(), ExtendedKey(terminal::kScanHome));
   SetKeyboardToggles(kCapsAndNum);
-  backend.Key(kKeypad + '7');
+  backend.Key(terminal::kKeypad + '7');
   EXPECT_EQ(PollKey(), "7");
   SetKeyboardToggles(0);
   Type("p");
@@ -139,8 +139,8 @@ class TrapTest : public ScreenTest {
 TEST_F(TrapTest, ATrappedKeyThatIsOnRunsItsHandlerAndReachesNoRead) {
   SetKeyTrap(1, CountingHandler);
   KeyTrapOn(1);
-  Extended(kScanF1);
-  Extended(kScanF1, 0.1);
+  Extended(terminal::kScanF1);
+  Extended(terminal::kScanF1, 0.1);
   Type("x");
   EXPECT_EQ(NextKey(), "x");
   EXPECT_EQ(g_runs, 2);
@@ -148,12 +148,12 @@ TEST_F(TrapTest, ATrappedKeyThatIsOnRunsItsHandlerAndReachesNoRead) {
 
 TEST_F(TrapTest, ATrapThatIsOffLetsTheKeyThrough) {
   SetKeyTrap(1, CountingHandler);
-  Extended(kScanF1);
-  EXPECT_EQ(NextKey(), ExtendedKey(kScanF1));
+  Extended(terminal::kScanF1);
+  EXPECT_EQ(NextKey(), ExtendedKey(terminal::kScanF1));
   KeyTrapOn(1);
   KeyTrapOff(1);
-  Extended(kScanF1);
-  EXPECT_EQ(NextKey(), ExtendedKey(kScanF1));
+  Extended(terminal::kScanF1);
+  EXPECT_EQ(NextKey(), ExtendedKey(terminal::kScanF1));
   EXPECT_EQ(g_runs, 0);
 }
 
@@ -170,8 +170,8 @@ TEST_F(TrapTest, OffDropsAPendingPress) {
   SetKeyTrap(5, CountingHandler);
   KeyTrapOn(8);
   KeyTrapOn(5);
-  Extended(kScanF8);
-  Extended(kScanF5, 0.5);  // pending while the F8 handler runs
+  Extended(terminal::kScanF8);
+  Extended(terminal::kScanF5, 0.5);  // pending while the F8 handler runs
   Type("x");
   EXPECT_EQ(NextKey(), "x");
   KeyTrapOn(5);
@@ -182,8 +182,8 @@ TEST_F(TrapTest, OffDropsAPendingPress) {
 TEST_F(TrapTest, HandlersNeverNest) {
   SetKeyTrap(1, PollingHandler);
   KeyTrapOn(1);
-  Extended(kScanF1);
-  Extended(kScanF1, 0.5);  // arrives while the first handler sleeps
+  Extended(terminal::kScanF1);
+  Extended(terminal::kScanF1, 0.5);  // arrives while the first handler sleeps
   Type("x");
   // A poll that served a press returns nothing; the key typed meanwhile waits.
   EXPECT_EQ(PollKey(), "");
@@ -224,7 +224,7 @@ TEST_F(ConsoleTest, ToneTakesItsTimeAndSleepEndsOnAKeyThatStaysPending) {
   Tone(440, 18);
   EXPECT_NEAR(Clock() - before, 18 / 18.2, 0.06);
   ASSERT_EQ(backend.tones.size(), 1u);
-  EXPECT_EQ(backend.tones[0], (ToneRecord{440, 18}));
+  EXPECT_EQ(backend.tones[0], (testing_support::ToneRecord{440, 18}));
   Key('k', 0.25);
   double start = backend.Now();
   Sleep(1);

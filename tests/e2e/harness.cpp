@@ -23,7 +23,7 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "console/palette.h"
+#include "terminal/palette.h"
 
 extern char** environ;
 
@@ -97,9 +97,9 @@ int ColourNumber(VTermColor colour, bool foreground, bool bold) {
     return -1;
   }
   if (VTERM_COLOR_IS_INDEXED(&colour)) {
-    return console::ColourOfPaletteEntry(colour.indexed.idx, foreground && bold);
+    return terminal::ColourOfPaletteEntry(colour.indexed.idx, foreground && bold);
   }
-  return console::ColourOfRgb({colour.rgb.red, colour.rgb.green, colour.rgb.blue});
+  return terminal::ColourOfRgb({colour.rgb.red, colour.rgb.green, colour.rgb.blue});
 }
 
 std::vector<char*> Environment(std::vector<std::string>& storage,

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "console/text.h"
 #include "e2e/harness.h"
 #include "e2e/journeys.h"
+#include "terminal/text.h"
 
 namespace {
 
@@ -175,7 +175,7 @@ std::set<std::string> SelectedWords(Session& s) {
     int row = 6 + j / 5;
     int col = 7 + 14 * (j % 5);
     const std::string slot = e2e::CellsAt(s, row, col, 12);
-    const std::string_view word = console::TrimRight(slot);
+    const std::string_view word = terminal::TrimRight(slot);
     if (!word.empty() && s.CellAt(row, col).fg == 11) words.emplace(word);
   }
   return words;

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "console/text.h"
 #include "e2e/harness.h"
 #include "e2e/journeys.h"
 #include "e2e/print_server.h"
 #include "e2e/stalling_scheduler.h"
+#include "terminal/text.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ std::string Printout(const std::string& name, const ScreenGrid& grid,
 
 // The puzzle's name as the summary line shows it.
 std::string PuzzleName(Session& session) {
-  return std::string(console::TrimRight(session.Row(1).substr(20, 22)));
+  return std::string(terminal::TrimRight(session.Row(1).substr(20, 22)));
 }
 
 // F4, then the print prompt on row 23 in its colours.

@@ -9,16 +9,16 @@
 #include <variant>
 #include <vector>
 
-#include "console/backend.h"
 #include "e2e/harness.h"
 #include "e2e/journeys.h"
+#include "terminal/backend.h"
 
 namespace {
 
-using console::kExtended;
-using console::kKeypad;
 using e2e::NamedKey;
 using e2e::Session;
+using terminal::kExtended;
+using terminal::kKeypad;
 
 constexpr const char* kChoice2 = "(2) ..... CREATE a new puzzle.";
 

@@ -10,8 +10,8 @@
 #include <functional>
 #include <vector>
 
-#include "console/disk.h"
-#include "console/errors.h"
+#include "devices/disk.h"
+#include "devices/errors.h"
 #include "files/disk_test.h"
 
 namespace {
@@ -20,7 +20,7 @@ using namespace console;
 using testing_support::DiskTest;
 
 struct HandlerLog {
-  Recovery answer = Recovery::kRetry;
+  devices::Recovery answer = devices::Recovery::kRetry;
   std::vector<int> numbers;
 };
 
@@ -29,7 +29,7 @@ HandlerLog& handler_log() {
   return log;
 }
 
-Recovery LoggingHandler(int number) {
+devices::Recovery LoggingHandler(int number) {
   handler_log().numbers.push_back(number);
   return handler_log().answer;
 }
@@ -39,7 +39,7 @@ class DiskLayerTest : public DiskTest {
   void SetUp() override {
     DiskTest::SetUp();
     handler_log() = {};
-    SetErrorHandler(LoggingHandler);
+    devices::SetErrorHandler(LoggingHandler);
   }
 };
 
@@ -51,28 +51,28 @@ TEST_F(DiskLayerTest, EveryOperationRunsUnderTheHandler) {
     std::function<void()> operation;
     std::function<void(bool retried)> check;
   } cases[] = {
-      {"write", [] { WriteFileAtomically("NEW.Q_R", "\"OWL\"\r\n"); },
+      {"write", [] { devices::WriteFileAtomically("NEW.Q_R", "\"OWL\"\r\n"); },
        [](bool retried) {
          EXPECT_EQ(Exists("NEW.Q_R"), retried);
          EXPECT_EQ(EntryCount(), retried ? 2 : 1);
        }},
-      {"read", [] { Put("OLD.Q_R", ReadFileBytes("OLD.Q_R") + "+"); },
+      {"read", [] { Put("OLD.Q_R", devices::ReadFileBytes("OLD.Q_R") + "+"); },
        [](bool retried) { EXPECT_EQ(Get("OLD.Q_R"), retried ? "old+" : "+"); }},
-      {"list", [] { Put("LIST.TXT", ListFiles("Q_R").empty() ? "none" : "some"); },
+      {"list", [] { Put("LIST.TXT", devices::ListFiles("Q_R").empty() ? "none" : "some"); },
        [](bool retried) { EXPECT_EQ(Get("LIST.TXT"), retried ? "some" : "none"); }},
   };
-  for (Recovery answer : {Recovery::kRetry, Recovery::kGoOn}) {
+  for (devices::Recovery answer : {devices::Recovery::kRetry, devices::Recovery::kGoOn}) {
     for (const Case& c : cases) {
       for (const auto& entry : std::filesystem::directory_iterator(".")) {
         std::filesystem::remove_all(entry.path());
       }
       Put("OLD.Q_R", "old");
       handler_log() = {answer, {}};
-      bool retried = answer == Recovery::kRetry;
+      bool retried = answer == devices::Recovery::kRetry;
       SCOPED_TRACE(std::string(c.name) + (retried ? " retried" : " skipped"));
-      devices.FailDisk(kErrPermission);
+      devices.FailDisk(devices::kErrPermission);
       c.operation();
-      EXPECT_EQ(handler_log().numbers, std::vector<int>{kErrPermission});
+      EXPECT_EQ(handler_log().numbers, std::vector<int>{devices::kErrPermission});
       c.check(retried);
     }
   }
@@ -82,12 +82,12 @@ TEST_F(DiskLayerTest, EveryOperationRunsUnderTheHandler) {
 // no temporary file.
 TEST_F(DiskLayerTest, RefusedWriteLeavesNoTemporaryFile) {
   std::filesystem::create_directory("CAT.Q_R");
-  SetErrorHandler(nullptr);
+  devices::SetErrorHandler(nullptr);
   try {
-    WriteFileAtomically("CAT.Q_R", "\"NEW\"\r\n");
+    devices::WriteFileAtomically("CAT.Q_R", "\"NEW\"\r\n");
     FAIL() << "no error raised";
-  } catch (const FatalError& error) {
-    EXPECT_EQ(error.number, kErrPathAccess);
+  } catch (const devices::FatalError& error) {
+    EXPECT_EQ(error.number, devices::kErrPathAccess);
     EXPECT_EQ(error.file, "CAT.Q_R");
   }
   EXPECT_TRUE(std::filesystem::is_directory("CAT.Q_R"));
@@ -99,7 +99,7 @@ TEST_F(DiskLayerTest, RefusedWriteLeavesNoTemporaryFile) {
 TEST_F(DiskLayerTest, PiecesReplaceTheFileOnlyWhenCommitted) {
   Put("RUN.TXT", "old");
   {
-    FileWriter file("RUN.TXT");
+    devices::FileWriter file("RUN.TXT");
     file.Write("first ");
     file.Write("second");
     EXPECT_EQ(Get("RUN.TXT"), "old");
@@ -108,7 +108,7 @@ TEST_F(DiskLayerTest, PiecesReplaceTheFileOnlyWhenCommitted) {
   }
   EXPECT_EQ(Get("RUN.TXT"), "first second");
   {
-    FileWriter file("RUN.TXT");
+    devices::FileWriter file("RUN.TXT");
     file.Write("never");
   }
   EXPECT_EQ(Get("RUN.TXT"), "first second");
@@ -117,10 +117,10 @@ TEST_F(DiskLayerTest, PiecesReplaceTheFileOnlyWhenCommitted) {
 
 TEST_F(DiskLayerTest, NamesAreMatchedWhateverTheirCase) {
   Put("cat.q_r", "old");
-  EXPECT_EQ(MatchName("CAT.Q_R"), "cat.q_r");
-  EXPECT_EQ(MatchName("DOG.Q_R"), "DOG.Q_R");
-  EXPECT_EQ(ReadFileBytes("Cat.Q_R"), "old");
-  WriteFileAtomically("CAT.Q_R", "new");
+  EXPECT_EQ(devices::MatchName("CAT.Q_R"), "cat.q_r");
+  EXPECT_EQ(devices::MatchName("DOG.Q_R"), "DOG.Q_R");
+  EXPECT_EQ(devices::ReadFileBytes("Cat.Q_R"), "old");
+  devices::WriteFileAtomically("CAT.Q_R", "new");
   EXPECT_EQ(Get("cat.q_r"), "new");
   EXPECT_EQ(EntryCount(), 1);
   EXPECT_TRUE(handler_log().numbers.empty());
@@ -133,7 +133,7 @@ TEST_F(DiskLayerTest, SaveThroughALinkReplacesItsTarget) {
   fs::create_directory("lists");
   Put("lists/REAL.Q_R", "old");
   fs::create_symlink("lists/REAL.Q_R", "CAT.Q_R");
-  WriteFileAtomically("CAT.Q_R", "new");
+  devices::WriteFileAtomically("CAT.Q_R", "new");
   EXPECT_TRUE(fs::is_symlink("CAT.Q_R"));
   EXPECT_EQ(Get("lists/REAL.Q_R"), "new");
   EXPECT_EQ(EntryCount(), 2);
@@ -147,12 +147,12 @@ TEST_F(DiskLayerTest, SaveWritesOnlyIntoItsOwnTemporaryFile) {
   const std::string temp = ".CAT.Q_R.save-" + std::to_string(::getpid());
   Put("OTHER.TXT", "other");
   fs::create_symlink("OTHER.TXT", temp);
-  WriteFileAtomically("CAT.Q_R", "new");
+  devices::WriteFileAtomically("CAT.Q_R", "new");
   EXPECT_EQ(Get("CAT.Q_R"), "new");
   ASSERT_EQ(Get("OTHER.TXT"), "other");
   EXPECT_FALSE(fs::exists(fs::symlink_status(temp)));
   ASSERT_EQ(::mkfifo(temp.c_str(), 0644), 0);
-  WriteFileAtomically("CAT.Q_R", "newer");
+  devices::WriteFileAtomically("CAT.Q_R", "newer");
   EXPECT_EQ(Get("CAT.Q_R"), "newer");
   EXPECT_EQ(EntryCount(), 2);
   EXPECT_TRUE(handler_log().numbers.empty());
@@ -161,7 +161,7 @@ TEST_F(DiskLayerTest, SaveWritesOnlyIntoItsOwnTemporaryFile) {
 TEST_F(DiskLayerTest, ReplacedFileKeepsItsPermissionBits) {
   Put("CAT.Q_R", "old");
   ASSERT_EQ(::chmod("CAT.Q_R", 0640), 0);
-  WriteFileAtomically("CAT.Q_R", "new");
+  devices::WriteFileAtomically("CAT.Q_R", "new");
   EXPECT_EQ(Get("CAT.Q_R"), "new");
   EXPECT_EQ(std::filesystem::status("CAT.Q_R").permissions(), std::filesystem::perms(0640));
 }
@@ -179,7 +179,7 @@ TEST_F(DiskLayerTest, ListingRemovesStaleTemporaryFiles) {
   Put(stale, "part");
   Put(running, "part");
   for (const char* name : others) Put(name, "mine");
-  ListFiles("Q_R");
+  devices::ListFiles("Q_R");
   EXPECT_FALSE(Exists(stale));
   EXPECT_TRUE(Exists(running));
   for (const char* name : others) EXPECT_TRUE(Exists(name)) << name;
@@ -190,13 +190,13 @@ TEST_F(DiskLayerTest, ListingRemovesStaleTemporaryFiles) {
 TEST_F(DiskLayerTest, ReadingRefusesAnythingButAFile) {
   ASSERT_EQ(::mkfifo("PIPE.Q_R", 0644), 0);
   std::filesystem::create_directory("DIR.Q_R");
-  SetErrorHandler(nullptr);
+  devices::SetErrorHandler(nullptr);
   for (const char* name : {"PIPE.Q_R", "DIR.Q_R"}) {
     try {
-      ReadFileBytes(name);
+      devices::ReadFileBytes(name);
       ADD_FAILURE() << name << ": no error raised";
-    } catch (const FatalError& error) {
-      EXPECT_EQ(error.number, kErrPathAccess) << name;
+    } catch (const devices::FatalError& error) {
+      EXPECT_EQ(error.number, devices::kErrPathAccess) << name;
     }
   }
 }
@@ -207,7 +207,7 @@ TEST_F(DiskLayerTest, WritableCheckTouchesNoFileOfTheDirectory) {
   Put("ZZZ.KIL", "mine");
   std::string own = ".quillorama-check-" + std::to_string(::getpid()) + "-";
   for (int i = 0; i < 200; ++i) Put(own + std::to_string(i), "mine");
-  CheckWritable();
+  devices::CheckWritable();
   EXPECT_EQ(EntryCount(), 201);
   EXPECT_EQ(Get("ZZZ.KIL"), "mine");
   for (int i = 0; i < 200; ++i) EXPECT_EQ(Get(own + std::to_string(i)), "mine") << i;
@@ -218,9 +218,9 @@ TEST_F(DiskLayerTest, WritableCheckRaisesWhenItCannotCreate) {
   std::filesystem::create_directory("gone");
   std::filesystem::current_path("gone");
   std::filesystem::remove("../gone");
-  handler_log().answer = Recovery::kGoOn;
-  CheckWritable();
-  EXPECT_EQ(handler_log().numbers, std::vector<int>{kErrFileNotFound});
+  handler_log().answer = devices::Recovery::kGoOn;
+  devices::CheckWritable();
+  EXPECT_EQ(handler_log().numbers, std::vector<int>{devices::kErrFileNotFound});
 }
 
 }  // namespace

@@ -5,12 +5,12 @@
 
 #include <filesystem>
 
-#include "console/disk.h"
-#include "console/errors.h"
 #include "console/screen.h"
+#include "devices/disk.h"
+#include "devices/errors.h"
 #include "files/disk_test.h"
 #include "files/word_file.h"
-#include "frame/state.h"
+#include "model/state.h"
 
 namespace {
 
@@ -34,9 +34,9 @@ class ErrorHandlerTest : public DiskTest {
     ShowCursor(true);
   }
   // Serves number with key as the answer.
-  Recovery Serve(int number, char key) {
+  devices::Recovery Serve(int number, char key) {
     Key(key);
-    Recovery answer = files::ErrorHandler(number);
+    devices::Recovery answer = files::ErrorHandler(number);
     EXPECT_TRUE(backend.script_done());
     return answer;
   }
@@ -45,13 +45,15 @@ class ErrorHandlerTest : public DiskTest {
 TEST_F(ErrorHandlerTest, PrinterSwitchedOff) {
   struct Case {
     char key;
-    Recovery answer;
-  } cases[] = {{kEsc, Recovery::kAbandonPrint}, {'x', Recovery::kGoOn}, {kEnter, Recovery::kGoOn}};
+    devices::Recovery answer;
+  } cases[] = {{terminal::kEsc, devices::Recovery::kAbandonPrint},
+               {'x', devices::Recovery::kGoOn},
+               {terminal::kEnter, devices::Recovery::kGoOn}};
   for (const Case& c : cases) {
     SCOPED_TRACE(int(c.key));
     MarkRows();
     int beeps = backend.beeps;
-    EXPECT_EQ(Serve(kErrDeviceFault, c.key), c.answer);
+    EXPECT_EQ(Serve(devices::kErrDeviceFault, c.key), c.answer);
     EXPECT_EQ(backend.beeps, beeps + 1);
     EXPECT_FALSE(Cursor().shown);
     EXPECT_TEXT(22, 1, std::string(80, '#'), kWhite, kBlue);
@@ -64,10 +66,10 @@ TEST_F(ErrorHandlerTest, PrinterSwitchedOff) {
 
 // Out of paper: the row is not cleared first, and ESC is an ordinary key.
 TEST_F(ErrorHandlerTest, PrinterOutOfPaper) {
-  for (char key : {kEsc, 'x'}) {
+  for (char key : {terminal::kEsc, 'x'}) {
     MarkRows();
     int beeps = backend.beeps;
-    EXPECT_EQ(Serve(kErrOutOfPaper, key), Recovery::kGoOn);
+    EXPECT_EQ(Serve(devices::kErrOutOfPaper, key), devices::Recovery::kGoOn);
     EXPECT_EQ(backend.beeps, beeps + 1);
     EXPECT_FALSE(Cursor().shown);
     EXPECT_TEXT(23, 1, "##", kWhite, kBlue);
@@ -83,18 +85,19 @@ TEST_F(ErrorHandlerTest, PrinterOutOfPaper) {
 TEST_F(ErrorHandlerTest, WriteProtectedDisk) {
   MarkRows();
   SetColours(kYellow, kRed);
-  EXPECT_TRUE(RunScript([] { files::ErrorHandler(kErrPermission); }));
+  EXPECT_TRUE(RunScript([] { files::ErrorHandler(devices::kErrPermission); }));
   EXPECT_EQ(backend.beeps, 1);
   EXPECT_TEXT(1, 1, std::string(80, ' '), kYellow, kRed);
   EXPECT_TEXT(22, 1, std::string(80, ' '), kYellow, kRed);
   EXPECT_TEXT(23, 1, "   ", kYellow, kRed);
   EXPECT_TEXT(23, 4, "Disk write protected. Please correct and then Press any key to continue.",
               kBlinkingGrey, kBlack);
-  for (char key : {'x', kEnter, kSpace}) EXPECT_EQ(Serve(kErrPermission, key), Recovery::kRetry);
+  for (char key : {'x', terminal::kEnter, terminal::kSpace})
+    EXPECT_EQ(Serve(devices::kErrPermission, key), devices::Recovery::kRetry);
   for (int row = 1; row <= 25; ++row) {
     EXPECT_TEXT(row, 1, std::string(80, ' '), kBlinkingGrey, kBlack);
   }
-  EXPECT_EQ(Serve(kErrPermission, kEsc), Recovery::kAbandonSave);
+  EXPECT_EQ(Serve(devices::kErrPermission, terminal::kEsc), devices::Recovery::kAbandonSave);
   EXPECT_TEXT(23, 1, std::string(80, ' '), kBlinkingGrey, kBlack);
 }
 
@@ -102,16 +105,17 @@ TEST_F(ErrorHandlerTest, WriteProtectedDisk) {
 // screen; a word file read outside a load is no exception.
 TEST_F(ErrorHandlerTest, OtherErrorsOutsideASaveAreFatal) {
   MarkRows();
-  for (int number : {kErrFileNotFound, kErrDiskFull, kErrDeviceIo, kErrPathAccess, 1}) {
-    EXPECT_EQ(files::ErrorHandler(number), Recovery::kFatal) << number;
+  for (int number : {devices::kErrFileNotFound, devices::kErrDiskFull, devices::kErrDeviceIo,
+                     devices::kErrPathAccess, 1}) {
+    EXPECT_EQ(files::ErrorHandler(number), devices::Recovery::kFatal) << number;
   }
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   s.entry_text = "GONE    ";
   try {
     files::LoadWordFile();
     FAIL() << "no error raised";
-  } catch (const FatalError& error) {
-    EXPECT_EQ(error.number, kErrFileNotFound);
+  } catch (const devices::FatalError& error) {
+    EXPECT_EQ(error.number, devices::kErrFileNotFound);
     EXPECT_EQ(error.file, "GONE.Q_R");
   }
   EXPECT_EQ(backend.beeps, 0);
@@ -125,9 +129,11 @@ TEST_F(ErrorHandlerTest, OtherErrorsAbandonARunningSave) {
     int number;
     const char* text;
   } cases[] = {
-      {kErrDiskFull, "Error 61: Disk full - nothing was saved. Press any key to continue."},
-      {kErrDeviceIo, "Error 57: Device I/O error - nothing was saved. Press any key to continue."},
-      {kErrPathAccess,
+      {devices::kErrDiskFull,
+       "Error 61: Disk full - nothing was saved. Press any key to continue."},
+      {devices::kErrDeviceIo,
+       "Error 57: Device I/O error - nothing was saved. Press any key to continue."},
+      {devices::kErrPathAccess,
        "Error 75: File access error - nothing was saved. Press any key to continue."},
   };
   for (const Case& c : cases) {
@@ -138,7 +144,7 @@ TEST_F(ErrorHandlerTest, OtherErrorsAbandonARunningSave) {
     Key('x');
     devices.FailDisk(c.number);
     EXPECT_FALSE(files::RunSave([&] {
-      WriteFileAtomically("LIST.Q_R", "\"OWL\"\r\n");
+      devices::WriteFileAtomically("LIST.Q_R", "\"OWL\"\r\n");
       wrote = true;
     }));
     EXPECT_FALSE(wrote);
@@ -147,9 +153,9 @@ TEST_F(ErrorHandlerTest, OtherErrorsAbandonARunningSave) {
     EXPECT_TEXT(22, 1, std::string(80, '#'), kWhite, kBlue);
     EXPECT_TEXT(23, 1, " ", kBlack, kBlack);
     EXPECT_TEXT(23, 2, c.text, kBlinkingGrey, kBlack);
-    EXPECT_EQ(files::ErrorHandler(c.number), Recovery::kFatal);
+    EXPECT_EQ(files::ErrorHandler(c.number), devices::Recovery::kFatal);
   }
-  EXPECT_TRUE(files::RunSave([] { WriteFileAtomically("LIST.Q_R", "\"OWL\"\r\n"); }));
+  EXPECT_TRUE(files::RunSave([] { devices::WriteFileAtomically("LIST.Q_R", "\"OWL\"\r\n"); }));
   EXPECT_EQ(Get("LIST.Q_R"), "\"OWL\"\r\n");
 }
 
@@ -165,10 +171,12 @@ TEST_F(ErrorHandlerTest, DiskErrorsAbandonARunningLoad) {
   } cases[] = {
       {"GONE    ", 0, "Error 53: File not found - press any key to continue."},
       {"FOLDER  ", 0, "Error 75: File access error - press any key to continue."},
-      {"LIST    ", kErrPermission, "Error 70: Permission denied - press any key to continue."},
-      {"LIST    ", kErrDeviceIo, "Error 57: Device I/O error - press any key to continue."},
+      {"LIST    ", devices::kErrPermission,
+       "Error 70: Permission denied - press any key to continue."},
+      {"LIST    ", devices::kErrDeviceIo,
+       "Error 57: Device I/O error - press any key to continue."},
   };
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     MarkRows();
@@ -186,7 +194,7 @@ TEST_F(ErrorHandlerTest, DiskErrorsAbandonARunningLoad) {
     EXPECT_TEXT(22, 1, std::string(80, '#'), kWhite, kBlue);
     EXPECT_TEXT(23, 1, " ", kBlack, kBlack);
     EXPECT_TEXT(23, 2, c.text, kBlinkingGrey, kBlack);
-    EXPECT_EQ(files::ErrorHandler(kErrFileNotFound), Recovery::kFatal);
+    EXPECT_EQ(files::ErrorHandler(devices::kErrFileNotFound), devices::Recovery::kFatal);
   }
   s.entry_text = "LIST    ";
   EXPECT_TRUE(files::RunLoad(files::LoadWordFile));

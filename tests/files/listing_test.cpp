@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "console/disk.h"
 #include "console/screen.h"
+#include "devices/disk.h"
 #include "files/disk_test.h"
-#include "frame/state.h"
+#include "model/state.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ using Names = std::vector<std::string>;
 
 class ListingTest : public DiskTest {
  protected:
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
 };
 
 TEST_F(ListingTest, NamesAreSortedFieldsOfWordFilesOnly) {
@@ -66,7 +66,7 @@ TEST_F(ListingTest, NamesThatDifferOnlyByCaseAreListedOnce) {
 // name beyond them still counts as existing for the save's overwrite question.
 TEST_F(ListingTest, CollectsAtMost300NamesButSeesEveryName) {
   for (int i = 0; i < 310; ++i) Put("W" + std::to_string(i) + ".Q_R");
-  Names order = ListFiles("Q_R");
+  Names order = devices::ListFiles("Q_R");
   ASSERT_EQ(order.size(), 310u);
   Names first(order.begin(), order.begin() + 300);
   for (std::string& name : first) name.resize(8, ' ');

@@ -5,12 +5,12 @@
 #include <filesystem>
 
 #include "app/main_menu.h"
-#include "console/errors.h"
 #include "console/screen.h"
+#include "devices/errors.h"
 #include "files/disk_test.h"
 #include "files/error_handler.h"
 #include "files/listing.h"
-#include "frame/state.h"
+#include "model/state.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ constexpr int kBlinkingGrey = 23;
 
 class LoadMenuTest : public DiskTest {
  protected:
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
 
   // Lists the files named and runs the load menu over the queued keys.
   bool RunMenu(const Names& names) {
@@ -73,11 +73,11 @@ class LoadMenuScrollTest : public LoadMenuTest, public ::testing::WithParamInter
 TEST_P(LoadMenuScrollTest, MovesWithinTheEntries) {
   for (const char* k = GetParam().keys; *k; ++k) {
     if (*k == 'v') {
-      Extended(kScanDown);
+      Extended(terminal::kScanDown);
     } else if (*k == '^') {
-      Extended(kScanUp);
+      Extended(terminal::kScanUp);
     } else if (*k == '<') {
-      Extended(kScanLeft);
+      Extended(terminal::kScanLeft);
     } else {
       Type(std::string(1, *k));
     }
@@ -102,9 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ScrollCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LoadMenuTest, EnterLoadsTheHighlightedFile) {
-  Extended(kScanDown);
-  Extended(kScanDown);
-  Key(kEnter);
+  Extended(terminal::kScanDown);
+  Extended(terminal::kScanDown);
+  Key(terminal::kEnter);
   EXPECT_FALSE(RunMenu({"ANT", "BEE", "COW", "DOG"}));
   EXPECT_EQ(s.entry_text, "COW     ");
   EXPECT_EQ(s.file_name, "COW     ");
@@ -117,8 +117,8 @@ TEST_F(LoadMenuTest, EscLoadsNothing) {
   s.word_list[1] = "OWL";
   s.word_count = 1;
   s.file_name = "KEEP";
-  Extended(kScanDown);
-  Key(kEsc);
+  Extended(terminal::kScanDown);
+  Key(terminal::kEsc);
   EXPECT_FALSE(RunMenu({"ANT", "BEE"}));
   EXPECT_EQ(s.abort_flag, 1);
   EXPECT_EQ(s.entry_text, "BEE     ");
@@ -131,15 +131,15 @@ TEST_F(LoadMenuTest, NoFilesMessageWaitsForOneKey) {
   EXPECT_TEXT(8, 27, "NO data files found on disk.", kBlue, kGrey);
   EXPECT_TEXT(10, 14, "Choose option (2) from Main Menu to Create data files.", kBlack + 16, kGrey);
   EXPECT_TEXT(13, 36, std::string(8, ' '), kWhite, kCyan);  // the box stays empty
-  EXPECT_EQ(backend.tones, (std::vector<ToneRecord>{{300, 1}}));
-  Extended(kScanUp);
+  EXPECT_EQ(backend.tones, (std::vector<testing_support::ToneRecord>{{300, 1}}));
+  Extended(terminal::kScanUp);
   EXPECT_FALSE(RunScript([] { files::LoadFileMenu(); }));
   EXPECT_EQ(s.abort_flag, 0);
 }
 
 TEST_F(LoadMenuTest, MainMenuLoadWithoutFilesComesBack) {
   Type("1");
-  Key(kEnter);
+  Key(terminal::kEnter);
   EXPECT_TRUE(RunScript([] { app::RunMainMenu(); }));
   EXPECT_EQ(backend.tones.size(), 1u);
   EXPECT_TEXT(14, 26, "(1) ..... LOAD a File from disk.", kWhite, kCyan);
@@ -154,7 +154,7 @@ TEST_F(LoadMenuTest, VanishedFileIsToldAndLoadsNothing) {
   std::filesystem::remove("ANT.Q_R");
   SetErrorHandler(files::ErrorHandler);
   s.file_name = "KEEP";
-  Key(kEnter);
+  Key(terminal::kEnter);
   Key('x');
   EXPECT_FALSE(files::LoadFileMenu());
   EXPECT_TRUE(backend.script_done());
@@ -169,11 +169,11 @@ TEST_F(LoadMenuTest, VanishedFileIsToldAndLoadsNothing) {
 TEST_F(LoadMenuTest, MainMenuLoadThatFailsShowsTheMenuAgain) {
   Put("ANT.Q_R", "\"ANT\"\r\n");
   SetErrorHandler(files::ErrorHandler);
-  devices.FailDisk(kErrDeviceIo, 1, 1);  // the listing passes, the read fails
+  devices.FailDisk(devices::kErrDeviceIo, 1, 1);  // the listing passes, the read fails
   Type("1");
-  Key(kEnter);
+  Key(terminal::kEnter);
   Key('x');
-  Key(kEnter);
+  Key(terminal::kEnter);
   EXPECT_TRUE(RunScript([] { app::RunMainMenu(); }));
   EXPECT_EQ(s.file_name, "ANT     ");
   EXPECT_EQ(s.word_count, 1);

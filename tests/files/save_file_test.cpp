@@ -1,13 +1,13 @@
 // The save dialog, the overwrite question and the save-changes question.
 #include "files/save_file.h"
 
-#include "console/disk.h"
-#include "console/errors.h"
 #include "console/screen.h"
+#include "devices/disk.h"
+#include "devices/errors.h"
 #include "files/disk_test.h"
 #include "files/error_handler.h"
 #include "files/word_file.h"
-#include "frame/state.h"
+#include "model/state.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr const char* kQuestion = "Current file has changed ! - Save now (Y/N)";
 
 class SaveTest : public DiskTest {
  protected:
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   // A changed list of the words given, as the options menu holds it.
   void SetList(const std::vector<std::string>& words) {
     s.word_count = s.selected_count = 0;
@@ -54,7 +54,7 @@ TEST_F(SaveTest, DialogLayout) {
 TEST_F(SaveTest, NewNameWritesTheFileAndRoundTrips) {
   SetList({"ZEBRA", "APE", "MONGOOSE"});
   Type("zoo1");
-  Key(kEnter);
+  Key(terminal::kEnter);
   EXPECT_FALSE(RunDialog());
   EXPECT_EQ(Get("ZOO1.Q_R"), "\"ZEBRA\"\r\n\"APE\"\r\n\"MONGOOSE\"\r\n");
   EXPECT_EQ(s.file_saved, 1);
@@ -62,7 +62,7 @@ TEST_F(SaveTest, NewNameWritesTheFileAndRoundTrips) {
   EXPECT_EQ(s.list_changed, 0);
   EXPECT_EQ(s.file_names, (std::vector<std::string>{"ZOO1    "}));
   EXPECT_EQ(s.file_count, 1);
-  frame::TextList saved = s.word_list;
+  model::TextList saved = s.word_list;
   s.entry_text = s.file_names[0];
   s.abort_flag = 0;
   s.selection_active = 1;
@@ -76,7 +76,7 @@ TEST_F(SaveTest, NewNameWritesTheFileAndRoundTrips) {
 TEST_F(SaveTest, EmptyListWritesAnEmptyFile) {
   SetList({});
   Type("NONE");
-  Key(kEnter);
+  Key(terminal::kEnter);
   EXPECT_FALSE(RunDialog());
   EXPECT_TRUE(Exists("NONE.Q_R"));
   EXPECT_EQ(Get("NONE.Q_R"), "");
@@ -85,16 +85,16 @@ TEST_F(SaveTest, EmptyListWritesAnEmptyFile) {
 TEST_F(SaveTest, EnterOnAnEmptyNameAsksAgain) {
   SetList({"OWL"});
   Type("AB");
-  for (int i = 0; i < 2; ++i) Key(kBackspace);
-  Key(kEnter);
-  Key(kEnter);
+  for (int i = 0; i < 2; ++i) Key(terminal::kBackspace);
+  Key(terminal::kEnter);
+  Key(terminal::kEnter);
   EXPECT_TRUE(RunDialog());
   EXPECT_EQ(EntryCount(), 0);
   EXPECT_TRUE(Cursor().shown);
   EXPECT_TEXT(23, 20, " Please enter the filename. ", kBlack, kGrey);
-  Key(kEnter);
+  Key(terminal::kEnter);
   Type("BIRDS");
-  Key(kEnter);
+  Key(terminal::kEnter);
   EXPECT_FALSE(RunDialog());
   EXPECT_EQ(Get("BIRDS.Q_R"), "\"OWL\"\r\n");
 }
@@ -102,7 +102,7 @@ TEST_F(SaveTest, EnterOnAnEmptyNameAsksAgain) {
 TEST_F(SaveTest, EscLeavesWithoutWriting) {
   SetList({"OWL"});
   Type("BIRDS");
-  Key(kEsc);
+  Key(terminal::kEsc);
   EXPECT_FALSE(RunDialog());
   EXPECT_EQ(EntryCount(), 0);
   EXPECT_EQ(s.file_saved, 0);
@@ -114,12 +114,12 @@ TEST_F(SaveTest, OverwriteQuestionAnswers) {
   struct Case {
     char key;
     bool writes;
-  } cases[] = {{'Y', true}, {'y', true}, {'N', false}, {'n', false}, {kEsc, false}};
+  } cases[] = {{'Y', true}, {'y', true}, {'N', false}, {'n', false}, {terminal::kEsc, false}};
   for (const Case& c : cases) {
     SetList({"NEW"});
     Put("CAT.Q_R", "old");
     Type("CAT");
-    Key(kEnter);
+    Key(terminal::kEnter);
     Key(c.key);
     EXPECT_FALSE(RunDialog()) << c.key;
     EXPECT_EQ(Get("CAT.Q_R"), c.writes ? "\"NEW\"\r\n" : "old") << c.key;
@@ -133,11 +133,11 @@ TEST_F(SaveTest, OverwriteQuestionIgnoresOtherKeys) {
   SetList({"NEW"});
   Put("CAT.Q_R", "old");
   Type("CAT");
-  Key(kEnter);
-  Key(kEnter);
-  Key(kSpace);
+  Key(terminal::kEnter);
+  Key(terminal::kEnter);
+  Key(terminal::kSpace);
   Type("xq1");
-  Extended(kScanDown);
+  Extended(terminal::kScanDown);
   EXPECT_TRUE(RunDialog());
   EXPECT_TEXT(23, 1, std::string(13, ' '), kGrey, kGrey);
   EXPECT_TEXT(23, 14, kOverwrite, kWhite, kRed);
@@ -150,7 +150,7 @@ TEST_F(SaveTest, NamesNotListedAsWordFilesAreNew) {
   Put("CA.TXT", "text");
   for (const char* name : {"CA", "CATS"}) {
     Type(name);
-    Key(kEnter);
+    Key(terminal::kEnter);
     EXPECT_FALSE(RunDialog()) << name;
     EXPECT_EQ(Get(std::string(name) + ".Q_R"), "\"NEW\"\r\n");
   }
@@ -162,11 +162,11 @@ TEST_F(SaveTest, AfterRefusingSavingUnderANewNameWrites) {
   SetList({"NEW"});
   Put("CAT.Q_R", "old");
   Type("CAT");
-  Key(kEnter);
+  Key(terminal::kEnter);
   Type("N");
   EXPECT_FALSE(RunDialog());
   Type("DOG");
-  Key(kEnter);
+  Key(terminal::kEnter);
   EXPECT_FALSE(RunDialog());
   EXPECT_EQ(Get("DOG.Q_R"), "\"NEW\"\r\n");
   EXPECT_EQ(s.file_saved, 1);
@@ -176,7 +176,7 @@ TEST_F(SaveTest, OverwritesAFileNamedInAnotherCase) {
   SetList({"NEW"});
   Put("cat.q_r", "old");
   Type("CAT");
-  Key(kEnter);
+  Key(terminal::kEnter);
   Type("Y");
   EXPECT_FALSE(RunDialog());
   EXPECT_EQ(Get("cat.q_r"), "\"NEW\"\r\n");
@@ -189,10 +189,10 @@ TEST_F(SaveTest, FailedWriteSavesNothing) {
   SetList({"NEW"});
   Put("CAT.Q_R", "old");
   Type("CAT");
-  Key(kEnter);
+  Key(terminal::kEnter);
   Type("Y");
-  devices.FailDisk(kErrDiskFull);
-  EXPECT_THROW(RunDialog(), FatalError);
+  devices.FailDisk(devices::kErrDiskFull);
+  EXPECT_THROW(RunDialog(), devices::FatalError);
   EXPECT_EQ(Get("CAT.Q_R"), "old");
   EXPECT_EQ(s.file_saved, 0);
   EXPECT_EQ(s.list_changed, 1);
@@ -221,9 +221,9 @@ class HandledSaveTest : public SaveTest {
 TEST_F(HandledSaveTest, WriteProtectedRetriesUntilTheSaveSucceeds) {
   SetList({"OWL", "BAT"});
   Type("BIRDS");
-  Key(kEnter);
+  Key(terminal::kEnter);
   Type("xy");
-  devices.FailDisk(kErrPermission, 2);
+  devices.FailDisk(devices::kErrPermission, 2);
   EXPECT_FALSE(RunDialog());
   EXPECT_EQ(backend.beeps, 2);
   EXPECT_EQ(Get("BIRDS.Q_R"), "\"OWL\"\r\n\"BAT\"\r\n");
@@ -235,9 +235,9 @@ TEST_F(HandledSaveTest, WriteProtectedRetriesUntilTheSaveSucceeds) {
 TEST_F(HandledSaveTest, EscAtWriteProtectedGivesTheSaveUp) {
   SetList({"OWL", "BAT"});
   Type("BIRDS");
-  Key(kEnter);
-  Key(kEsc);
-  devices.FailDisk(kErrPermission, 5);
+  Key(terminal::kEnter);
+  Key(terminal::kEsc);
+  devices.FailDisk(devices::kErrPermission, 5);
   EXPECT_FALSE(RunDialog());
   EXPECT_EQ(backend.beeps, 1);
   EXPECT_EQ(EntryCount(), 0);
@@ -248,9 +248,9 @@ TEST_F(HandledSaveTest, EscAtWriteProtectedGivesTheSaveUp) {
 TEST_F(HandledSaveTest, GivenUpSaveAsksTheQuestionAgain) {
   SetList({"OWL", "BAT"});
   Type("YBIRDS");
-  Key(kEnter);
-  Key(kEsc);
-  devices.FailDisk(kErrPermission);
+  Key(terminal::kEnter);
+  Key(terminal::kEsc);
+  devices.FailDisk(devices::kErrPermission);
   EXPECT_TRUE(RunScript([] { files::SaveChangesPrompt(); }));
   EXPECT_TEXT(21, 18, kQuestion, kYellow, kBlack);
   EXPECT_EQ(EntryCount(), 0);
@@ -265,7 +265,7 @@ TEST_F(HandledSaveTest, AnotherErrorGivesTheSaveUp) {
     int injected;
     const char* message;
   } cases[] = {
-      {"CAT\r", kErrDiskFull, "Error 61: Disk full - nothing was saved."},
+      {"CAT\r", devices::kErrDiskFull, "Error 61: Disk full - nothing was saved."},
       {"DIR\r", 0, "Error 75: File access error - nothing was saved."},
   };
   std::filesystem::create_directory("DIR.Q_R");
@@ -299,9 +299,9 @@ TEST_F(HandledSaveTest, ReadOnlyFileIsNotReplaced) {
   ASSERT_EQ(::chmod("CAT.Q_R", 0444), 0);
   SetDirMode(0777);
   Type("CAT");
-  Key(kEnter);
+  Key(terminal::kEnter);
   Type("Y");
-  Key(kEsc);
+  Key(terminal::kEsc);
   int result = AsNobody([this] {
     if (RunDialog()) return 1;
     if (backend.beeps != 1) return 2;
@@ -322,12 +322,12 @@ class SaveChangesTest : public SaveTest {
 
 TEST_F(SaveChangesTest, AsksAndIgnoresOtherKeys) {
   SetList({"OWL"});
-  Key(kEsc);
-  Key(kEnter);
+  Key(terminal::kEsc);
+  Key(terminal::kEnter);
   Type("x");
-  Extended(kScanUp);
+  Extended(terminal::kScanUp);
   EXPECT_TRUE(RunPrompt());
-  EXPECT_EQ(backend.tones, (std::vector<ToneRecord>{{450, 1}}));
+  EXPECT_EQ(backend.tones, (std::vector<testing_support::ToneRecord>{{450, 1}}));
   EXPECT_TEXT(20, 12, "\xC9", kYellow, kBlack);
   EXPECT_TEXT(22, 68, "\xBC", kYellow, kBlack);
   EXPECT_TEXT(21, 18, kQuestion, kYellow, kBlack);
@@ -341,7 +341,7 @@ TEST_F(SaveChangesTest, NoThrowsTheListAway) {
     s.word_list[61] = s.puzzle_words[61] = "STRAY";
     Key(key);
     EXPECT_FALSE(RunPrompt()) << key;
-    for (int i = 1; i < frame::kListSize; ++i) {
+    for (int i = 1; i < model::kListSize; ++i) {
       EXPECT_EQ(s.word_list[i], "") << i;
       EXPECT_EQ(s.puzzle_words[i], "") << i;
     }
@@ -355,7 +355,7 @@ TEST_F(SaveChangesTest, NoThrowsTheListAway) {
 TEST_F(SaveChangesTest, EscInTheDialogAsksAgain) {
   SetList({"OWL"});
   Type("Y");
-  Key(kEsc);
+  Key(terminal::kEsc);
   EXPECT_TRUE(RunPrompt());
   EXPECT_TEXT(21, 18, kQuestion, kYellow, kBlack);
   EXPECT_EQ(backend.tones.size(), 1u);  // the tone only sounds the first time
@@ -366,9 +366,9 @@ TEST_F(SaveChangesTest, RefusedOverwriteAsksAgainThenSaves) {
   SetList({"OWL"});
   Put("CAT.Q_R", "old");
   Type("yCAT");
-  Key(kEnter);
+  Key(terminal::kEnter);
   Type("nYBIRD");
-  Key(kEnter);
+  Key(terminal::kEnter);
   EXPECT_FALSE(RunPrompt());
   EXPECT_EQ(Get("CAT.Q_R"), "old");
   EXPECT_EQ(Get("BIRD.Q_R"), "\"OWL\"\r\n");

@@ -3,10 +3,10 @@
 
 #include <random>
 
-#include "console/errors.h"
+#include "devices/errors.h"
 #include "files/disk_test.h"
 #include "files/listing.h"
-#include "frame/state.h"
+#include "model/state.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ TEST(WordReaderTest, SkippedItemsByKind) {
 }
 
 TEST(WordReaderTest, StoredBytes) {
-  frame::TextList list;
+  model::TextList list;
   list[0] = "NOTME";
   list[1] = "CAT";
   list[2] = "DOG";
@@ -119,7 +119,7 @@ TEST(WordReaderTest, MegabyteOfRandomBytes) {
     if (any_byte) std::replace(bytes.begin(), bytes.end(), '\x1a', 'A');
     Items words = files::ReadWords(bytes);
     EXPECT_LE(words.size(), 60u);
-    frame::TextList list;
+    model::TextList list;
     for (size_t i = 0; i < words.size(); ++i) {
       const std::string& w = words[i];
       EXPECT_TRUE(w.size() >= 3 && w.size() <= 12) << w;
@@ -149,7 +149,7 @@ TEST(SampleListsTest, AreWellFormed) {
     Items words = files::ReadWords(bytes);
     EXPECT_GE(words.size(), 8u) << name;
     EXPECT_LE(words.size(), 20u) << name;
-    frame::TextList list;
+    model::TextList list;
     std::copy(words.begin(), words.end(), list.begin() + 1);
     EXPECT_EQ(files::WordFileBytes(list, static_cast<int>(words.size())), bytes) << name;
   }
@@ -158,7 +158,7 @@ TEST(SampleListsTest, AreWellFormed) {
 
 class LoadWordFileTest : public DiskTest {
  protected:
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   // Loads the listed field name as the load menu does.
   void Load(const std::string& field) {
     s.entry_text = field;
@@ -177,7 +177,7 @@ TEST_F(LoadWordFileTest, ReplacesTheWholeWordState) {
   EXPECT_EQ(s.file_name, "ZOO     ");
   EXPECT_EQ(s.word_count, 3);
   EXPECT_EQ(s.selected_count, 3);
-  for (int i = 0; i < frame::kListSize; ++i) {
+  for (int i = 0; i < model::kListSize; ++i) {
     EXPECT_EQ(s.puzzle_words[i], s.word_list[i]) << i;
     if (i == 0 || i > 3) {
       EXPECT_EQ(s.word_list[i], "") << i;
@@ -232,8 +232,8 @@ TEST_F(LoadWordFileTest, VanishedFileGoesToTheErrorHandler) {
   try {
     Load("GONE    ");
     FAIL() << "no error raised";
-  } catch (const console::FatalError& error) {
-    EXPECT_EQ(error.number, console::kErrFileNotFound);
+  } catch (const devices::FatalError& error) {
+    EXPECT_EQ(error.number, devices::kErrFileNotFound);
     EXPECT_EQ(error.file, "GONE.Q_R");
   }
   EXPECT_EQ(s.file_name, "KEEP");

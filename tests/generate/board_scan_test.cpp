@@ -6,9 +6,9 @@
 
 #include <random>
 
-#include "frame/directions.h"
 #include "generate/placement.h"
 #include "generate_fixture.h"
+#include "model/directions.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ std::ostream& operator<<(std::ostream& out, const ScanEnd& e) {
 // column; each candidate of a code in the rules' set that passes the bounds test is
 // offered and walked, and without crossings only empty cells fit.
 ScanEnd CounterScan(const std::string& word) {
-  const frame::ProgramState& s = frame::state();
+  const model::ProgramState& s = model::state();
   const int len = static_cast<int>(word.size());
   const int n = s.grid_side;
   ScanEnd end;
@@ -55,7 +55,7 @@ ScanEnd CounterScan(const std::string& word) {
       ++row;
     }
     if (row > n) return end;
-    if (!(s.rules.directions & frame::DirectionBit(direction))) continue;
+    if (!(s.rules.directions & model::DirectionBit(direction))) continue;
     if (!generate::InBounds(direction, row - 1, column, len, n)) continue;
     ++end.offered;
     const generate::Direction& step = generate::kDirections[direction];
@@ -63,7 +63,7 @@ ScanEnd CounterScan(const std::string& word) {
     for (int k = 0; k < len && fits; ++k) {
       int cell = s.grid[s.grid_top + row - 1 + k * step.row_step]
                        [s.grid_left + column + k * step.col_step];
-      fits = cell == frame::kEmptyCell ||
+      fits = cell == model::kEmptyCell ||
              (!s.rules.no_crossings && cell == static_cast<unsigned char>(word[k]));
     }
     if (fits) {
@@ -78,7 +78,7 @@ ScanEnd CounterScan(const std::string& word) {
 
 // The scan on masks, row by row as the placement runs it.
 ScanEnd BoardScan(const std::string& word) {
-  const frame::ProgramState& s = frame::state();
+  const model::ProgramState& s = model::state();
   const int len = static_cast<int>(word.size());
   generate::CellBoards boards;
   generate::LoadBoards(boards, s);
@@ -117,8 +117,8 @@ TEST_F(BoardScanTest, MatchesTheCounterScanOnRandomGrids) {
     generate::PreparePlacement();
     // Every direction and crossings in half the trials, other rules in the rest.
     if (trial % 2 == 1) {
-      frame::state().rules = {frame::DirectionBit(1 + static_cast<int>(random() % 8)) |
-                                  static_cast<int>(random() % 0x1FF & frame::kAllDirections),
+      model::state().rules = {model::DirectionBit(1 + static_cast<int>(random() % 8)) |
+                                  static_cast<int>(random() % 0x1FF & model::kAllDirections),
                               static_cast<int>(random() % 2)};
     }
     std::vector<std::string> rows(side, std::string(side, '.'));

@@ -16,7 +16,7 @@ using testing_support::ScreenTest;
 
 class CompletionTest : public ScreenTest {
  protected:
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
 };
 
 TEST_F(CompletionTest, CoveredGridGetsNoFillerButEveryRowText) {

@@ -6,7 +6,7 @@
 namespace generate_test {
 
 void SetWords(std::initializer_list<const char*> words, int side) {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   s.selected_count = 0;
   s.selected_letters = 0;
   for (const char* w : words) {
@@ -17,7 +17,7 @@ void SetWords(std::initializer_list<const char*> words, int side) {
 }
 
 std::vector<Placement> FindWord(const std::string& word) {
-  const frame::ProgramState& s = frame::state();
+  const model::ProgramState& s = model::state();
   const int n = s.grid_side;
   const int len = static_cast<int>(word.size());
   std::vector<Placement> found;
@@ -42,7 +42,7 @@ std::vector<Placement> FindWord(const std::string& word) {
 }
 
 std::vector<std::string> GridRows() {
-  const frame::ProgramState& s = frame::state();
+  const model::ProgramState& s = model::state();
   std::vector<std::string> rows;
   for (int y = s.grid_top; y <= s.grid_bottom; ++y) {
     std::string row;
@@ -53,7 +53,7 @@ std::vector<std::string> GridRows() {
 }
 
 void SetGridRows(const std::vector<std::string>& rows) {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   for (size_t r = 0; r < rows.size(); ++r) {
     for (size_t c = 0; c < rows[r].size(); ++c) {
       s.grid[s.grid_top + r][s.grid_left + c] = static_cast<unsigned char>(rows[r][c]);

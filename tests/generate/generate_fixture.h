@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/state.h"
+#include "model/state.h"
 #include "support/screen_test.h"
 
 namespace generate_test {

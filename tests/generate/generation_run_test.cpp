@@ -2,15 +2,15 @@
 // disguise, the completion signal and announcement, and the user break.
 #include "generate/generation_run.h"
 
-#include "console/errors.h"
 #include "console/events.h"
 #include "console/random.h"
 #include "console/screen.h"
+#include "devices/errors.h"
 #include "files/error_handler.h"
-#include "frame/directions.h"
 #include "generate/placement.h"
 #include "generate/progress_panel.h"
 #include "generate_fixture.h"
+#include "model/directions.h"
 #include "play/puzzle_screen.h"
 
 namespace {
@@ -24,7 +24,7 @@ using testing_support::TextAt;
 
 class GenerationRunTest : public ScreenTest {
  protected:
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
 
   void ThreeWords() {
     s.file_name = "NEW FILE";
@@ -69,7 +69,8 @@ TEST_F(GenerationRunTest, PanelFiguresAndTheFinishedGrid) {
   EXPECT_EQ(s.clock_seconds, 0);
   EXPECT_TEXT(19, 55, "   ", kBlack, kBlack);
   ASSERT_EQ(backend.tones.size(), 13u);
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(backend.tones[i], (ToneRecord{200 + 55 * i, 1}));
+  for (int i = 0; i < 7; ++i)
+    EXPECT_EQ(backend.tones[i], (testing_support::ToneRecord{200 + 55 * i, 1}));
   for (int i = 0; i < 6; ++i) {
     int hz = 150 + 85 * i;
     EXPECT_TRUE(backend.tones[7 + i].hz == hz || backend.tones[7 + i].hz == hz + 1) << hz;
@@ -88,7 +89,7 @@ TEST_F(GenerationRunTest, EveryPassStartsFromADottedGridAndTheFirstWord) {
     for (int k = s.grid_left; k <= s.grid_right; ++k) WriteAt(y, 2 * k - 1, "Q");
   }
   WriteAt(16, 54, "CAT            3 ");
-  Key(kEsc);
+  Key(terminal::kEsc);
   Tone(100, 1);
   EXPECT_EQ(generate::PlaceWithPasses(true), generate::PassResult::kBreak);
   for (int y = 8; y <= 13; ++y) {
@@ -114,7 +115,7 @@ TEST_F(GenerationRunTest, EachRunSeedsFromTheClock) {
 TEST_F(GenerationRunTest, ClockRunsWhileAWordIsSoughtAndStopsAtTheBreak) {
   NeverFits();
   backend.set_poll_cost(0.02);
-  Key(kEsc, 3.5);
+  Key(terminal::kEsc, 3.5);
   EXPECT_FALSE(generate::BuildPuzzle());
   EXPECT_EQ(s.clock_seconds, 3);
   EXPECT_EQ(s.clock_minutes, 0);
@@ -123,9 +124,9 @@ TEST_F(GenerationRunTest, ClockRunsWhileAWordIsSoughtAndStopsAtTheBreak) {
 TEST_F(GenerationRunTest, ClockRunsOnWhileNoDirectionOfTheSetHoldsAWord) {
   // Across and down, HORSE needs a side of six.
   SetWords({"CAT", "HORSE"}, 5);
-  s.rules.directions = frame::LevelDirections(1);
+  s.rules.directions = model::LevelDirections(1);
   backend.set_poll_cost(0.02);
-  Key(kEsc, 3.5);
+  Key(terminal::kEsc, 3.5);
   EXPECT_FALSE(generate::BuildPuzzle());
   EXPECT_EQ(s.clock_seconds, 3);
   EXPECT_EQ(TextAt(1, 1, 11), "USER BREAK ");
@@ -166,8 +167,8 @@ TEST_F(GenerationRunTest, UserBreakBeepsClearsAndPauses) {
   KeyTrapOn(1);
   backend.set_poll_cost(0.01);
   Type("q");
-  Extended(kScanF1, 0.1);
-  Key(kEsc, 0.1);
+  Extended(terminal::kScanF1, 0.1);
+  Key(terminal::kEsc, 0.1);
   double start = backend.Now();
   EXPECT_FALSE(generate::BuildPuzzle());
   EXPECT_EQ(f1_presses, 0);
@@ -192,17 +193,17 @@ TEST_F(GenerationRunTest, DialogsAfterABuildSleepBetweenKeys) {
     double gap;
     bool printer_off;  // every printer line fails with the printer switched off
   } cases[] = {
-      {"print prompt", kScanF4, "xxxxxx", 0.5, false},
-      {"switched-off printer message", kScanF4, "\rxxxxxx", 0.5, true},
-      {"text file name", kScanF5, "A\bA\bA\b", 0.5, false},
-      {"help page", kScanF1, "x", 3, false},
+      {"print prompt", terminal::kScanF4, "xxxxxx", 0.5, false},
+      {"switched-off printer message", terminal::kScanF4, "\rxxxxxx", 0.5, true},
+      {"text file name", terminal::kScanF5, "A\bA\bA\b", 0.5, false},
+      {"help page", terminal::kScanF1, "x", 3, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dialog);
-    backend = ScriptedBackend();
+    backend = testing_support::ScriptedBackend();
     SetUp();
     SetErrorHandler(files::ErrorHandler);
-    if (c.printer_off) devices.FailPrinterLines(kErrDeviceFault, 1000);
+    if (c.printer_off) devices.FailPrinterLines(devices::kErrDeviceFault, 1000);
     backend.set_poll_cost(0.001);
     ThreeWords();
     ASSERT_TRUE(generate::BuildPuzzle());

@@ -10,8 +10,8 @@
 #include "console/events.h"
 #include "console/keyboard.h"
 #include "console/random.h"
-#include "frame/directions.h"
 #include "generate_fixture.h"
+#include "model/directions.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ using testing_support::ScreenTest;
 
 class PlacementTest : public ScreenTest {
  protected:
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
 
   // Prepares a run and an empty grid for words at side, seeded with seed.
   void Prepare(std::initializer_list<const char*> words, int side, std::uint32_t seed = 1) {
@@ -181,7 +181,7 @@ TEST_F(PlacementTest, RestrictedSetDrawsItsCodesFromTheSameStream) {
   // North and south-east: the first number picks one of the two codes.
   for (std::uint32_t seed = 1; seed <= 20; ++seed) {
     Prepare({"ABC"}, 6, seed);
-    s.rules.directions = frame::DirectionBit(4) | frame::DirectionBit(8);
+    s.rules.directions = model::DirectionBit(4) | model::DirectionBit(8);
     ASSERT_EQ(generate::PlaceAllWords(false), PassResult::kPlaced);
     console::SeedRandom(seed);
     Placement drawn{};
@@ -200,7 +200,7 @@ TEST_F(PlacementTest, ScanPassesOverCodesOutsideTheSet) {
   int scanned = 0;
   for (std::uint32_t seed = 1; seed <= 20; ++seed) {
     Prepare({"ABC"}, 4, seed);
-    s.rules.directions = frame::DirectionBit(5);
+    s.rules.directions = model::DirectionBit(5);
     s.attempt_budget = 1;
     SetGridRows({"....", "ZZZ.", "ZZZ.", "ZZZZ"});
     ASSERT_EQ(generate::PlaceAllWords(false), PassResult::kPlaced);
@@ -213,9 +213,9 @@ TEST_F(PlacementTest, ScanPassesOverCodesOutsideTheSet) {
 TEST_F(PlacementTest, EscEndsARunWhoseWordNoCodeOfTheSetHolds) {
   // Left to right, a word of four letters needs a side of five.
   Prepare({"ABCD"}, 4);
-  s.rules.directions = frame::DirectionBit(7);
+  s.rules.directions = model::DirectionBit(7);
   backend.set_poll_cost(0.01);
-  backend.Key(console::kEsc, 0.5);
+  backend.Key(terminal::kEsc, 0.5);
   EXPECT_EQ(generate::PlaceWithPasses(false), PassResult::kBreak);
   EXPECT_GT(generate::Counters().passes, 1);
   EXPECT_EQ(GridRows(), std::vector<std::string>(4, "...."));
@@ -224,14 +224,14 @@ TEST_F(PlacementTest, EscEndsARunWhoseWordNoCodeOfTheSetHolds) {
 TEST_F(PlacementTest, EscWinsOverAFittingCandidateAndOtherKeysAreSwallowed) {
   // A key typed ahead while a tone played waits in the queue for the search.
   Prepare({"CAT", "DOG"}, 6);
-  backend.Key(console::kEsc);
+  backend.Key(terminal::kEsc);
   console::Tone(100, 1);
   EXPECT_EQ(generate::PlaceAllWords(false), PassResult::kBreak);
   EXPECT_EQ(GridRows(), std::vector<std::string>(6, "......"));
 
   Prepare({"CAT", "DOG"}, 6);
   Type("x");
-  backend.Extended(console::kScanF1);
+  backend.Extended(terminal::kScanF1);
   console::Tone(100, 1);
   EXPECT_EQ(generate::PlaceAllWords(false), PassResult::kPlaced);
   EXPECT_EQ(console::PollKeyNow(), "");
@@ -241,7 +241,7 @@ TEST_F(PlacementTest, EscBreaksOffPassesThatCanNeverSucceed) {
   // Four words without a common letter cannot share nine cells.
   Prepare({"ABC", "DEF", "GHI", "JKL"}, 3);
   backend.set_poll_cost(0.01);
-  backend.Key(console::kEsc, 0.5);
+  backend.Key(terminal::kEsc, 0.5);
   EXPECT_EQ(generate::PlaceWithPasses(false), PassResult::kBreak);
   EXPECT_GT(generate::Counters().passes, 1);
   EXPECT_EQ(s.attempt_budget, 1);
@@ -253,7 +253,7 @@ TEST_F(PlacementTest, FailedPassEmptiesTheGridAndKeepsTheOrder) {
     Prepare({"BEAGLE", "CAMERA", "FECUND", "FIGURE", "PEEVED", "RELICS", "RIVERS", "SLOPED",
              "SOLDER", "UDDERS"},
             8, seed);
-    const frame::TextList order = s.hidden_words;
+    const model::TextList order = s.hidden_words;
     const int budget = s.attempt_budget;
     ASSERT_EQ(generate::PlaceWithPasses(false), PassResult::kPlaced);
     if (generate::Counters().passes < 3) continue;

@@ -2,19 +2,19 @@
 #include "help/expected_page.h"
 
 #include "console/screen.h"
-#include "frame/widgets.h"
+#include "widgets/widgets.h"
 
 namespace help_test {
 
-console::Page Render(const Expected& page) {
+terminal::Page Render(const Expected& page) {
   int shown = console::ActivePage();
   console::SelectPage(0);
   console::SetColours(page.fg, page.bg);
   console::Clear();
   for (const Box& box : page.boxes) {
-    frame::DrawBox(box.top, box.left, box.bottom, box.right, box.fg, box.bg);
+    widgets::DrawBox(box.top, box.left, box.bottom, box.right, box.fg, box.bg);
   }
-  console::Page out = console::PageAt(0);
+  terminal::Page out = console::PageAt(0);
   console::SelectPage(shown);
   for (const Text& text : page.texts) {
     auto attr = static_cast<unsigned char>(console::Attribute(text.fg, text.bg));

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/backend.h"
+#include "terminal/backend.h"
 
 namespace help_test {
 
@@ -25,6 +25,6 @@ struct Expected {
 };
 
 // The page as it must stand. Uses page 0 of the console as scratch for the boxes.
-console::Page Render(const Expected& page);
+terminal::Page Render(const Expected& page);
 
 }  // namespace help_test

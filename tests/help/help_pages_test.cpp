@@ -11,8 +11,8 @@
 #include "files/disk_test.h"
 #include "files/listing.h"
 #include "files/load_menu.h"
-#include "frame/state.h"
 #include "help/expected_page.h"
+#include "model/state.h"
 #include "options/options_menu.h"
 #include "play/puzzle_fixture.h"
 #include "play/puzzle_screen.h"
@@ -153,28 +153,28 @@ const Expected kPuzzleScreenPage{
     },
 };
 // Raw keys as the backend delivers them.
-constexpr int kF1 = kExtended + kScanF1;
-constexpr int kF4 = kExtended + kScanF4;
-constexpr int kF5 = kExtended + kScanF5;
-constexpr int kF8 = kExtended + kScanF8;
-constexpr int kUp = kExtended + kScanUp;
-constexpr int kRight = kExtended + kScanRight;
+constexpr int kF1 = terminal::kExtended + terminal::kScanF1;
+constexpr int kF4 = terminal::kExtended + terminal::kScanF4;
+constexpr int kF5 = terminal::kExtended + terminal::kScanF5;
+constexpr int kF8 = terminal::kExtended + terminal::kScanF8;
+constexpr int kUp = terminal::kExtended + terminal::kScanUp;
+constexpr int kRight = terminal::kExtended + terminal::kScanRight;
 
 // What the user sees once a screen is left waiting for its next key.
 struct Shot {
   bool waiting;
   int active_page;
-  Page page0;
-  Page shown;
-  CursorState cursor;
-  std::vector<ToneRecord> tones;
+  terminal::Page page0;
+  terminal::Page shown;
+  terminal::CursorState cursor;
+  std::vector<testing_support::ToneRecord> tones;
 };
 
 // Runs a screen from a fresh start (start resets and queues the keys leading up to
 // the moment of interest) and takes a shot; with close, F1 and then close follow,
 // each a little later, so that F1 meets the screen's armed trap. The keys of then
 // come last, typed straight behind the closing key.
-Shot RunWithHelp(ScriptedBackend& backend, const std::function<void()>& start,
+Shot RunWithHelp(testing_support::ScriptedBackend& backend, const std::function<void()>& start,
                  const std::function<void()>& screen, int close = 0,
                  std::initializer_list<int> then = {}) {
   start();
@@ -187,7 +187,7 @@ Shot RunWithHelp(ScriptedBackend& backend, const std::function<void()>& start,
   try {
     screen();
     shot.waiting = false;
-  } catch (const ScriptEnd&) {
+  } catch (const testing_support::ScriptEnd&) {
     shot.waiting = true;
   }
   shot.active_page = ActivePage();
@@ -201,8 +201,8 @@ Shot RunWithHelp(ScriptedBackend& backend, const std::function<void()>& start,
 // Each closing key in turn: the help page was shown on page 1 (its text at row,
 // col), and the screen stands as it did without help, with the cursor where it was
 // when it shows; the key itself did nothing.
-void ExpectHelpLeavesScreen(ScriptedBackend& backend, const std::function<void()>& start,
-                            const std::function<void()>& screen,
+void ExpectHelpLeavesScreen(testing_support::ScriptedBackend& backend,
+                            const std::function<void()>& start, const std::function<void()>& screen,
                             std::initializer_list<int> closing_keys, int row, int col,
                             std::string_view help_text) {
   Shot before = RunWithHelp(backend, start, screen);
@@ -229,7 +229,7 @@ class HelpPagesTest : public ScreenTest {
  protected:
   // A fresh console, keyboard and program state within one test.
   void Restart() {
-    backend = ScriptedBackend();
+    backend = testing_support::ScriptedBackend();
     ScreenTest::SetUp();
   }
 };
@@ -250,7 +250,7 @@ TEST_F(HelpPagesTest, EachPageStandsOnPageOneAsItsTableSays) {
     Restart();
     SetColours(kWhite, kGreen);
     Clear();
-    Page page0 = PageAt(0);
+    terminal::Page page0 = PageAt(0);
     Type("x");
     EXPECT_FALSE(RunScript(c.show));
     EXPECT_TRUE(backend.script_done());
@@ -261,7 +261,7 @@ TEST_F(HelpPagesTest, EachPageStandsOnPageOneAsItsTableSays) {
 }
 
 TEST_F(HelpPagesTest, AnExtendedClosingKeyLeavesNothingForTheNextWait) {
-  Extended(kScanUp);
+  Extended(terminal::kScanUp);
   Type("z");
   EXPECT_FALSE(RunScript(help::MainMenuHelp));
   EXPECT_EQ(WaitKey(), "z");
@@ -269,8 +269,8 @@ TEST_F(HelpPagesTest, AnExtendedClosingKeyLeavesNothingForTheNextWait) {
 
 TEST_F(HelpPagesTest, MainMenuComesBackAndIgnoresTheClosingKey) {
   ExpectHelpLeavesScreen(
-      backend, [this] { Restart(); }, [] { app::RunMainMenu(); }, {kEsc, kEnter, '1', '2', kF1}, 11,
-      2, " < ESC > ");
+      backend, [this] { Restart(); }, [] { app::RunMainMenu(); },
+      {terminal::kEsc, terminal::kEnter, '1', '2', kF1}, 11, 2, " < ESC > ");
 }
 
 TEST_F(HelpPagesTest, OptionsMenuComesBackAndIgnoresTheClosingKey) {
@@ -278,14 +278,16 @@ TEST_F(HelpPagesTest, OptionsMenuComesBackAndIgnoresTheClosingKey) {
       backend,
       [this] {
         Restart();
-        frame::CreateReset();
+        model::CreateReset();
       },
-      [] { options::RunOptionsMenu(); }, {kEsc, kEnter, '1', '6', kF1}, 3, 2, " < F1 > - HELP ");
+      [] { options::RunOptionsMenu(); }, {terminal::kEsc, terminal::kEnter, '1', '6', kF1}, 3, 2,
+      " < F1 > - HELP ");
 }
 
 // Keys typed straight behind the closing key act on the screen as they would have
 // without the page: on its own page 0, which shows.
-void ExpectTypedAheadKeysAct(ScriptedBackend& backend, const std::function<void()>& start,
+void ExpectTypedAheadKeysAct(testing_support::ScriptedBackend& backend,
+                             const std::function<void()>& start,
                              const std::function<void()>& screen, std::initializer_list<int> keys) {
   Shot plain = RunWithHelp(backend, start, screen, 0, keys);
   Shot helped = RunWithHelp(backend, start, screen, 'x', keys);
@@ -302,32 +304,32 @@ TEST_F(LoadMenuHelpTest, KeysTypedBehindTheClosingKeyMoveTheHighlightOnTheMenu) 
   ExpectTypedAheadKeysAct(
       backend,
       [this] {
-        backend = ScriptedBackend();
+        backend = testing_support::ScriptedBackend();
         ScreenTest::SetUp();
       },
       [] {
         files::ListWordFiles();
         files::LoadFileMenu();
       },
-      {kExtended + kScanDown});
+      {terminal::kExtended + terminal::kScanDown});
   EXPECT_TEXT(16, 36, "BEE     ", kWhite, kRed);
 }
 
 TEST_F(LoadMenuHelpTest, HighlightedRowComesBackAndTheClosingKeyLoadsNothing) {
   for (const char* name : {"ANT.Q_R", "BEE.Q_R", "COW.Q_R"}) Put(name, "\"WORD\"\r\n");
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   ExpectHelpLeavesScreen(
       backend,
       [this] {
-        backend = ScriptedBackend();
+        backend = testing_support::ScriptedBackend();
         ScreenTest::SetUp();
-        Extended(kScanDown);
+        Extended(terminal::kScanDown);
       },
       [] {
         files::ListWordFiles();
         files::LoadFileMenu();
       },
-      {kEsc, kEnter, kUp, kF1}, 10, 34, "LORAMA  ");
+      {terminal::kEsc, terminal::kEnter, kUp, kF1}, 10, 34, "LORAMA  ");
   EXPECT_EQ(s.word_count, 0);
   EXPECT_EQ(s.abort_flag, 0);
   EXPECT_TEXT(16, 36, "BEE     ", kWhite, kRed);
@@ -344,9 +346,10 @@ TEST_F(PuzzleHelpTest, SelectionBeingMarkedComesBackAndTheClosingKeyActsNot) {
         SetUpAnimals();
         Play(" R");
       },
-      play::RunPuzzleScreen, {kEsc, kEnter, kF4, kF5, kF8, kF1, kRight, '5'}, 17, 3, " <F1> HELP ");
-  EXPECT_EQ(frame::state().sel_count, 2);
-  EXPECT_EQ(frame::state().words_found, 0);
+      play::RunPuzzleScreen, {terminal::kEsc, terminal::kEnter, kF4, kF5, kF8, kF1, kRight, '5'},
+      17, 3, " <F1> HELP ");
+  EXPECT_EQ(model::state().sel_count, 2);
+  EXPECT_EQ(model::state().words_found, 0);
 }
 
 TEST_F(PuzzleHelpTest, EscTypedBehindTheClosingKeyAsksOnThePuzzleScreen) {
@@ -355,15 +358,15 @@ TEST_F(PuzzleHelpTest, EscTypedBehindTheClosingKeyAsksOnThePuzzleScreen) {
                             Restart();
                             SetUpAnimals();
                           },
-                          play::RunPuzzleScreen, {kEsc});
+                          play::RunPuzzleScreen, {terminal::kEsc});
   EXPECT_TEXT(23, 22, " OK TO QUIT BACK TO MENU   (Y/N) ", kWhite, kRed);
 }
 
 TEST_F(PuzzleHelpTest, FunctionKeysWorkAgainAfterThePage) {
   SetUpAnimals();
-  Extended(kScanF1, 0.1);
-  Extended(kScanF8, 0.1);
-  Extended(kScanF8, 0.1);
+  Extended(terminal::kScanF1, 0.1);
+  Extended(terminal::kScanF8, 0.1);
+  Extended(terminal::kScanF8, 0.1);
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
   EXPECT_EQ(ActivePage(), 0);
   EXPECT_EQ(backend.tones.size(), 1u);

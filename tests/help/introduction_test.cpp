@@ -184,13 +184,13 @@ class IntroductionTest : public ScreenTest {
  protected:
   // A fresh console and keyboard within one test.
   void Restart() {
-    backend = ScriptedBackend();
+    backend = testing_support::ScriptedBackend();
     ScreenTest::SetUp();
   }
   // Queues PgDn n times, each a little after the one before, so that every key
   // meets a page that waits for it.
   void PageDown(int n) {
-    for (int i = 0; i < n; ++i) Extended(kScanPgDn, kApart);
+    for (int i = 0; i < n; ++i) Extended(terminal::kScanPgDn, kApart);
   }
   static constexpr double kApart = 0.1;
   // Runs the pages until the script ends; checks that they were left waiting on
@@ -209,18 +209,24 @@ TEST_F(IntroductionTest, PagingFollowsTheTableAndRedrawsWholePages) {
     int page;
   } cases[] = {
       {{}, 1},
-      {{kScanPgDn}, 2},
-      {{kScanPgDn, kScanPgDn}, 3},
-      {{kScanPgDn, kScanPgDn, kScanPgDn}, 4},
-      {{kScanPgDn, kScanPgDn, kScanPgDn, kScanPgDn}, 5},
-      {{kScanPgDn, kScanPgUp}, 1},
-      {{kScanPgDn, kScanPgDn, kScanPgUp}, 2},
-      {{kScanPgDn, kScanPgDn, kScanPgDn, kScanPgUp}, 3},
-      {{kScanPgDn, kScanPgDn, kScanPgDn, kScanPgDn, kScanPgUp}, 4},
-      {{kScanPgDn, kScanPgDn, kScanPgDn, kScanPgDn, kScanPgUp, kScanPgUp, kScanPgUp}, 2},
+      {{terminal::kScanPgDn}, 2},
+      {{terminal::kScanPgDn, terminal::kScanPgDn}, 3},
+      {{terminal::kScanPgDn, terminal::kScanPgDn, terminal::kScanPgDn}, 4},
+      {{terminal::kScanPgDn, terminal::kScanPgDn, terminal::kScanPgDn, terminal::kScanPgDn}, 5},
+      {{terminal::kScanPgDn, terminal::kScanPgUp}, 1},
+      {{terminal::kScanPgDn, terminal::kScanPgDn, terminal::kScanPgUp}, 2},
+      {{terminal::kScanPgDn, terminal::kScanPgDn, terminal::kScanPgDn, terminal::kScanPgUp}, 3},
+      {{terminal::kScanPgDn, terminal::kScanPgDn, terminal::kScanPgDn, terminal::kScanPgDn,
+        terminal::kScanPgUp},
+       4},
+      {{terminal::kScanPgDn, terminal::kScanPgDn, terminal::kScanPgDn, terminal::kScanPgDn,
+        terminal::kScanPgUp, terminal::kScanPgUp, terminal::kScanPgUp},
+       2},
       // The two ends: PgUp on page 1 and PgDn on page 5 do nothing.
-      {{kScanPgUp, kScanPgUp, kScanPgDn}, 2},
-      {{kScanPgDn, kScanPgDn, kScanPgDn, kScanPgDn, kScanPgDn, kScanPgDn, kScanPgUp}, 4},
+      {{terminal::kScanPgUp, terminal::kScanPgUp, terminal::kScanPgDn}, 2},
+      {{terminal::kScanPgDn, terminal::kScanPgDn, terminal::kScanPgDn, terminal::kScanPgDn,
+        terminal::kScanPgDn, terminal::kScanPgDn, terminal::kScanPgUp},
+       4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.scans));
@@ -231,8 +237,9 @@ TEST_F(IntroductionTest, PagingFollowsTheTableAndRedrawsWholePages) {
 }
 
 TEST_F(IntroductionTest, EveryPageIgnoresOtherKeysWithoutRedrawing) {
-  const int ignored_scans[] = {kScanUp,   kScanDown, kScanLeft, kScanRight,
-                               kScanHome, kScanEnd,  kScanF1,   kScanF8};
+  const int ignored_scans[] = {terminal::kScanUp,    terminal::kScanDown, terminal::kScanLeft,
+                               terminal::kScanRight, terminal::kScanHome, terminal::kScanEnd,
+                               terminal::kScanF1,    terminal::kScanF8};
   for (int n = 1; n <= 5; ++n) {
     SCOPED_TRACE(n);
     Restart();
@@ -244,8 +251,8 @@ TEST_F(IntroductionTest, EveryPageIgnoresOtherKeysWithoutRedrawing) {
     for (int scan : ignored_scans) Extended(scan, kApart);
     for (char c : std::string_view("aZ 1\r\b")) Key(c, kApart);
     // The two ends: PgUp on the first page, PgDn on the last.
-    if (n == 1) Extended(kScanPgUp, kApart);
-    if (n == 5) Extended(kScanPgDn, kApart);
+    if (n == 1) Extended(terminal::kScanPgUp, kApart);
+    if (n == 5) Extended(terminal::kScanPgDn, kApart);
     ExpectWaitingOn(n);
     EXPECT_EQ(backend.presents, presents);
   }
@@ -256,7 +263,7 @@ TEST_F(IntroductionTest, EscLeavesFromEveryPageWithPageOneSelected) {
     SCOPED_TRACE(n);
     Restart();
     PageDown(n - 1);
-    Key(kEsc);
+    Key(terminal::kEsc);
     Type("7");
     EXPECT_FALSE(RunScript(help::IntroductionPages));
     EXPECT_EQ(ActivePage(), 1);
@@ -268,7 +275,7 @@ TEST_F(IntroductionTest, EscLeavesFromEveryPageWithPageOneSelected) {
 TEST_F(IntroductionTest, PagesForceCapsLockAloneSoTheKeypadPages) {
   SetKeyboardToggles(kCapsAndNum);
   // Keypad 3 is PgDn with Num Lock off, and a digit with it on.
-  backend.Key(kKeypad + '3');
+  backend.Key(terminal::kKeypad + '3');
   ExpectWaitingOn(2);
   EXPECT_EQ(KeyboardToggles(), kCapsOnly);
 }
@@ -276,9 +283,9 @@ TEST_F(IntroductionTest, PagesForceCapsLockAloneSoTheKeypadPages) {
 TEST_F(IntroductionTest, PageZeroIsLeftAsItWas) {
   SetColours(kWhite, kGreen);
   Clear();
-  Page page0 = PageAt(0);
+  terminal::Page page0 = PageAt(0);
   PageDown(3);
-  Key(kEsc);
+  Key(terminal::kEsc);
   EXPECT_FALSE(RunScript(help::IntroductionPages));
   EXPECT_TRUE(SamePage(page0, PageAt(0)));
 }
@@ -298,14 +305,14 @@ TEST_F(IntroductionTest, AClickOnAFooterTextIsItsKey) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.cols));
     Restart();
-    for (int col : c.cols) backend.Mouse(MouseAction::kPress, 23, col, kApart);
+    for (int col : c.cols) backend.Mouse(terminal::MouseAction::kPress, 23, col, kApart);
     ExpectWaitingOn(c.page);
   }
   for (int col : {2, 40, 65}) {  // " <ESC> QUIT HELP " on pages 1 and 2, " <ESC> Off you go "
     SCOPED_TRACE(col);
     Restart();
     PageDown(col == 2 ? 0 : col == 40 ? 1 : 4);
-    backend.Mouse(MouseAction::kPress, 23, col, kApart);
+    backend.Mouse(terminal::MouseAction::kPress, 23, col, kApart);
     EXPECT_FALSE(RunScript(help::IntroductionPages));
   }
 }

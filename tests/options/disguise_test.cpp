@@ -2,7 +2,7 @@
 #include "options/disguise.h"
 
 #include "console/screen.h"
-#include "frame/state.h"
+#include "model/state.h"
 #include "options/word_lists.h"
 
 namespace {
@@ -22,8 +22,8 @@ TEST_F(DisguiseTest, YesSwitchesOnNoAndEscSwitchOff) {
       {"n", 1, 0, " OFF "}, {"\x1b", 1, 0, " OFF "}, {"x\rq Y", 0, 1, "  ON "},
   };
   for (const Case& c : cases) {
-    frame::SetStartValues();
-    frame::ProgramState& s = frame::state();
+    model::SetStartValues();
+    model::ProgramState& s = model::state();
     s.disguise_on = c.start;
     s.disguise_label = c.start ? "  ON " : " OFF ";
     Type(c.keys);

@@ -3,7 +3,7 @@
 #include "options/options_menu.h"
 
 #include "console/screen.h"
-#include "frame/state.h"
+#include "model/state.h"
 #include "options/status_panel.h"
 #include "options/word_lists.h"
 
@@ -19,7 +19,7 @@ class OptionsMenuTest : public OptionsTest {
  protected:
   void SetUp() override {
     OptionsTest::SetUp();
-    frame::CreateReset();
+    model::CreateReset();
   }
   // Runs the menu over the queued keys; true when it was left waiting.
   bool RunMenu() {
@@ -65,7 +65,7 @@ TEST_F(OptionsMenuTest, AnEmptyListDrawsThePanelWithItsItemsGrey) {
   EXPECT_TEXT(23, 69, ">1", kBlue, kGrey);
   EXPECT_TEXT(23, 72, " 0", kWhite, kRed);
   EXPECT_TEXT(23, 75, " 0<", kBlue, kGrey);
-  EXPECT_EQ(frame::state().letter_limit, 445);
+  EXPECT_EQ(model::state().letter_limit, 445);
   EXPECT_EQ(KeyboardToggles(), kCapsAndNum);
 }
 
@@ -85,7 +85,7 @@ TEST_F(OptionsMenuTest, ThreeWordsAddedShowInTheSlotsAndOnRow23) {
   EXPECT_TEXT(23, 75, " 3<", kBlue, kGrey);
   EXPECT_TEXT(23, 3, std::string(12, ' '), kBlack, kGrey);
   ExpectItems(kWhite, kWhite, kWhite, kWhite, kWhite);
-  EXPECT_EQ(frame::state().abort_flag, 0);
+  EXPECT_EQ(model::state().abort_flag, 0);
 }
 
 TEST_F(OptionsMenuTest, SlotsRunFiveToARowInSortedOrder) {
@@ -97,14 +97,14 @@ TEST_F(OptionsMenuTest, SlotsRunFiveToARowInSortedOrder) {
     int row = 6 + (j - 1) / 5, col = 7 + 14 * ((j - 1) % 5);
     EXPECT_TEXT(row, col, MakeWord(j - 1, 3), kLightCyan, kBlack);
   }
-  EXPECT_EQ(frame::state().word_list[1], MakeWord(0, 3));
-  EXPECT_EQ(frame::state().puzzle_words[1], MakeWord(0, 3));
+  EXPECT_EQ(model::state().word_list[1], MakeWord(0, 3));
+  EXPECT_EQ(model::state().puzzle_words[1], MakeWord(0, 3));
   EXPECT_TEXT(22, 3, " 1 Add Word ", kGrey, kBlue);  // 60 words
 }
 
 TEST_F(OptionsMenuTest, AnActiveSelectionShowsUnselectedWordsGrey) {
   SetWords({"CAT", "DOG", "EEL"});
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   Type("62\r");
   EXPECT_TRUE(RunMenu());
   int cyan = 0;
@@ -127,7 +127,7 @@ TEST_F(OptionsMenuTest, AnActiveSelectionShowsUnselectedWordsGrey) {
 
 TEST_F(OptionsMenuTest, AShorterValueLeavesNoDigitsOfALongerOne) {
   SetWords(WordsOf(30, 4));  // 120 letters
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   options::DrawFullPanel();
   s.selected_count = 1;
   s.selected_letters = 4;
@@ -149,14 +149,14 @@ TEST_F(OptionsMenuTest, WarningsBlinkRedOnRow19UntilAKey) {
       {"6", "             NO WORDS TO SELECT - PLEASE PRESS ANY KEY TO CONTINUE       "},
   };
   for (const Case& c : cases) {
-    frame::SetStartValues();
-    frame::CreateReset();
+    model::SetStartValues();
+    model::CreateReset();
     Type(c.keys);
     EXPECT_TRUE(RunMenu());
     EXPECT_TEXT(19, 2, c.warning, kRed + 16, kGrey);
     // One key closes the warning and the next pass brings the key hints back.
-    frame::SetStartValues();
-    frame::CreateReset();
+    model::SetStartValues();
+    model::CreateReset();
     rec.frames.clear();
     Type(c.keys);
     Key('x', 0.5);
@@ -172,7 +172,7 @@ TEST_F(OptionsMenuTest, DeletingTheLastWordWarnsAtOnce) {
   SetWords({"CAT"});
   Type("2cat\r");
   EXPECT_TRUE(RunMenu());
-  EXPECT_EQ(frame::state().word_count, 0);
+  EXPECT_EQ(model::state().word_count, 0);
   EXPECT_TEXT(19, 2, "              NO WORDS IN FILE", kRed + 16, kGrey);
   EXPECT_TEXT(6, 7, "   ", kBlack, kBlack);  // the panel was refreshed first
   EXPECT_TEXT(2, 67, " 0 ", kWhite, kBlue);
@@ -180,10 +180,10 @@ TEST_F(OptionsMenuTest, DeletingTheLastWordWarnsAtOnce) {
 
 TEST_F(OptionsMenuTest, EnterRunsThePuzzleAndComesBackToTheFullPanel) {
   SetWords({"CAT", "DOG", "HORSE"});
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   s.file_name = "PETS";
-  Key(kEnter);
-  Key(kEsc, 30);  // on the puzzle screen, long after the run
+  Key(terminal::kEnter);
+  Key(terminal::kEsc, 30);  // on the puzzle screen, long after the run
   Key('y', 0.5);
   EXPECT_TRUE(RunMenu());
   EXPECT_TRUE(EverShown(23, 22, " OK TO QUIT BACK TO MENU   (Y/N) ", kWhite, kRed));
@@ -204,14 +204,14 @@ TEST_F(OptionsMenuTest, SaveOnAnUnchangedListOnlyTellsSo) {
   SetWords({"CAT"});
   Type("5");
   EXPECT_TRUE(RunMenu());
-  EXPECT_EQ(rec.tones, (std::vector<ToneRecord>{{350, 1}}));
+  EXPECT_EQ(rec.tones, (std::vector<testing_support::ToneRecord>{{350, 1}}));
   EXPECT_TEXT(19, 2,
               " This file has not changed since it was last saved. Press any key to continue ",
               kBlack, kGrey);
 }
 
 TEST_F(OptionsMenuTest, ItemsGreyByTheirRules) {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   SetWords(WordsOf(31, 12));  // min_side 21, average 12: limit 363, 372 letters
   s.list_changed = 1;
   EXPECT_TRUE(RunMenu());
@@ -221,7 +221,7 @@ TEST_F(OptionsMenuTest, ItemsGreyByTheirRules) {
 
 TEST_F(OptionsMenuTest, TheSizeShownIsNeverBelowMinSide) {
   SetWords(WordsOf(10, 6));
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   s.grid_span = 5;  // side 6 below min_side 8
   EXPECT_TRUE(RunMenu());
   EXPECT_TEXT(23, 37, " 8", kWhite, kRed);
@@ -233,11 +233,11 @@ TEST_F(OptionsMenuTest, TheSizeShownIsNeverBelowMinSide) {
 }
 
 TEST_F(OptionsMenuTest, EscReturnsWithAbortFlagAndOtherKeysClearIt) {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   Type("1\x1b");  // an abandoned add leaves abort_flag 1 from the field
   EXPECT_TRUE(RunMenu());
   EXPECT_EQ(s.abort_flag, 0);
-  Key(kEsc);
+  Key(terminal::kEsc);
   EXPECT_FALSE(RunMenu());
   EXPECT_EQ(s.abort_flag, 1);
 }
@@ -245,11 +245,11 @@ TEST_F(OptionsMenuTest, EscReturnsWithAbortFlagAndOtherKeysClearIt) {
 TEST_F(OptionsMenuTest, OtherKeysAndF1AreIgnored) {
   SetWords({"CAT"});
   Type("7a0 ");
-  Extended(kScanF1);
-  Extended(kScanUp);
+  Extended(terminal::kScanF1);
+  Extended(terminal::kScanUp);
   EXPECT_TRUE(RunMenu());
   EXPECT_TRUE(rec.tones.empty());
-  EXPECT_EQ(frame::state().word_count, 1);
+  EXPECT_EQ(model::state().word_count, 1);
   EXPECT_TEXT(19, 7, " <ESC> - QUIT ", kWhite, kRed);
   EXPECT_EQ(ActivePage(), 0);
 }
@@ -282,10 +282,10 @@ TEST_F(OptionsMenuTest, AClickOnAKeyHintOrAnItemIsItsKey) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shows);
-    frame::SetStartValues();
-    frame::CreateReset();
+    model::SetStartValues();
+    model::CreateReset();
     // A little later, as a hand would: the menu arms F1 once its first pass is done.
-    rec.Mouse(MouseAction::kPress, c.row, c.col, 0.1);
+    rec.Mouse(terminal::MouseAction::kPress, c.row, c.col, 0.1);
     EXPECT_TRUE(RunMenu());
     EXPECT_EQ(testing_support::TextAt(c.page, c.at_row, c.at_col, static_cast<int>(c.shows.size())),
               c.shows);
@@ -293,26 +293,26 @@ TEST_F(OptionsMenuTest, AClickOnAKeyHintOrAnItemIsItsKey) {
 }
 
 TEST_F(OptionsMenuTest, ClicksElsewhereDoNothingAndTheEscHintLeaves) {
-  rec.Mouse(MouseAction::kPress, 19, 45);  // " 1 to 6 Options " stands for no key
-  rec.Mouse(MouseAction::kPress, 22, 16);  // between two items
-  rec.Mouse(MouseAction::kPress, 10, 10);
+  rec.Mouse(terminal::MouseAction::kPress, 19, 45);  // " 1 to 6 Options " stands for no key
+  rec.Mouse(terminal::MouseAction::kPress, 22, 16);  // between two items
+  rec.Mouse(terminal::MouseAction::kPress, 10, 10);
   EXPECT_TRUE(RunMenu());
   EXPECT_TEXT(19, 7, " <ESC> - QUIT ", kWhite, kRed);
   EXPECT_EQ(ActivePage(), 0);
-  rec.Mouse(MouseAction::kPress, 19, 8);
+  rec.Mouse(terminal::MouseAction::kPress, 19, 8);
   EXPECT_FALSE(RunMenu());
-  EXPECT_EQ(frame::state().abort_flag, 1);
+  EXPECT_EQ(model::state().abort_flag, 1);
 }
 
 TEST_F(OptionsMenuTest, QuestionsAndEntriesTakeNoClicks) {
   SetWords({"CAT", "DOG", "HORSE"});
-  rec.Mouse(MouseAction::kPress, 22, 50);  // 4 Disguise: Y/N
-  rec.Mouse(MouseAction::kPress, 19, 8);   // where <ESC> stood, an answer as a key
+  rec.Mouse(terminal::MouseAction::kPress, 22, 50);  // 4 Disguise: Y/N
+  rec.Mouse(terminal::MouseAction::kPress, 19, 8);   // where <ESC> stood, an answer as a key
   EXPECT_TRUE(RunMenu());
   EXPECT_TEXT(22, 47, "Enter  Y/N", kWhite, kRed);
   Type("n");
-  rec.Mouse(MouseAction::kPress, 22, 35);  // 3 Adjust Size: a number typed in
-  rec.Mouse(MouseAction::kPress, 22, 35);  // the digit 3 would go into the field
+  rec.Mouse(terminal::MouseAction::kPress, 22, 35);  // 3 Adjust Size: a number typed in
+  rec.Mouse(terminal::MouseAction::kPress, 22, 35);  // the digit 3 would go into the field
   EXPECT_TRUE(RunMenu());
   EXPECT_TEXT(23, 37, "  ", kWhite, kBlack);
 }

@@ -7,7 +7,7 @@
 
 #include "console/random.h"
 #include "console/screen.h"
-#include "frame/state.h"
+#include "model/state.h"
 #include "options/word_entry.h"
 #include "options/word_lists.h"
 
@@ -28,9 +28,9 @@ class SelectWordsTest : public OptionsTest {
 
 TEST_F(SelectWordsTest, EscEmptyOrTheFullCountSelectsAllInListOrder) {
   for (const char* keys : {"\x1b", "\r", "3\r", "03\r"}) {
-    frame::SetStartValues();
+    model::SetStartValues();
     SetWords({"DOG", "CAT", "HORSE"});
-    frame::ProgramState& s = frame::state();
+    model::ProgramState& s = model::state();
     s.puzzle_words[1] = "OLD";
     s.puzzle_words[4] = "STALE";
     s.grid_span = 11;
@@ -46,7 +46,7 @@ TEST_F(SelectWordsTest, EscEmptyOrTheFullCountSelectsAllInListOrder) {
     EXPECT_EQ(s.selected_letters, 11) << keys;
     EXPECT_EQ(s.grid_span, 5) << keys;
     EXPECT_EQ(s.list_changed, 0) << keys;
-    EXPECT_EQ(rec.tones.back(), (ToneRecord{400, 1})) << keys;
+    EXPECT_EQ(rec.tones.back(), (testing_support::ToneRecord{400, 1})) << keys;
   }
   EXPECT_TEXT(19, 4, "Enter the number of words you wish the computer to select. <ESC> to ABORT",
               kBlack, kGrey);
@@ -55,8 +55,8 @@ TEST_F(SelectWordsTest, EscEmptyOrTheFullCountSelectsAllInListOrder) {
 
 TEST_F(SelectWordsTest, AWordAddedAfterSelectingAllIsNotSelected) {
   SetWords({"CAT", "DOG"});
-  frame::ProgramState& s = frame::state();
-  Key(kEsc);
+  model::ProgramState& s = model::state();
+  Key(terminal::kEsc);
   Type("eel\r");
   EXPECT_FALSE(RunSelect());
   EXPECT_FALSE(RunScript([] { options::AddWord(); }));
@@ -67,10 +67,10 @@ TEST_F(SelectWordsTest, AWordAddedAfterSelectingAllIsNotSelected) {
 
 TEST_F(SelectWordsTest, ZeroOrTooManyAsksAgainWith600Hz) {
   SetWords({"CAT", "DOG", "EEL"});
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   Type("0\r00\r4\r:\r");
   EXPECT_TRUE(RunSelect());  // still asking
-  EXPECT_EQ(rec.tones, (std::vector<ToneRecord>(4, {600, 1})));
+  EXPECT_EQ(rec.tones, (std::vector<testing_support::ToneRecord>(4, {600, 1})));
   EXPECT_EQ(s.selection_active, 0);
   EXPECT_TEXT(22, 69, "ENTER No.", kWhite, kRed);
   EXPECT_TEXT(23, 72, "  ", kWhite, kBlack);
@@ -78,7 +78,7 @@ TEST_F(SelectWordsTest, ZeroOrTooManyAsksAgainWith600Hz) {
 
 TEST_F(SelectWordsTest, ARandomSubsetWithItsFigures) {
   SetWords(WordsOfLengths({3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   s.puzzle_words[9] = "STALE";
   Type("4\r");
   EXPECT_FALSE(RunSelect());
@@ -112,7 +112,7 @@ std::map<std::set<std::string>, int> Tally(const std::vector<std::string>& words
     SetWords(words);
     console::SeedRandom(static_cast<std::uint32_t>(seed));
     options::DrawRandomSelection(count);
-    const frame::ProgramState& s = frame::state();
+    const model::ProgramState& s = model::state();
     std::set<std::string> subset(s.puzzle_words.begin() + 1, s.puzzle_words.begin() + count + 1);
     EXPECT_EQ(static_cast<int>(subset.size()), count) << "a word drawn twice, seed " << seed;
     ++seen[subset];

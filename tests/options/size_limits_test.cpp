@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "console/screen.h"
-#include "frame/sizes.h"
-#include "frame/state.h"
+#include "model/sizes.h"
+#include "model/state.h"
 #include "options/word_lists.h"
 
 namespace {
@@ -44,9 +44,9 @@ TEST(ComputeSizesTest, WorkedValuesRulesAndClamps) {
       {"min above 21 becomes 21", Same(40, 12), 20, 21},
   };
   for (const Case& c : cases) {
-    frame::SetStartValues();
+    model::SetStartValues();
     SetWords(WordsOfLengths(c.lengths));
-    const frame::ProgramState& s = frame::state();
+    const model::ProgramState& s = model::state();
     EXPECT_EQ(s.grid_span, c.grid_span) << c.what;
     EXPECT_EQ(s.min_side, c.min_side) << c.what;
     EXPECT_GE(s.grid_span + 1, s.min_side) << c.what;
@@ -54,27 +54,27 @@ TEST(ComputeSizesTest, WorkedValuesRulesAndClamps) {
 }
 
 TEST(ComputeSizesTest, SetsTheTotalsFromThePuzzleWordsOnly) {
-  frame::SetStartValues();
-  frame::ProgramState& s = frame::state();
+  model::SetStartValues();
+  model::ProgramState& s = model::state();
   s.word_list[1] = "ELEPHANTINE";
   s.word_count = 1;
   s.puzzle_words[1] = "CAT";
   s.puzzle_words[2] = "HORSE";
   s.puzzle_words[3] = "STALE";  // beyond selected_count
   s.selected_count = 2;
-  frame::ComputeSizes();
+  model::ComputeSizes();
   EXPECT_EQ(s.max_word_len, 5);
   EXPECT_EQ(s.selected_letters, 8);
   EXPECT_FLOAT_EQ(s.average_len, 4.0f);
 }
 
 TEST(ComputeSizesTest, NothingSelectedZeroesSpanAndMinOnly) {
-  frame::SetStartValues();
+  model::SetStartValues();
   SetWords(WordsOf(4, 9));
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   s.grid_side = 14;
   s.selected_count = 0;
-  frame::ComputeSizes();
+  model::ComputeSizes();
   EXPECT_EQ(s.min_side, 0);
   EXPECT_EQ(s.grid_span, 0);
   EXPECT_EQ(s.max_word_len, 9);
@@ -101,10 +101,10 @@ TEST(LetterLimitTest, Boundaries) {
       {12.0f, 363},
   };
   for (const Case& c : cases) {
-    frame::SetStartValues();
-    frame::state().average_len = c.average;
-    frame::SetLetterLimit();
-    EXPECT_EQ(frame::state().letter_limit, c.limit) << c.average;
+    model::SetStartValues();
+    model::state().average_len = c.average;
+    model::SetLetterLimit();
+    EXPECT_EQ(model::state().letter_limit, c.limit) << c.average;
   }
 }
 
@@ -123,17 +123,17 @@ class ResizeTest : public OptionsTest {};
 
 TEST_F(ResizeTest, RefusesOutOfRangeEntriesWith600HzAndReads07As7) {
   SetWords(WordsOf(3, 4));  // min_side 4, default side 6
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   ASSERT_EQ(s.grid_span, 5);
   for (const char* typed : {"0", "00", "22", "3", ":"}) {
     Type(typed);
-    Key(kEnter);
+    Key(terminal::kEnter);
   }
   Type("07");
-  Key(kEnter);
+  Key(terminal::kEnter);
   EXPECT_FALSE(RunScript([] { options::ResizeDialog(); }));
   EXPECT_EQ(ToneHz(), (std::vector<int>{600, 600, 600, 600, 600}));
-  for (const ToneRecord& t : rec.tones) EXPECT_EQ(t.ticks, 1);
+  for (const testing_support::ToneRecord& t : rec.tones) EXPECT_EQ(t.ticks, 1);
   EXPECT_EQ(s.grid_span, 6);
   EXPECT_EQ(s.grid_side, 7);
   EXPECT_TEXT(19, 7, "Enter a number between 4 and 21 to RESIZE the puzzle. <ESC> to ABORT", kBlack,
@@ -154,18 +154,18 @@ TEST_F(ResizeTest, TheLongestWordIsTheSmallestSideAccepted) {
       {true, "5", "Enter a number between 0 and 21 to"},
   };
   for (const Case& c : cases) {
-    frame::SetStartValues();
+    model::SetStartValues();
     rec.tones.clear();
     SetWords(WordsOfLengths({12, 3}));
-    frame::ProgramState& s = frame::state();
+    model::ProgramState& s = model::state();
     if (c.nothing_selected) {
       s.selected_count = 0;
-      frame::ComputeSizes();  // min_side 0, max_word_len kept at 12
+      model::ComputeSizes();  // min_side 0, max_word_len kept at 12
     }
     Type(c.too_small);
-    Key(kEnter);
+    Key(terminal::kEnter);
     Type("12");
-    Key(kEnter);
+    Key(terminal::kEnter);
     EXPECT_FALSE(RunScript([] { options::ResizeDialog(); })) << c.prompt;
     EXPECT_EQ(ToneHz(), std::vector<int>{600}) << c.prompt;
     EXPECT_EQ(s.grid_side, 12) << c.prompt;
@@ -175,26 +175,26 @@ TEST_F(ResizeTest, TheLongestWordIsTheSmallestSideAccepted) {
 }
 
 TEST_F(ResizeTest, EscOrAnEmptyEntryLeavesTheSizeAlone) {
-  for (char key : {kEsc, kEnter}) {
-    frame::SetStartValues();
+  for (char key : {terminal::kEsc, terminal::kEnter}) {
+    model::SetStartValues();
     SetWords(WordsOf(10, 6));
     Type("1");
-    Key(kBackspace);
+    Key(terminal::kBackspace);
     Key(key);
     EXPECT_FALSE(RunScript([] { options::ResizeDialog(); }));
-    EXPECT_EQ(frame::state().grid_span, 9);
-    EXPECT_EQ(frame::state().abort_flag, 1);
+    EXPECT_EQ(model::state().grid_span, 9);
+    EXPECT_EQ(model::state().abort_flag, 1);
   }
   EXPECT_TRUE(rec.tones.empty());
 }
 
 TEST_F(ResizeTest, MinSide21RefusesAndWaitsForAKey) {
   SetWords(WordsOf(31, 12));
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   Type("5");
   EXPECT_FALSE(RunScript([] { options::ResizeDialog(); }));
   EXPECT_TRUE(rec.script_done());
-  EXPECT_EQ(rec.tones, (std::vector<ToneRecord>{{350, 1}}));
+  EXPECT_EQ(rec.tones, (std::vector<testing_support::ToneRecord>{{350, 1}}));
   EXPECT_TEXT(19, 12, " Too too many words to resize puzzle, Please press any key ", kBlack, kGrey);
   EXPECT_EQ(s.grid_span, 20);
   EXPECT_EQ(s.entry_text, "");  // no entry field ran

@@ -3,8 +3,8 @@
 #include "options/word_entry.h"
 
 #include "console/screen.h"
-#include "frame/sizes.h"
-#include "frame/state.h"
+#include "model/sizes.h"
+#include "model/state.h"
 #include "options/word_lists.h"
 
 namespace {
@@ -29,9 +29,9 @@ class AddWordTest : public OptionsTest {
 
 TEST_F(AddWordTest, AcceptedWordJoinsBothListsAndTheSizesFollow) {
   SetWords({"CAT", "DOG"});
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   Type("horse");
-  Key(kEnter, 0.5);
+  Key(terminal::kEnter, 0.5);
   EXPECT_FALSE(RunAdd());
   EXPECT_EQ(s.word_count, 3);
   EXPECT_EQ(s.word_list[3], "HORSE");
@@ -51,9 +51,9 @@ TEST_F(AddWordTest, AcceptedWordJoinsBothListsAndTheSizesFollow) {
 
 TEST_F(AddWordTest, The60thWordIsAcceptedAndThe61stRefusedBeforeTyping) {
   SetWords(WordsOf(59, 3));
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   Type("ZZZZ");
-  Key(kEnter);
+  Key(terminal::kEnter);
   EXPECT_FALSE(RunAdd());
   EXPECT_EQ(s.word_count, 60);
   EXPECT_EQ(s.word_list[60], "ZZZZ");
@@ -61,7 +61,7 @@ TEST_F(AddWordTest, The60thWordIsAcceptedAndThe61stRefusedBeforeTyping) {
   Type("Q");  // any key closes the message; it is not typed into a field
   EXPECT_FALSE(RunAdd());
   EXPECT_TRUE(rec.script_done());
-  EXPECT_EQ(rec.tones, (std::vector<ToneRecord>{{350, 1}}));
+  EXPECT_EQ(rec.tones, (std::vector<testing_support::ToneRecord>{{350, 1}}));
   EXPECT_TEXT(19, 10, " I am sorry but 60 words is the maximum, Please press any key ", kBlack,
               kGrey);
   EXPECT_EQ(s.word_count, 60);
@@ -75,18 +75,18 @@ TEST_F(AddWordTest, AWordIsAcceptedUnderTheLimitEvenIfItGoesBeyondIt) {
   lengths.insert(lengths.end(), 12, 7);
   lengths.insert(lengths.end(), 6, 6);
   SetWords(WordsOfLengths(lengths));
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   ASSERT_EQ(s.word_letters, 440);
   ASSERT_EQ(s.letter_limit, 445);
   Type("ABCDEFGHIJKL");
-  Key(kEnter);
+  Key(terminal::kEnter);
   EXPECT_FALSE(RunAdd());
   EXPECT_EQ(s.word_letters, 452);
   EXPECT_EQ(s.selected_letters, 452);
 
   Type(" ");
   EXPECT_FALSE(RunAdd());
-  EXPECT_EQ(rec.tones, (std::vector<ToneRecord>{{350, 1}}));
+  EXPECT_EQ(rec.tones, (std::vector<testing_support::ToneRecord>{{350, 1}}));
   EXPECT_TEXT(19, 10, " I am sorry but the puzzle is at maximum, Please press any key ", kBlack,
               kGrey);
   EXPECT_EQ(s.word_count, 59);
@@ -97,13 +97,13 @@ TEST_F(AddWordTest, EitherTotalAtTheLimitRefuses) {
     int word_letters, selected_letters;
   } cases[] = {{445, 100}, {100, 445}, {500, 500}};
   for (const Case& c : cases) {
-    frame::SetStartValues();
+    model::SetStartValues();
     SetWords({"CAT"});
-    frame::ProgramState& s = frame::state();
+    model::ProgramState& s = model::state();
     s.letter_limit = 445;
     s.word_letters = c.word_letters;
     s.selected_letters = c.selected_letters;
-    Key(kEnter);
+    Key(terminal::kEnter);
     EXPECT_FALSE(RunAdd());
     EXPECT_EQ(s.word_count, 1) << c.word_letters << " " << c.selected_letters;
     EXPECT_TEXT(19, 10, " I am sorry but the puzzle is at maximum", kBlack, kGrey);
@@ -112,9 +112,9 @@ TEST_F(AddWordTest, EitherTotalAtTheLimitRefuses) {
 
 TEST_F(AddWordTest, AShortWordIsRefusedForASecondAndThePromptReturns) {
   SetWords({"CAT"});
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   Type("ox");
-  Key(kEnter);
+  Key(terminal::kEnter);
   double before = rec.Now();
   EXPECT_TRUE(RunAdd());  // back in the entry field, waiting
   EXPECT_EQ(ToneHz(), std::vector<int>{350});
@@ -129,13 +129,13 @@ TEST_F(AddWordTest, AShortWordIsRefusedForASecondAndThePromptReturns) {
 
 TEST_F(AddWordTest, AShortDuplicateGetsBothMessages) {
   SetWords({"CAT"});
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   s.word_list[2] = "OX";  // put in directly: neither adding nor loading lets it in
   s.word_count = 2;
   Type("ox");
-  Key(kEnter);
+  Key(terminal::kEnter);
   Type("cat");
-  Key(kEnter);
+  Key(terminal::kEnter);
   EXPECT_TRUE(RunAdd());
   EXPECT_EQ(ToneHz(), (std::vector<int>{350, 300, 300}));
   EXPECT_TRUE(EverShown(23, 3, " Min 3 chars ", kBlue + 16, kGrey));
@@ -144,17 +144,17 @@ TEST_F(AddWordTest, AShortDuplicateGetsBothMessages) {
 }
 
 TEST_F(AddWordTest, EscOrAnEmptyEntryChangesNothing) {
-  for (char key : {kEsc, kEnter}) {
-    frame::SetStartValues();
+  for (char key : {terminal::kEsc, terminal::kEnter}) {
+    model::SetStartValues();
     SetWords({"CAT"});
     Type("do");
-    if (key == kEnter) {
-      Key(kBackspace);
-      Key(kBackspace);
+    if (key == terminal::kEnter) {
+      Key(terminal::kBackspace);
+      Key(terminal::kBackspace);
     }
     Key(key);
     EXPECT_FALSE(RunAdd());
-    frame::ProgramState& s = frame::state();
+    model::ProgramState& s = model::state();
     EXPECT_EQ(s.word_count, 1);
     EXPECT_EQ(s.list_changed, 0);
     EXPECT_EQ(s.panel_refresh, 0);
@@ -165,15 +165,15 @@ TEST_F(AddWordTest, EscOrAnEmptyEntryChangesNothing) {
 
 TEST_F(AddWordTest, WithASelectionActiveANewWordIsNotSelected) {
   SetWords({"CAT", "DOG", "EEL"});
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   s.selection_active = 1;
   s.puzzle_words = {};
   s.puzzle_words[1] = "DOG";
   s.selected_count = 1;
-  frame::ComputeSizes();
+  model::ComputeSizes();
   s.grid_span = 9;  // a side chosen by a resize is replaced by the default
   Type("goat");
-  Key(kEnter);
+  Key(terminal::kEnter);
   EXPECT_FALSE(RunAdd());
   EXPECT_EQ(s.word_count, 4);
   EXPECT_EQ(s.word_letters, 13);
@@ -190,18 +190,18 @@ class DeleteWordTest : public OptionsTest {
   }
   void Delete(const char* word) {
     Type(word);
-    Key(kEnter);
+    Key(terminal::kEnter);
     EXPECT_FALSE(RunDelete()) << word;
   }
 };
 
 TEST_F(DeleteWordTest, TheLastEntryMovesIntoTheFreedPlace) {
   SetWords({"ANT", "BEE", "COW", "DOE"});
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   Delete("bee");
   EXPECT_EQ(s.word_count, 3);
   EXPECT_EQ(s.selected_count, 3);
-  for (const frame::TextList* list : {&s.word_list, &s.puzzle_words}) {
+  for (const model::TextList* list : {&s.word_list, &s.puzzle_words}) {
     EXPECT_EQ((*list)[1], "ANT");
     EXPECT_EQ((*list)[2], "DOE");
     EXPECT_EQ((*list)[3], "COW");
@@ -221,14 +221,14 @@ TEST_F(DeleteWordTest, TheLastEntryMovesIntoTheFreedPlace) {
 
 TEST_F(DeleteWordTest, WithASelectionASelectedWordLeavesBothLists) {
   SetWords({"ANT", "BEE", "COW", "DOE"});
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   s.selection_active = 1;
   s.puzzle_words = {};
   s.puzzle_words[1] = "DOE";
   s.puzzle_words[2] = "ANT";
   s.puzzle_words[3] = "COW";
   s.selected_count = 3;
-  frame::ComputeSizes();
+  model::ComputeSizes();
 
   Delete("DOE");
   EXPECT_EQ(s.word_list[4], "");
@@ -248,11 +248,11 @@ TEST_F(DeleteWordTest, WithASelectionASelectedWordLeavesBothLists) {
 
 TEST_F(DeleteWordTest, DeletingTheLastSelectedWordZeroesSpanAndMin) {
   SetWords({"CAT", "HORSE"});
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   s.selection_active = 1;
   s.puzzle_words[2] = "";
   s.selected_count = 1;
-  frame::ComputeSizes();
+  model::ComputeSizes();
   float average = s.average_len;
   Delete("CAT");
   EXPECT_EQ(s.selected_count, 0);
@@ -266,12 +266,12 @@ TEST_F(DeleteWordTest, DeletingTheLastSelectedWordZeroesSpanAndMin) {
 
 TEST_F(DeleteWordTest, AWordNotInTheListIsReportedAndAskedAgain) {
   SetWords({"CAT"});
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   Type("dog");
-  Key(kEnter);
+  Key(terminal::kEnter);
   double before = rec.Now();
   EXPECT_TRUE(RunDelete());
-  EXPECT_EQ(rec.tones, (std::vector<ToneRecord>{{300, 1}}));
+  EXPECT_EQ(rec.tones, (std::vector<testing_support::ToneRecord>{{300, 1}}));
   // Blinking blue on white, which only the low bits of shows as on grey.
   EXPECT_TRUE(EverShown(23, 17, " NOT found! ", kBlue + 16, kWhite));
   EXPECT_EQ(console::Attribute(kBlue + 16, kWhite), console::Attribute(kBlue + 16, kGrey));
@@ -287,9 +287,9 @@ TEST_F(DeleteWordTest, AWordNotInTheListIsReportedAndAskedAgain) {
 TEST_F(DeleteWordTest, EscLeavesTheListAndClearsTheField) {
   SetWords({"CAT"});
   Type("ca");
-  Key(kEsc);
+  Key(terminal::kEsc);
   EXPECT_FALSE(RunDelete());
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   EXPECT_EQ(s.word_count, 1);
   EXPECT_EQ(s.list_changed, 0);
   EXPECT_EQ(s.panel_refresh, 0);

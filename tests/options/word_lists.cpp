@@ -2,8 +2,8 @@
 #include "options/word_lists.h"
 
 #include "console/screen.h"
-#include "frame/sizes.h"
-#include "frame/state.h"
+#include "model/sizes.h"
+#include "model/state.h"
 
 namespace options_test {
 
@@ -24,7 +24,7 @@ std::vector<std::string> WordsOf(int count, int len) {
 }
 
 void SetWords(const std::vector<std::string>& words) {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   s.word_list.fill("");
   s.puzzle_words.fill("");
   s.word_count = s.selected_count = static_cast<int>(words.size());
@@ -35,11 +35,11 @@ void SetWords(const std::vector<std::string>& words) {
   }
   s.selected_letters = s.word_letters;
   s.selection_active = 0;
-  frame::ComputeSizes();
-  frame::SetLetterLimit();
+  model::ComputeSizes();
+  model::SetLetterLimit();
 }
 
-void RecordingBackend::Present(const console::Page& page, const console::CursorState& cursor) {
+void RecordingBackend::Present(const terminal::Page& page, const terminal::CursorState& cursor) {
   ScriptedBackend::Present(page, cursor);
   frames.push_back(page);
 }
@@ -51,10 +51,10 @@ void OptionsTest::SetUp() {
 
 bool OptionsTest::EverShown(int row, int col, std::string_view text, int fg, int bg) const {
   auto attr = static_cast<unsigned char>(console::Attribute(fg, bg));
-  for (const console::Page& page : rec.frames) {
+  for (const terminal::Page& page : rec.frames) {
     bool same = true;
     for (size_t i = 0; i < text.size() && same; ++i) {
-      const console::Cell& cell = page[row - 1][col - 1 + i];
+      const terminal::Cell& cell = page[row - 1][col - 1 + i];
       same = cell.ch == static_cast<unsigned char>(text[i]) && cell.attr == attr;
     }
     if (same) return true;
@@ -64,7 +64,7 @@ bool OptionsTest::EverShown(int row, int col, std::string_view text, int fg, int
 
 std::vector<int> OptionsTest::ToneHz() const {
   std::vector<int> hz;
-  for (const console::ToneRecord& t : rec.tones) hz.push_back(t.hz);
+  for (const testing_support::ToneRecord& t : rec.tones) hz.push_back(t.hz);
   return hz;
 }
 

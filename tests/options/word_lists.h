@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "console/scripted.h"
 #include "support/screen_test.h"
+#include "support/scripted.h"
 
 namespace options_test {
 
@@ -23,10 +23,10 @@ std::vector<std::string> WordsOf(int count, int len);
 void SetWords(const std::vector<std::string>& words);
 
 // The scripted backend with a record of every frame presented.
-class RecordingBackend : public console::ScriptedBackend {
+class RecordingBackend : public testing_support::ScriptedBackend {
  public:
-  void Present(const console::Page& page, const console::CursorState& cursor) override;
-  std::vector<console::Page> frames;
+  void Present(const terminal::Page& page, const terminal::CursorState& cursor) override;
+  std::vector<terminal::Page> frames;
 };
 
 // Screen tests whose backend records its frames.

@@ -3,7 +3,7 @@
 
 #include "console/random.h"
 #include "console/screen.h"
-#include "frame/state.h"
+#include "model/state.h"
 #include "play/puzzle_fixture.h"
 #include "play/puzzle_screen.h"
 
@@ -22,7 +22,7 @@ class CheatTest : public PuzzleTest {
   // Checks every filler cell of the grid: it shows shown (its own letter when shown
   // is 0) in fg on bg.
   void ExpectFillerCells(char shown, int fg, int bg) {
-    frame::ProgramState& s = frame::state();
+    model::ProgramState& s = model::state();
     for (int r = 0; r <= s.grid_span; ++r) {
       for (int c = 0; c <= s.grid_span; ++c) {
         if (s.filler_mark[s.grid_top + r][s.grid_left + c] != 46) continue;
@@ -36,7 +36,7 @@ class CheatTest : public PuzzleTest {
 TEST_F(CheatTest, MarksOnlyFillerCells) {
   Play("DD RR\r");   // DOG found
   Play("UULL RRR");  // T A B q highlighted, the q a filler cell
-  Extended(kScanF8, 0.5);
+  Extended(terminal::kScanF8, 0.5);
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
   ASSERT_EQ(backend.tones.size(), 5u);
   EXPECT_GE(backend.tones.back().hz, 100);
@@ -54,9 +54,9 @@ TEST_F(CheatTest, MarksOnlyFillerCells) {
 
 TEST_F(CheatTest, AKeyRepaintsTheFillerAndTheSelectionGoesOn) {
   Play("UU7 RRR");  // the cursor cannot move up: stays on T; T A B q highlighted
-  Extended(kScanF8, 0.5);
-  Extended(kScanUp);  // any key ends the cheat, an extended one too
-  Extended(kScanF8, 0.5);
+  Extended(terminal::kScanF8, 0.5);
+  Extended(terminal::kScanUp);  // any key ends the cheat, an extended one too
+  Extended(terminal::kScanF8, 0.5);
   Type("x");
   Play("\r");
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
@@ -66,16 +66,16 @@ TEST_F(CheatTest, AKeyRepaintsTheFillerAndTheSelectionGoesOn) {
   EXPECT_TRUE(Cursor().shown);
   // Both cheats played their tone; the selection TABQ was then evaluated as a miss.
   ASSERT_EQ(backend.tones.size(), 5u);
-  EXPECT_EQ(backend.tones[2], (ToneRecord{300, 1}));
-  EXPECT_EQ(backend.tones[3], (ToneRecord{90, 3}));
-  EXPECT_EQ(frame::state().cursor_row, RowOf(0));
+  EXPECT_EQ(backend.tones[2], (testing_support::ToneRecord{300, 1}));
+  EXPECT_EQ(backend.tones[3], (testing_support::ToneRecord{90, 3}));
+  EXPECT_EQ(model::state().cursor_row, RowOf(0));
 }
 
 class NoFillerTest : public PuzzleTest {};
 
 TEST_F(NoFillerTest, TheCheatShowsNoAsteriskButStillWaits) {
   SetUpPuzzle({"CAT", "ODE", "WET"}, {"CAT", "COW", "ODE", "WET"});
-  Extended(kScanF8);
+  Extended(terminal::kScanF8);
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
   EXPECT_EQ(backend.tones.size(), 1u);
   EXPECT_TRUE(Cells(0, 0, 0, 1, "CAT", kGreen, kBlack));
@@ -95,7 +95,7 @@ TEST_F(WellDoneTest, FanfareClearsTheSidesAndRainsUntilAKey) {
   Play(" RR\r");
   Key('x', 6.0);  // long after the fanfare: hundreds of letters fall
   EXPECT_FALSE(RunScript(play::RunPuzzleScreen));
-  const std::vector<ToneRecord>& t = backend.tones;
+  const std::vector<testing_support::ToneRecord>& t = backend.tones;
   ASSERT_EQ(t.size(), 4u + 27u);
   const int starts[] = {200, 100, 200, 300};
   const int steps[] = {75, 85, 60, 70};
@@ -123,7 +123,7 @@ TEST_F(WellDoneTest, FanfareClearsTheSidesAndRainsUntilAKey) {
   EXPECT_TEXT(9, 50, " WELL DONE ", colour, kBlack);
   EXPECT_TEXT(12, 46, "Please press any key", colour, kBlack);
   // Every grid cell, edges included, was rained on; nothing outside it was.
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   for (int row = 2; row <= 22; ++row) {
     for (int col = 1; col <= 41; ++col) {
       bool in_grid = row >= s.grid_top && row <= s.grid_bottom && col % 2 == 1 &&

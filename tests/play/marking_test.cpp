@@ -2,7 +2,7 @@
 #include "play/marking.h"
 
 #include "console/screen.h"
-#include "frame/state.h"
+#include "model/state.h"
 #include "play/puzzle_fixture.h"
 #include "play/puzzle_screen.h"
 
@@ -11,11 +11,12 @@ namespace {
 using namespace console;
 using testing_support::PuzzleTest;
 
-const std::vector<ToneRecord> kMatch = {{850, 2}, {80, 2}, {460, 2}};
-const std::vector<ToneRecord> kMiss = {{90, 3}, {40, 1}};
+const std::vector<testing_support::ToneRecord> kMatch = {{850, 2}, {80, 2}, {460, 2}};
+const std::vector<testing_support::ToneRecord> kMiss = {{90, 3}, {40, 1}};
 
-std::vector<ToneRecord> Tones(std::initializer_list<std::vector<ToneRecord>> parts) {
-  std::vector<ToneRecord> all;
+std::vector<testing_support::ToneRecord> Tones(
+    std::initializer_list<std::vector<testing_support::ToneRecord>> parts) {
+  std::vector<testing_support::ToneRecord> all;
   for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
   return all;
 }
@@ -32,7 +33,7 @@ TEST_F(MarkingTest, ForwardWordWinsOverTheBackwardOne) {
   // T A B reads TAB forwards and BAT backwards; both are listed.
   Play(" RR\r");
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   EXPECT_EQ(backend.tones, Tones({{{300, 1}}, kMatch}));
   EXPECT_EQ(s.matched_word, "TAB");
   EXPECT_EQ(s.words_to_find[5], "");
@@ -51,7 +52,7 @@ TEST_F(MarkingTest, SelectingFromTheLastLetterMatchesReversed) {
   // From the T of CAT upwards: TAC, read backwards CAT.
   Play("DDRRRR UU\r");
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
-  EXPECT_EQ(frame::state().matched_word, "CAT");
+  EXPECT_EQ(model::state().matched_word, "CAT");
   EXPECT_TEXT(11, 43, "CAT", kGrey, kBlack);
   EXPECT_TRUE(Cells(0, 4, 1, 0, "CAT", kBlack, kGrey));
   EXPECT_EQ(backend.tones, Tones({{{300, 1}}, kMatch}));
@@ -62,7 +63,7 @@ TEST_F(MarkingTest, AFoundWordNeverMatchesAgain) {
   Play("LL RR\r");  // DOG again
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
   EXPECT_EQ(backend.tones, Tones({{{300, 1}}, kMatch, {{300, 1}}, kMiss}));
-  EXPECT_EQ(frame::state().words_found, 1);
+  EXPECT_EQ(model::state().words_found, 1);
   EXPECT_TEXT(1, 63, "WORDS FOUND : 1 ", kWhite, kRed);
   EXPECT_TEXT(12, 43, "DOG", kGrey, kBlack);
   EXPECT_TRUE(Cells(2, 0, 0, 1, "DOG", kBlack, kGrey));
@@ -93,7 +94,7 @@ TEST_F(MarkingTest, AFoundLetterCrossedByAMissAndByAMatch) {
     for (const Run& run : c.runs) {
       EXPECT_TRUE(Cells(run.r, run.c, run.dr, run.dc, run.letters, run.fg, run.bg)) << c.keys;
     }
-    EXPECT_EQ(frame::state().words_found, c.found) << c.keys;
+    EXPECT_EQ(model::state().words_found, c.found) << c.keys;
   }
 }
 
@@ -101,7 +102,7 @@ TEST_F(MarkingTest, ACellOffTheLineWaitsUntilTheCursorIsBackOnIt) {
   Play(" RRD9");
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
   EXPECT_EQ(backend.tones, Tones({{{350, 1}}}));
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   EXPECT_EQ(s.sel_letters, "TABQ");
   EXPECT_EQ(s.sel_reversed, "QBAT");
   EXPECT_TRUE(Cells(0, 0, 0, 1, "TABQ", kWhite, kBlack));
@@ -110,7 +111,7 @@ TEST_F(MarkingTest, ACellOffTheLineWaitsUntilTheCursorIsBackOnIt) {
 }
 
 TEST_F(MarkingTest, ASecondCellNotNextToTheFirstIsRefused) {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   s.cursor_row = RowOf(0);
   s.cursor_col = ColOf(0);
   play::ExtendSelection();
@@ -121,7 +122,7 @@ TEST_F(MarkingTest, ASecondCellNotNextToTheFirstIsRefused) {
     s.cursor_row = RowOf(c.r);
     s.cursor_col = ColOf(c.c);
     play::ExtendSelection();
-    EXPECT_EQ(backend.tones.back(), (ToneRecord{250, 1}));
+    EXPECT_EQ(backend.tones.back(), (testing_support::ToneRecord{250, 1}));
     EXPECT_EQ(s.sel_count, 1);
   }
   EXPECT_EQ(backend.tones.size(), 3u);
@@ -137,7 +138,7 @@ TEST_F(MarkingTest, TwelveLettersAtMost) {
   Play(" " + std::string(13, 'R'));
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
   EXPECT_TRUE(backend.tones.empty());
-  EXPECT_EQ(frame::state().sel_letters, "ABCDEFGHIJKL");
+  EXPECT_EQ(model::state().sel_letters, "ABCDEFGHIJKL");
   EXPECT_TRUE(Cells(0, 0, 0, 1, "ABCDEFGHIJKL", kWhite, kBlack));
   EXPECT_TRUE(Cells(0, 12, 0, 1, "MN", kGreen, kBlack));
 
@@ -159,7 +160,7 @@ TEST_F(MarkingTest, EnterWithoutASelectionOnlySoundsTheMiss) {
 
 TEST_F(MarkingTest, ASelectionLeftByAnEarlierPuzzleDoesNotShapeTheNext) {
   // The last puzzle was left while marking: its last cell and step are still set.
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   s.sel_last_row = RowOf(0);
   s.sel_last_col = ColOf(0);
   s.sel_step_row = 0;

@@ -3,7 +3,7 @@
 #include "play/mouse_marking.h"
 
 #include "console/screen.h"
-#include "frame/state.h"
+#include "model/state.h"
 #include "play/puzzle_fixture.h"
 #include "play/puzzle_screen.h"
 
@@ -13,8 +13,8 @@ using namespace console;
 using testing_support::PuzzleTest;
 
 // Each outcome after the 300 Hz tone of the ENTER that ends a selection.
-const std::vector<ToneRecord> kMatch = {{300, 1}, {850, 2}, {80, 2}, {460, 2}};
-const std::vector<ToneRecord> kMiss = {{300, 1}, {90, 3}, {40, 1}};
+const std::vector<testing_support::ToneRecord> kMatch = {{300, 1}, {850, 2}, {80, 2}, {460, 2}};
+const std::vector<testing_support::ToneRecord> kMiss = {{300, 1}, {90, 3}, {40, 1}};
 
 class MouseMarkingTest : public PuzzleTest {
  protected:
@@ -23,15 +23,15 @@ class MouseMarkingTest : public PuzzleTest {
     SetUpAnimals();
   }
   // Reports at grid cell (r, c) of the animal puzzle.
-  void Press(int r, int c) { backend.Mouse(MouseAction::kPress, RowOf(r), ColOf(c)); }
-  void Drag(int r, int c) { backend.Mouse(MouseAction::kDrag, RowOf(r), ColOf(c)); }
-  void Release(int r, int c) { backend.Mouse(MouseAction::kRelease, RowOf(r), ColOf(c)); }
+  void Press(int r, int c) { backend.Mouse(terminal::MouseAction::kPress, RowOf(r), ColOf(c)); }
+  void Drag(int r, int c) { backend.Mouse(terminal::MouseAction::kDrag, RowOf(r), ColOf(c)); }
+  void Release(int r, int c) { backend.Mouse(terminal::MouseAction::kRelease, RowOf(r), ColOf(c)); }
   void Click(int r, int c) {
     Press(r, c);
     Release(r, c);
   }
   bool CursorOn(int r, int c) const {
-    const frame::ProgramState& s = frame::state();
+    const model::ProgramState& s = model::state();
     return s.cursor_row == RowOf(r) && s.cursor_col == ColOf(c);
   }
 };
@@ -52,7 +52,7 @@ TEST_F(MouseMarkingTest, APressAndADragStepAlongEveryDirection) {
     Press(2, 2);
     Drag(2 + 2 * c.dr, 2 + 2 * c.dc);
     EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
-    const frame::ProgramState& s = frame::state();
+    const model::ProgramState& s = model::state();
     EXPECT_EQ(s.sel_letters, c.letters);
     EXPECT_EQ(s.marking, 1);
     EXPECT_TRUE(Cells(2, 2, c.dr, c.dc, c.letters, kWhite, kBlack));
@@ -70,13 +70,13 @@ TEST_F(MouseMarkingTest, ADragAndAFastDragFindWordsOnRelease) {
   Drag(2, 2);
   Release(2, 2);
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
-  std::vector<ToneRecord> both = kMatch;
+  std::vector<testing_support::ToneRecord> both = kMatch;
   both.insert(both.end(), kMatch.begin(), kMatch.end());
   EXPECT_EQ(backend.tones, both);
-  EXPECT_EQ(frame::state().words_found, 2);
+  EXPECT_EQ(model::state().words_found, 2);
   EXPECT_TRUE(Cells(0, 0, 0, 1, "TAB", kBlack, kGrey));
   EXPECT_TRUE(Cells(2, 0, 0, 1, "DOG", kBlack, kGrey));
-  EXPECT_EQ(frame::state().marking, 0);
+  EXPECT_EQ(model::state().marking, 0);
 }
 
 TEST_F(MouseMarkingTest, ReportsOffTheLineAreIgnoredWithoutATone) {
@@ -89,13 +89,13 @@ TEST_F(MouseMarkingTest, ReportsOffTheLineAreIgnoredWithoutATone) {
   Release(0, 2);
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
   EXPECT_EQ(backend.tones, kMatch);
-  EXPECT_EQ(frame::state().matched_word, "TAB");
+  EXPECT_EQ(model::state().matched_word, "TAB");
 }
 
 TEST_F(MouseMarkingTest, AClickLeavesTheSelectionOpenAndASecondClickChecksIt) {
   Click(0, 4);  // C
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
-  EXPECT_EQ(frame::state().marking, 1);
+  EXPECT_EQ(model::state().marking, 1);
   EXPECT_TRUE(Cells(0, 4, 0, 0, "C", kWhite, kBlack));
   EXPECT_TRUE(backend.tones.empty());
 
@@ -105,7 +105,7 @@ TEST_F(MouseMarkingTest, AClickLeavesTheSelectionOpenAndASecondClickChecksIt) {
   Click(2, 4);  // the T: CAT
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
   EXPECT_EQ(backend.tones, kMatch);
-  EXPECT_EQ(frame::state().matched_word, "CAT");
+  EXPECT_EQ(model::state().matched_word, "CAT");
   EXPECT_TRUE(Cells(0, 4, 1, 0, "CAT", kBlack, kGrey));
 }
 
@@ -118,7 +118,7 @@ TEST_F(MouseMarkingTest, ASecondClickOnTheFirstLetterOrOffTheLineIsAMiss) {
     Click(r, 2 * r);  // the T again, or a cell on no line from it
     EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
     EXPECT_EQ(backend.tones, kMiss);
-    EXPECT_EQ(frame::state().marking, 0);
+    EXPECT_EQ(model::state().marking, 0);
     EXPECT_TRUE(Cells(0, 0, 0, 0, "T", kGreen, kBlack));
   }
 }
@@ -129,12 +129,12 @@ TEST_F(MouseMarkingTest, KeysAndTheMouseShareOneSelection) {
   Play(" LD");   // from the B: A, then a turn that leaves the cursor off the line
   Click(0, 0);   // stepped on from the A added last: BAT
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
-  std::vector<ToneRecord> want = kMatch;
+  std::vector<testing_support::ToneRecord> want = kMatch;
   want.push_back({350, 1});
   want.insert(want.end(), kMatch.begin(), kMatch.end());
   EXPECT_EQ(backend.tones, want);
-  EXPECT_EQ(frame::state().words_found, 2);
-  EXPECT_EQ(frame::state().matched_word, "BAT");
+  EXPECT_EQ(model::state().words_found, 2);
+  EXPECT_EQ(model::state().matched_word, "BAT");
   EXPECT_TRUE(CursorOn(0, 0));
 }
 
@@ -144,7 +144,7 @@ TEST_F(MouseMarkingTest, ASelectionStopsAtTwelveLettersWhileTheCursorGoesOn) {
   Press(0, 0);
   Drag(0, 13);
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
-  const frame::ProgramState& s = frame::state();
+  const model::ProgramState& s = model::state();
   EXPECT_EQ(s.sel_letters, "ABCDEFGHIJKL");
   EXPECT_TRUE(Cells(0, 12, 0, 1, "MN", kGreen, kBlack));
   EXPECT_TRUE(CursorOn(0, 13));
@@ -152,15 +152,15 @@ TEST_F(MouseMarkingTest, ASelectionStopsAtTwelveLettersWhileTheCursorGoesOn) {
 }
 
 TEST_F(MouseMarkingTest, PressesOffTheLettersAndLateReleasesDoNothing) {
-  backend.Mouse(MouseAction::kPress, RowOf(0), ColOf(0) + 1);  // between two letters
-  backend.Mouse(MouseAction::kPress, RowOf(0), 60);            // on the list of words
+  backend.Mouse(terminal::MouseAction::kPress, RowOf(0), ColOf(0) + 1);  // between two letters
+  backend.Mouse(terminal::MouseAction::kPress, RowOf(0), 60);            // on the list of words
   Press(0, 0);
   Drag(0, 2);
   Play("\r");  // the keys end the selection while the button is held
   Release(0, 2);
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
   EXPECT_EQ(backend.tones, kMatch);
-  EXPECT_EQ(frame::state().marking, 0);
+  EXPECT_EQ(model::state().marking, 0);
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "console/errors.h"
 #include "console/screen.h"
+#include "devices/errors.h"
 #include "files/error_handler.h"
-#include "frame/state.h"
+#include "model/state.h"
 #include "play/puzzle_fixture.h"
 #include "play/puzzle_screen.h"
 
@@ -60,11 +60,11 @@ std::string AnimalPrintout() {
 constexpr double kLater = 0.5;
 
 TEST_F(PrintingTest, PromptIgnoresEveryKeyButEnterAndEsc) {
-  Extended(kScanF4);
+  Extended(terminal::kScanF4);
   Key('x', kLater);
   Type("P 1");
-  Extended(kScanF4);
-  Extended(kScanF8);
+  Extended(terminal::kScanF4);
+  Extended(terminal::kScanF8);
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
   EXPECT_TEXT(23, 1, "  ", kBlack, kBlack);
   EXPECT_TEXT(23, 3, " MAKE SURE YOUR PRINTER IS READY ", kYellow, kBlue);
@@ -80,26 +80,26 @@ TEST_F(PrintingTest, PromptIgnoresEveryKeyButEnterAndEsc) {
 TEST_F(PrintingTest, EachEnterPrintsACopyOfTheStoredLettersOnly) {
   // TAB is found and a selection runs from D when F4 comes.
   Play(" RR\rDD R");
-  Extended(kScanF4, kLater);
-  Key(kEnter);
-  Key(kEnter);
-  Key(kEsc);
+  Extended(terminal::kScanF4, kLater);
+  Key(terminal::kEnter);
+  Key(terminal::kEnter);
+  Key(terminal::kEsc);
   Play("R");
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
-  EXPECT_EQ(frame::state().words_found, 1);
+  EXPECT_EQ(model::state().words_found, 1);
   EXPECT_EQ(devices.Jobs(), (std::vector<std::string>{AnimalPrintout(), AnimalPrintout()}));
   for (const auto& printout : devices.printouts()) EXPECT_EQ(printout.title, "ANIMALS");
   // Back in the play loop: the legend is redrawn and the selection went on with R.
   EXPECT_TEXT(23, 20, "<F4> PRINT", kWhite, kBlue);
-  EXPECT_EQ(frame::state().cursor_row, RowOf(2));
-  EXPECT_EQ(frame::state().cursor_col, ColOf(4));
+  EXPECT_EQ(model::state().cursor_row, RowOf(2));
+  EXPECT_EQ(model::state().cursor_col, ColOf(4));
 }
 
 TEST_F(PrintingTest, EscAtThePromptPrintsNothing) {
-  Extended(kScanF4);
-  Key(kEsc, kLater);
-  Extended(kScanF4, kLater);
-  Key(kEsc, kLater);
+  Extended(terminal::kScanF4);
+  Key(terminal::kEsc, kLater);
+  Extended(terminal::kScanF4, kLater);
+  Key(terminal::kEsc, kLater);
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
   EXPECT_TRUE(devices.printouts().empty());
   EXPECT_TEXT(23, 66, "<ESC> QUIT", kWhite, kRed);
@@ -136,10 +136,10 @@ TEST_F(PrintingTest, JobIsTitledAfterTheList) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file_name);
     Restart();
-    frame::state().file_name = c.file_name;
-    Extended(kScanF4);
-    Key(kEnter);
-    Key(kEsc);
+    model::state().file_name = c.file_name;
+    Extended(terminal::kScanF4);
+    Key(terminal::kEnter);
+    Key(terminal::kEsc);
     EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
     ASSERT_EQ(devices.printouts().size(), 1u);
     EXPECT_EQ(devices.printouts()[0].title, c.title);
@@ -157,9 +157,9 @@ class FailingPrinterTest : public PrintingTest {
 };
 
 TEST_F(FailingPrinterTest, SwitchedOffMessageComesOncePerLineUntilThePrinterIsBack) {
-  devices.FailPrinterLines(kErrDeviceFault, 3, 4);
-  Extended(kScanF4);
-  Key(kEnter);
+  devices.FailPrinterLines(devices::kErrDeviceFault, 3, 4);
+  Extended(terminal::kScanF4);
+  Key(terminal::kEnter);
   Type("x ");
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
   // The third failed line waits for its answer.
@@ -169,9 +169,9 @@ TEST_F(FailingPrinterTest, SwitchedOffMessageComesOncePerLineUntilThePrinterIsBa
   EXPECT_EQ(backend.beeps, 3);
 
   Restart();
-  devices.FailPrinterLines(kErrDeviceFault, 3, 4);
-  Extended(kScanF4);
-  Key(kEnter);
+  devices.FailPrinterLines(devices::kErrDeviceFault, 3, 4);
+  Extended(terminal::kScanF4);
+  Key(terminal::kEnter);
   Type("x \r");
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
   // The three grid rows that failed are left out; the print ran on to its end and the
@@ -193,10 +193,10 @@ TEST_F(FailingPrinterTest, EscAtTheSwitchedOffMessageAbandonsThePrint) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.after);
     Restart();
-    devices.FailPrinterLines(kErrDeviceFault, 100, c.after);
-    Extended(kScanF4);
-    Key(kEnter);
-    Key(kEsc);
+    devices.FailPrinterLines(devices::kErrDeviceFault, 100, c.after);
+    Extended(terminal::kScanF4);
+    Key(terminal::kEnter);
+    Key(terminal::kEsc);
     Play("R");
     EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
     ASSERT_EQ(devices.printouts().size(), 1u);
@@ -205,17 +205,17 @@ TEST_F(FailingPrinterTest, EscAtTheSwitchedOffMessageAbandonsThePrint) {
     // The abandon point: the legend is back and the play loop took R.
     EXPECT_TEXT(23, 6, "<F1> HELP", kWhite, kRed);
     EXPECT_TEXT(23, 66, "<ESC> QUIT", kWhite, kRed);
-    EXPECT_EQ(frame::state().cursor_col, ColOf(1));
+    EXPECT_EQ(model::state().cursor_col, ColOf(1));
     EXPECT_EQ(backend.beeps, 1);
   }
 }
 
 TEST_F(FailingPrinterTest, EscAtTheOutOfPaperMessageIsAnOrdinaryKey) {
-  devices.FailPrinterLines(kErrOutOfPaper, 2);
-  Extended(kScanF4);
-  Key(kEnter);
-  Key(kEsc);
-  Key(kEsc);
+  devices.FailPrinterLines(devices::kErrOutOfPaper, 2);
+  Extended(terminal::kScanF4);
+  Key(terminal::kEnter);
+  Key(terminal::kEsc);
+  Key(terminal::kEsc);
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
   EXPECT_EQ(devices.Jobs(), std::vector<std::string>{Without(0, 1)});
   EXPECT_EQ(backend.beeps, 2);

@@ -5,7 +5,7 @@
 
 #include "console/numbers.h"
 #include "console/screen.h"
-#include "frame/state.h"
+#include "model/state.h"
 
 namespace testing_support {
 
@@ -15,7 +15,7 @@ const std::vector<std::string> kAnimalWords = {"TAB", "DOG", "CAT", "EAR", "BAT"
 
 void PuzzleTest::SetUpPuzzle(const std::vector<std::string>& rows,
                              const std::vector<std::string>& words) {
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   int n = static_cast<int>(rows.size());
   s.grid_span = n - 1;
   s.grid_side = n;
@@ -41,9 +41,9 @@ void PuzzleTest::SetUpPuzzle(const std::vector<std::string>& rows,
   for (int i = 0; i < s.selected_count; ++i) s.puzzle_words[i + 1] = words[i];
 }
 
-int PuzzleTest::RowOf(int r) const { return frame::state().grid_top + r; }
+int PuzzleTest::RowOf(int r) const { return model::state().grid_top + r; }
 
-int PuzzleTest::ColOf(int c) const { return 2 * (frame::state().grid_left + c) - 1; }
+int PuzzleTest::ColOf(int c) const { return 2 * (model::state().grid_left + c) - 1; }
 
 ::testing::AssertionResult PuzzleTest::Cells(int r, int c, int dr, int dc, std::string_view letters,
                                              int fg, int bg) const {
@@ -61,34 +61,34 @@ void PuzzleTest::Play(std::string_view keys) {
   for (char k : keys) {
     switch (k) {
       case '\r':
-        Key(kEnter);
+        Key(terminal::kEnter);
         break;
       case 'e':
-        Key(kEsc);
+        Key(terminal::kEsc);
         break;
       case 'U':
-        Extended(kScanUp);
+        Extended(terminal::kScanUp);
         break;
       case 'D':
-        Extended(kScanDown);
+        Extended(terminal::kScanDown);
         break;
       case 'L':
-        Extended(kScanLeft);
+        Extended(terminal::kScanLeft);
         break;
       case 'R':
-        Extended(kScanRight);
+        Extended(terminal::kScanRight);
         break;
       case '7':
-        Extended(kScanHome);
+        Extended(terminal::kScanHome);
         break;
       case '9':
-        Extended(kScanPgUp);
+        Extended(terminal::kScanPgUp);
         break;
       case '1':
-        Extended(kScanEnd);
+        Extended(terminal::kScanEnd);
         break;
       case '3':
-        Extended(kScanPgDn);
+        Extended(terminal::kScanPgDn);
         break;
       default:
         Key(k);

@@ -19,7 +19,7 @@ class PuzzleTest : public ScreenTest {
  protected:
   // A fresh backend and program state within one test.
   void Restart() {
-    backend = console::ScriptedBackend();
+    backend = testing_support::ScriptedBackend();
     SetUp();
   }
   // The animal puzzle.

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "console/screen.h"
-#include "frame/state.h"
 #include "generate/filler.h"
+#include "model/state.h"
 #include "play/puzzle_fixture.h"
 
 namespace {
@@ -32,7 +32,7 @@ std::vector<std::string> Rows(int side) {
 
 class PuzzleLayoutTest : public PuzzleTest {
  protected:
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   // The puzzle laid out as a run leaves it: the stored rows built by completion.
   void SetUpLaidOut(const std::vector<std::string>& rows, const std::vector<std::string>& words) {
     SetUpPuzzle(rows, words);

@@ -3,7 +3,7 @@
 #include "play/puzzle_screen.h"
 
 #include "console/screen.h"
-#include "frame/state.h"
+#include "model/state.h"
 #include "play/puzzle_fixture.h"
 
 namespace {
@@ -35,7 +35,7 @@ TEST_F(PuzzleScreenTest, DrawsSummaryLegendAndSortedList) {
   const char* sorted[] = {"BAT", "CAT", "DOG", "EAR", "TAB"};
   for (int k = 1; k <= 5; ++k) {
     EXPECT_TEXT(9 + k, 43, sorted[k - 1], kLightCyan, kBlack);
-    EXPECT_EQ(frame::state().puzzle_words[k], sorted[k - 1]);
+    EXPECT_EQ(model::state().puzzle_words[k], sorted[k - 1]);
   }
   EXPECT_TEXT(9, 43, std::string(38, ' '), kBlack, kBlack);
   // A key the screen does not use changes nothing: the grid and the sound are untouched.
@@ -67,7 +67,7 @@ TEST_F(PuzzleScreenTest, FindListPlacesEveryCountInItsSlots) {
       {25, {{1, 2, 43}, {20, 21, 43}, {21, 2, 56}, {25, 6, 56}}},
       {60, {{1, 2, 43}, {21, 2, 56}, {40, 21, 56}, {41, 2, 69}, {60, 21, 69}}},
   };
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   auto word = [](int k) {
     return std::string{'W', static_cast<char>('A' + (k - 1) / 26),
                        static_cast<char>('A' + (k - 1) % 26)};
@@ -99,7 +99,7 @@ TEST_F(PuzzleScreenTest, FindListPlacesEveryCountInItsSlots) {
 
 TEST_F(PuzzleScreenTest, CursorStaysOnTheGridAtEveryEdge) {
   // A grid of side 21: rows 2..22, screen columns 1..41.
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   s.grid_top = 2;
   s.grid_bottom = 22;
   s.grid_left = 1;
@@ -110,15 +110,32 @@ TEST_F(PuzzleScreenTest, CursorStaysOnTheGridAtEveryEdge) {
     int want_row, want_col;
   };
   const Case cases[] = {
-      {21, 1, kScanDown, 22, 1}, {22, 1, kScanDown, 22, 1},  {3, 5, kScanUp, 2, 5},
-      {2, 5, kScanUp, 2, 5},     {5, 39, kScanRight, 5, 41}, {5, 41, kScanRight, 5, 41},
-      {5, 3, kScanLeft, 5, 1},   {5, 1, kScanLeft, 5, 1},    {5, 5, kScanHome, 4, 3},
-      {2, 5, kScanHome, 2, 5},   {5, 1, kScanHome, 5, 1},    {5, 5, kScanPgUp, 4, 7},
-      {2, 5, kScanPgUp, 2, 5},   {5, 41, kScanPgUp, 5, 41},  {5, 5, kScanEnd, 6, 3},
-      {22, 5, kScanEnd, 22, 5},  {5, 1, kScanEnd, 5, 1},     {5, 5, kScanPgDn, 6, 7},
-      {22, 5, kScanPgDn, 22, 5}, {5, 41, kScanPgDn, 5, 41},  {22, 41, kScanPgDn, 22, 41},
-      {2, 1, kScanHome, 2, 1},   {22, 1, kScanEnd, 22, 1},   {2, 41, kScanPgUp, 2, 41},
-      {5, 5, 'A', 5, 5},         {5, 5, kSpace, 5, 5},
+      {21, 1, terminal::kScanDown, 22, 1},
+      {22, 1, terminal::kScanDown, 22, 1},
+      {3, 5, terminal::kScanUp, 2, 5},
+      {2, 5, terminal::kScanUp, 2, 5},
+      {5, 39, terminal::kScanRight, 5, 41},
+      {5, 41, terminal::kScanRight, 5, 41},
+      {5, 3, terminal::kScanLeft, 5, 1},
+      {5, 1, terminal::kScanLeft, 5, 1},
+      {5, 5, terminal::kScanHome, 4, 3},
+      {2, 5, terminal::kScanHome, 2, 5},
+      {5, 1, terminal::kScanHome, 5, 1},
+      {5, 5, terminal::kScanPgUp, 4, 7},
+      {2, 5, terminal::kScanPgUp, 2, 5},
+      {5, 41, terminal::kScanPgUp, 5, 41},
+      {5, 5, terminal::kScanEnd, 6, 3},
+      {22, 5, terminal::kScanEnd, 22, 5},
+      {5, 1, terminal::kScanEnd, 5, 1},
+      {5, 5, terminal::kScanPgDn, 6, 7},
+      {22, 5, terminal::kScanPgDn, 22, 5},
+      {5, 41, terminal::kScanPgDn, 5, 41},
+      {22, 41, terminal::kScanPgDn, 22, 41},
+      {2, 1, terminal::kScanHome, 2, 1},
+      {22, 1, terminal::kScanEnd, 22, 1},
+      {2, 41, terminal::kScanPgUp, 2, 41},
+      {5, 5, 'A', 5, 5},
+      {5, 5, terminal::kSpace, 5, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.row << "," << c.col << " key " << c.key);
@@ -131,16 +148,16 @@ TEST_F(PuzzleScreenTest, CursorStaysOnTheGridAtEveryEdge) {
 }
 
 TEST_F(PuzzleScreenTest, ExtendedKeysKeypadAndTheirLettersAllMove) {
-  Extended(kScanDown);         // (9, 15)
-  Type("P");                   // (10, 15)
-  Key('p', 0.1);               // upper-cased once Caps Lock is forced: (11, 15)
-  backend.Key(kKeypad + '9');  // PgUp while Num Lock is off: (10, 17)
-  Type("M");                   // (10, 19)
-  backend.Key(kKeypad + '4');  // (10, 17)
-  Type("Q");                   // PgDn: (11, 19)
+  Extended(terminal::kScanDown);         // (9, 15)
+  Type("P");                             // (10, 15)
+  Key('p', 0.1);                         // upper-cased once Caps Lock is forced: (11, 15)
+  backend.Key(terminal::kKeypad + '9');  // PgUp while Num Lock is off: (10, 17)
+  Type("M");                             // (10, 19)
+  backend.Key(terminal::kKeypad + '4');  // (10, 17)
+  Type("Q");                             // PgDn: (11, 19)
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
-  EXPECT_EQ(frame::state().cursor_row, 11);
-  EXPECT_EQ(frame::state().cursor_col, 19);
+  EXPECT_EQ(model::state().cursor_row, 11);
+  EXPECT_EQ(model::state().cursor_col, 19);
   EXPECT_EQ(Cursor().row, 11);
   EXPECT_EQ(Cursor().col, 19);
   EXPECT_TRUE(backend.tones.empty());
@@ -150,7 +167,7 @@ TEST_F(PuzzleScreenTest, EscThenYesDuringASelectionLeavesItHighlighted) {
   Play(" Re");
   Type("xy");
   EXPECT_FALSE(RunScript(play::RunPuzzleScreen));
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   EXPECT_EQ(s.quit_requested, 1);
   EXPECT_TEXT(23, 22, " OK TO QUIT BACK TO MENU   (Y/N) ", kWhite, kRed);
   EXPECT_TEXT(23, 1, std::string(21, ' '), kBlack, kBlack);
@@ -166,13 +183,13 @@ TEST_F(PuzzleScreenTest, EscThenYesDuringASelectionLeavesItHighlighted) {
 
 TEST_F(PuzzleScreenTest, EscThenNoKeepsTheSelectionGoing) {
   Play(" Re");
-  Extended(kScanF8, 0.1);  // ignored while the prompt is up
+  Extended(terminal::kScanF8, 0.1);  // ignored while the prompt is up
   Type("n");
   Play("R\r");
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
   EXPECT_TEXT(23, 51, "<F8> CHEAT", kWhite, kGreen);
   // The ESC reached the selection (300 Hz, the cursor had not moved), then TAB matched.
-  std::vector<ToneRecord> want = {{300, 1}, {300, 1}, {850, 2}, {80, 2}, {460, 2}};
+  std::vector<testing_support::ToneRecord> want = {{300, 1}, {300, 1}, {850, 2}, {80, 2}, {460, 2}};
   EXPECT_EQ(backend.tones, want);
   EXPECT_TRUE(Cells(0, 0, 0, 1, "TAB", kBlack, kGrey));
   EXPECT_TEXT(8, 21, "Q", kGreen, kBlack);  // no cheat ran
@@ -196,7 +213,7 @@ TEST_F(PuzzleScreenTest, AClickOnALegendLabelIsItsKey) {
     SCOPED_TRACE(c.col);
     Restart();
     SetUpAnimals();
-    backend.Mouse(MouseAction::kPress, 23, c.col);
+    backend.Mouse(terminal::MouseAction::kPress, 23, c.col);
     EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
     EXPECT_EQ(ActivePage(), c.page);
     EXPECT_EQ(TextAt(c.page, c.row, c.at, static_cast<int>(c.shows.size())), c.shows);

@@ -2,13 +2,13 @@
 // question, the success page, failed saves, and the puzzle screen left as it was.
 #include "play/text_save.h"
 
-#include "console/errors.h"
 #include "console/events.h"
 #include "console/screen.h"
+#include "devices/errors.h"
 #include "files/disk_test.h"
 #include "files/error_handler.h"
-#include "frame/state.h"
 #include "generate/filler.h"
+#include "model/state.h"
 #include "play/puzzle_fixture.h"
 #include "play/puzzle_layout.h"
 #include "play/puzzle_screen.h"
@@ -24,7 +24,7 @@ constexpr const char* kSaved = "has been saved sucessfully in your Quillorama di
 
 class TextSaveTest : public testing_support::DiskTestOn<PuzzleTest> {
  protected:
-  frame::ProgramState& s = frame::state();
+  model::ProgramState& s = model::state();
   void SetUp() override {
     DiskTestOn::SetUp();
     SetErrorHandler(files::ErrorHandler);
@@ -60,7 +60,7 @@ TEST_F(TextSaveTest, DialogOnPageOne) {
   EXPECT_TRUE(Cursor().shown);
   EXPECT_TRUE(PuzzleUntouched());
   // The function keys are off while the dialog runs: F5 reaches the field as a key.
-  Extended(kScanF5);
+  Extended(terminal::kScanF5);
   Type("A");
   EXPECT_TRUE(RunSave());
   EXPECT_EQ(TextAt(1, 11, 48, 2), "A ");
@@ -77,11 +77,11 @@ TEST_F(TextSaveTest, WritesTheFileAndWaitsForSpace) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Type(c.name);
-    Key(kEnter);
+    Key(terminal::kEnter);
     Type("xq");
-    Key(kEnter);
-    Key(kEsc);
-    Key(kSpace);
+    Key(terminal::kEnter);
+    Key(terminal::kEsc);
+    Key(terminal::kSpace);
     EXPECT_FALSE(RunSave());
     EXPECT_TRUE(backend.script_done());
     std::string file = c.file;
@@ -119,7 +119,7 @@ TEST_F(TextSaveTest, OverwriteQuestion) {
   Put("cat.txt", "old");
   Put("DOG.Q_R", "list");
   Type("CAT");
-  Key(kEnter);
+  Key(terminal::kEnter);
   EXPECT_TRUE(RunSave());
   EXPECT_TEXT_ON(1, 23, 1, std::string(80, ' '), kBlack, kBlue);
   EXPECT_TEXT_ON(1, 17, 14, kQuestion, kRed, kGrey);
@@ -127,16 +127,16 @@ TEST_F(TextSaveTest, OverwriteQuestion) {
   struct Case {
     char key;
     bool replaced;
-  } cases[] = {{'N', false}, {'x', false}, {kEsc, false}, {'y', true}, {'Y', true}};
+  } cases[] = {{'N', false}, {'x', false}, {terminal::kEsc, false}, {'y', true}, {'Y', true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(int(c.key));
     Put("cat.txt", "old");
     Type("CAT");
-    Key(kEnter);
+    Key(terminal::kEnter);
     Key(c.key);
     bool waiting = RunSave();
     EXPECT_EQ(Get("cat.txt"), c.replaced ? AnimalText() : "old");
-    if (c.key == kEsc) {
+    if (c.key == terminal::kEsc) {
       EXPECT_FALSE(waiting);
     } else if (!c.replaced) {
       // Asked again: the page redrawn with an empty field and no question.
@@ -151,8 +151,8 @@ TEST_F(TextSaveTest, OverwriteQuestion) {
   EXPECT_EQ(EntryCount(), 2);
   // A word file of the name does not count.
   Type("DOG");
-  Key(kEnter);
-  Key(kSpace);
+  Key(terminal::kEnter);
+  Key(terminal::kSpace);
   EXPECT_FALSE(RunSave());
   EXPECT_EQ(Get("DOG.TXT"), AnimalText());
 }
@@ -164,16 +164,16 @@ TEST_F(TextSaveTest, ALinkThatPointsNowhereHoldsTheName) {
   fs::create_directory("elsewhere");
   fs::create_symlink("elsewhere/new.txt", "P6.TXT");
   Type("P6");
-  Key(kEnter);
+  Key(terminal::kEnter);
   Key('N');
   EXPECT_TRUE(RunSave());
   EXPECT_FALSE(fs::exists("elsewhere/new.txt"));
   EXPECT_TEXT_ON(1, 11, 48, std::string(8, ' '), kBlack, kBlack);
 
   Type("P6");
-  Key(kEnter);
+  Key(terminal::kEnter);
   Key('Y');
-  Key(kSpace);
+  Key(terminal::kSpace);
   EXPECT_FALSE(RunSave());
   EXPECT_EQ(Get("elsewhere/new.txt"), AnimalText());
   EXPECT_TRUE(fs::is_symlink("P6.TXT"));
@@ -183,19 +183,19 @@ TEST_F(TextSaveTest, ALinkThatPointsNowhereHoldsTheName) {
 // told on row 23 and gives up after a key. The puzzle on page 0 stays either way.
 TEST_F(TextSaveTest, FailedSaveWritesNothing) {
   Type("CAT");
-  Key(kEnter);
-  devices.FailDisk(kErrPermission, 2);
+  Key(terminal::kEnter);
+  devices.FailDisk(devices::kErrPermission, 2);
   EXPECT_TRUE(RunSave());
   EXPECT_TEXT_ON(1, 23, 4,
                  "Disk write protected. Please correct and then Press any key to continue.", 23,
                  kBlack);
   EXPECT_EQ(backend.beeps, 1);
 
-  for (int number : {kErrPermission, kErrDiskFull}) {
+  for (int number : {devices::kErrPermission, devices::kErrDiskFull}) {
     SCOPED_TRACE(number);
     Type("CAT");
-    Key(kEnter);
-    Key(number == kErrDiskFull ? 'x' : kEsc);
+    Key(terminal::kEnter);
+    Key(number == devices::kErrDiskFull ? 'x' : terminal::kEsc);
     devices.FailDisk(number);
     EXPECT_FALSE(RunSave());
     EXPECT_EQ(EntryCount(), 0);
@@ -205,10 +205,10 @@ TEST_F(TextSaveTest, FailedSaveWritesNothing) {
                  23, kBlack);
   // After a retry the dialog carries on on the black page.
   Type("CAT");
-  Key(kEnter);
+  Key(terminal::kEnter);
   Key('x');
-  Key(kSpace);
-  devices.FailDisk(kErrPermission);
+  Key(terminal::kSpace);
+  devices.FailDisk(devices::kErrPermission);
   EXPECT_FALSE(RunSave());
   EXPECT_EQ(Get("CAT.TXT"), AnimalText());
   EXPECT_TEXT_ON(1, 14, 15, kSaved, kWhite, kBlue);
@@ -220,10 +220,10 @@ TEST_F(TextSaveTest, FailedSaveWritesNothing) {
 TEST_F(TextSaveTest, FromThePlayLoop) {
   Play(" RR\r");  // TAB found
   Play("D R");    // a selection begun at the P below the B
-  Extended(kScanF5, 0.5);
+  Extended(terminal::kScanF5, 0.5);
   Type("PLAY");
-  Key(kEnter);
-  Key(kSpace);
+  Key(terminal::kEnter);
+  Key(terminal::kSpace);
   Play("R");
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
   EXPECT_EQ(Get("PLAY.TXT"), AnimalText());

@@ -3,10 +3,10 @@
 // holds the hexadecimal digit of fg in fg on bg. ESC ends it.
 #include "console/keyboard.h"
 #include "console/screen.h"
-#include "console/terminal.h"
+#include "terminal/terminal.h"
 
 int main() {
-  console::TerminalBackend terminal(true, false);  // quiet, and no mouse reports
+  terminal::TerminalBackend terminal(nullptr, false);  // silent, and no mouse reports
   console::InstallBackend(&terminal);
   console::SetColours(console::kGrey, console::kBlack);
   console::Clear();

@@ -6,10 +6,10 @@
 
 #include "console/keyboard.h"
 #include "console/screen.h"
-#include "console/terminal.h"
+#include "terminal/terminal.h"
 
 int main() {
-  console::TerminalBackend terminal(true, false);  // quiet, and no mouse reports
+  terminal::TerminalBackend terminal(nullptr, false);  // silent, and no mouse reports
   console::InstallBackend(&terminal);
   console::SetColours(console::kGrey, console::kBlack);
   console::Clear();
@@ -19,7 +19,7 @@ int main() {
   console::Present();
   for (int count = 1;;) {
     int raw = terminal.ReadKey(1000, true);
-    if (raw == console::kNoKey) continue;
+    if (raw == terminal::kNoKey) continue;
     std::string line = std::to_string(count++) + ": " + std::to_string(raw);
     console::WriteAt(1, 1, line + std::string(20, ' '));
     console::Locate(2, 1);

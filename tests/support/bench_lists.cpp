@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "files/word_file.h"
-#include "frame/state.h"
-#include "frame/widgets.h"
+#include "model/state.h"
+#include "widgets/widgets.h"
 
 namespace testing_support {
 
@@ -20,21 +20,21 @@ std::vector<std::string> ReadList(const std::string& path) {
 }
 
 void LoadWorkload(const Workload& w) {
-  frame::SetStartValues();
-  frame::ProgramState& s = frame::state();
+  model::SetStartValues();
+  model::ProgramState& s = model::state();
   s.selected_count = static_cast<int>(w.words.size());
   s.selected_letters = 0;
   for (int i = 1; i <= s.selected_count; ++i) {
     s.puzzle_words[i] = w.words[i - 1];
     s.selected_letters += static_cast<int>(w.words[i - 1].size());
   }
-  frame::SortWords(s.puzzle_words, s.selected_count);
+  widgets::SortWords(s.puzzle_words, s.selected_count);
   s.grid_span = w.side - 1;
   s.rules.directions = w.directions;
 }
 
 void WriteListFile(const std::string& path, const std::vector<std::string>& words) {
-  frame::TextList list;
+  model::TextList list;
   for (size_t i = 0; i < words.size(); ++i) list[i + 1] = words[i];
   std::ofstream(path, std::ios::binary)
       << files::WordFileBytes(list, static_cast<int>(words.size()));

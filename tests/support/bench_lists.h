@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/directions.h"
+#include "model/directions.h"
 
 namespace testing_support {
 
@@ -16,7 +16,7 @@ std::vector<std::string> ReadList(const std::string& path);
 struct Workload {
   std::vector<std::string> words;          // the list's words, as its file gives them
   int side = 0;                            // the grid's side
-  int directions = frame::kAllDirections;  // the direction set of the placement
+  int directions = model::kAllDirections;  // the direction set of the placement
 };
 
 // Loads the workload into puzzle_words as the options panel leaves it (sorted,

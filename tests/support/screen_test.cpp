@@ -1,11 +1,11 @@
 // The screen-test fixture and its checks.
 #include "support/screen_test.h"
 
-#include "console/devices.h"
-#include "console/errors.h"
 #include "console/random.h"
 #include "console/screen.h"
-#include "frame/state.h"
+#include "devices/devices.h"
+#include "devices/errors.h"
+#include "model/state.h"
 
 namespace testing_support {
 
@@ -14,21 +14,21 @@ void ScreenTest::SetUp() {
   console::ResetScreen();
   console::ResetKeyboard();
   console::ResetRandom();
-  console::SetErrorHandler(nullptr);
+  devices::SetErrorHandler(nullptr);
   devices = TestDevices();
-  console::InstallDevices(&devices);
-  frame::SetStartValues();
+  devices::InstallDevices(&devices);
+  model::SetStartValues();
 }
 
 void ScreenTest::TearDown() {
-  console::InstallDevices(nullptr);
+  devices::InstallDevices(nullptr);
   console::InstallBackend(nullptr);
 }
 
 bool ScreenTest::RunScript(const std::function<void()>& body) {
   try {
     body();
-  } catch (const console::ScriptEnd&) {
+  } catch (const testing_support::ScriptEnd&) {
     return true;
   }
   return false;
@@ -36,7 +36,7 @@ bool ScreenTest::RunScript(const std::function<void()>& body) {
 
 std::string TextAt(int page, int row, int col, int len) {
   std::string out;
-  for (int c = col; c < col + len && c <= console::kCols; ++c) {
+  for (int c = col; c < col + len && c <= terminal::kCols; ++c) {
     out += static_cast<char>(console::PageAt(page)[row - 1][c - 1].ch);
   }
   return out;
@@ -46,7 +46,7 @@ std::string TextAt(int page, int row, int col, int len) {
                                    int bg) {
   int want = console::Attribute(fg, bg);
   for (size_t i = 0; i < text.size(); ++i) {
-    const console::Cell& cell = console::PageAt(page)[row - 1][col - 1 + i];
+    const terminal::Cell& cell = console::PageAt(page)[row - 1][col - 1 + i];
     if (cell.ch != static_cast<unsigned char>(text[i]) || cell.attr != want) {
       return ::testing::AssertionFailure()
              << "at (" << row << ", " << col + i << ") of page " << page << ": found \""
@@ -57,11 +57,11 @@ std::string TextAt(int page, int row, int col, int len) {
   return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult SamePage(const console::Page& want, const console::Page& got) {
-  for (int r = 0; r < console::kRows; ++r) {
-    for (int c = 0; c < console::kCols; ++c) {
-      const console::Cell& w = want[r][c];
-      const console::Cell& g = got[r][c];
+::testing::AssertionResult SamePage(const terminal::Page& want, const terminal::Page& got) {
+  for (int r = 0; r < terminal::kRows; ++r) {
+    for (int c = 0; c < terminal::kCols; ++c) {
+      const terminal::Cell& w = want[r][c];
+      const terminal::Cell& g = got[r][c];
       if (w == g) continue;
       return ::testing::AssertionFailure()
              << "at (" << r + 1 << ", " << c + 1 << "): found '" << g.ch << "' attr " << int(g.attr)

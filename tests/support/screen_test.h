@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "console/keyboard.h"
-#include "console/scripted.h"
+#include "support/scripted.h"
 #include "support/test_devices.h"
 
 namespace testing_support {
@@ -27,7 +27,7 @@ class ScreenTest : public ::testing::Test {
   // Runs body until it returns or the script runs out; true when it ran out.
   bool RunScript(const std::function<void()>& body);
 
-  console::ScriptedBackend backend;
+  testing_support::ScriptedBackend backend;
   TestDevices devices;
 };
 
@@ -42,7 +42,7 @@ inline std::string TextAt(int row, int col, int len) { return TextAt(0, row, col
 
 // Checks that two pages hold the same characters in the same colours, naming the
 // first cell that differs.
-::testing::AssertionResult SamePage(const console::Page& want, const console::Page& got);
+::testing::AssertionResult SamePage(const terminal::Page& want, const terminal::Page& got);
 
 #define EXPECT_TEXT(row, col, text, fg, bg) \
   EXPECT_TRUE(::testing_support::HasText(0, row, col, text, fg, bg))

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/errors.h"
+#include "devices/errors.h"
 
 namespace testing_support {
 
@@ -25,10 +25,10 @@ void TestDevices::Raise(Fault& fault, const std::string& name) {
   }
   if (fault.count <= 0) return;
   --fault.count;
-  throw console::DeviceError(fault.number, name);
+  throw devices::DeviceError(fault.number, name);
 }
 
-void TestDevices::BeginPrintout(const std::string& title, console::DocumentFormat format) {
+void TestDevices::BeginPrintout(const std::string& title, devices::DocumentFormat format) {
   EXPECT_TRUE(printouts_.empty() || printouts_.back().ended) << "a printout began inside another";
   printouts_.push_back({title, format, {}, "", 0, false});
 }

@@ -6,18 +6,18 @@
 #include <string_view>
 #include <vector>
 
-#include "console/devices.h"
+#include "devices/devices.h"
 
 namespace testing_support {
 
-class TestDevices : public console::Devices {
+class TestDevices : public devices::Devices {
  public:
   // A printout as the device saw it: its title and format, the lines that went in
   // (without line ends), the data that went in, and the lines and data that were
   // tried, failed ones included.
   struct Printout {
     std::string title;
-    console::DocumentFormat format = console::DocumentFormat::kText;
+    devices::DocumentFormat format = devices::DocumentFormat::kText;
     std::vector<std::string> lines;
     std::string data;
     int tried = 0;
@@ -35,7 +35,7 @@ class TestDevices : public console::Devices {
   // The bytes of each job submitted: every ended printout that took a line or data.
   std::vector<std::string> Jobs() const;
 
-  void BeginPrintout(const std::string& title, console::DocumentFormat format) override;
+  void BeginPrintout(const std::string& title, devices::DocumentFormat format) override;
   void PrintLine(std::string_view text) override;
   void PrintData(std::string_view bytes) override;
   void EndPrintout() override;

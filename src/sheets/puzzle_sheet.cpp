@@ -1,0 +1,418 @@
+// The puzzle sheets: the sizes a page's grid and word bank get, and the drawing of
+// the puzzle page and of the answer key page.
+#include "sheets/puzzle_sheet.h"
+
+#include <cairo-pdf.h>
+#include <pango/pangocairo.h>
+#include <paper.h>
+#include <strings.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+
+#include "console/version.h"
+#include "generate/placement.h"
+#include "model/directions.h"
+#include "model/state.h"
+#include "play/puzzle_layout.h"
+#include "terminal/text.h"
+
+namespace sheets {
+namespace {
+
+constexpr double kA4Width = 595.276;
+constexpr double kA4Height = 841.89;
+constexpr double kLetterWidth = 612;
+constexpr double kLetterHeight = 792;
+constexpr double kMargin = 36;  // half an inch on every side
+
+constexpr const char* kFamily = "DejaVu Sans";
+constexpr double kTitleSize = 18;
+constexpr double kLineSize = 11;
+constexpr double kInstructionSize = 10.5;
+constexpr double kFooterSize = 8;
+constexpr double kGap = 14;  // between the heading, the grid, the bank and the footer
+
+// Large print sets the grid letters and the word bank this much larger.
+constexpr double kLargeScale = 1.4;
+// Grid letters fill this share of their cell's side; large print packs them closer.
+constexpr double kNormalFill = 0.52;
+constexpr double kLargeFill = 0.75;
+// Normal sizes in points: the grid letters, and the word bank, which gives way to
+// kSmallerBank before the grid letters shrink from kSmallestLetter.
+constexpr double kLargestLetter = 18;
+constexpr double kSmallestLetter = 11;
+constexpr double kLargestBank = 13;
+constexpr double kSmallerBank = 8;
+constexpr double kSmallestBank = 6;
+constexpr double kSizeStep = 0.1;
+// The word bank: at most five columns; per word a tick box, a space and the word,
+// in ems of the bank's size, and the room between two columns.
+constexpr int kBankColumns = 5;
+constexpr double kBoxEm = 0.7;
+constexpr double kBoxAdvanceEm = 1.2;
+constexpr double kColumnGapEm = 1.5;
+constexpr double kBankLeading = 1.25;
+
+// The key's bands: their width in cells, their opacity and their colours in turn.
+constexpr double kBandWidth = 0.72;
+constexpr double kBandAlpha = 0.5;
+struct Colour {
+  double r, g, b;
+};
+constexpr Colour kBandColours[] = {{1.0, 0.8, 0.1},   {0.35, 0.7, 1.0}, {1.0, 0.5, 0.65},
+                                   {0.45, 0.85, 0.4}, {1.0, 0.6, 0.25}, {0.7, 0.55, 1.0}};
+constexpr double kFillerGrey = 0.62;
+constexpr double kRuleGrey = 0.65;
+constexpr double kHairLine = 0.3;
+constexpr double kFrameLine = 1.0;
+
+// A pango layout of one text in the family at size points, bold or regular.
+class Text {
+ public:
+  Text(cairo_t* cr, const std::string& text, double size, bool bold, double wrap_width = 0)
+      : layout_(pango_cairo_create_layout(cr)) {
+    // Glyphs stay where the font puts them, not on whole points: widths scale with the
+    // size and letters centre exactly.
+    pango_context_set_round_glyph_positions(pango_layout_get_context(layout_), FALSE);
+    pango_layout_context_changed(layout_);
+    PangoFontDescription* font = pango_font_description_from_string(kFamily);
+    pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
+    pango_font_description_set_weight(font, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_layout_set_font_description(layout_, font);
+    pango_font_description_free(font);
+    if (wrap_width > 0) pango_layout_set_width(layout_, static_cast<int>(wrap_width * PANGO_SCALE));
+    pango_layout_set_text(layout_, text.c_str(), -1);
+  }
+  ~Text() { g_object_unref(layout_); }
+  Text(const Text&) = delete;
+  Text& operator=(const Text&) = delete;
+
+  void SetText(const std::string& text) { pango_layout_set_text(layout_, text.c_str(), -1); }
+  double Width() const { return Logical().width / static_cast<double>(PANGO_SCALE); }
+  double Height() const { return Logical().height / static_cast<double>(PANGO_SCALE); }
+  // From the layout's top to the first line's baseline.
+  double Baseline() const {
+    return pango_layout_get_baseline(layout_) / static_cast<double>(PANGO_SCALE);
+  }
+  // The height of the capitals' ink above the baseline.
+  double CapHeight() const {
+    PangoRectangle ink;
+    pango_layout_get_extents(layout_, &ink, nullptr);
+    return (pango_layout_get_baseline(layout_) - ink.y) / static_cast<double>(PANGO_SCALE);
+  }
+  // Draws the text with its top left corner at (x, y).
+  void Draw(cairo_t* cr, double x, double y) const {
+    cairo_move_to(cr, x, y);
+    pango_cairo_show_layout(cr, layout_);
+  }
+
+ private:
+  PangoRectangle Logical() const {
+    PangoRectangle logical;
+    pango_layout_get_extents(layout_, nullptr, &logical);
+    return logical;
+  }
+  PangoLayout* layout_;
+};
+
+// The list's name as the text layout titles the puzzle, without the name field's
+// padding.
+std::string TitleText() { return std::string(terminal::TrimRight(play::PuzzleTitle())); }
+
+std::string InstructionText() {
+  const model::ProgramState& s = model::state();
+  const std::string ways = model::DirectionPhrase(s.rules.directions);
+  if (s.selected_count == 1) return "Find the hidden word. It runs " + ways + ".";
+  return "Find the " + std::to_string(s.selected_count) + " hidden words. They run " + ways + ".";
+}
+
+// Where everything of a page goes, in points from the page's top left corner.
+struct Geometry {
+  double cell = 0;          // the side of a grid cell
+  double letter = 0;        // the grid letters' size
+  double grid_left = 0;     // the grid's outer corner
+  double grid_top = 0;      // ditto
+  double bank_size = 0;     // the word bank's type size
+  int bank_columns = 0;     // 1..5
+  int bank_rows = 0;        // rows of the word bank
+  double bank_left = 0;     // the first column's tick box
+  double bank_top = 0;      // the first row's top
+  double column_pitch = 0;  // from one column to the next
+  double footer_top = 0;    // the footer line's top
+};
+
+// The word bank's columns at type size: as many as the widest word allows, up to
+// five, and never more than there are words.
+int BankColumns(double size, double widest_em, double width) {
+  double pitch = size * (kBoxAdvanceEm + widest_em + kColumnGapEm);
+  int columns = static_cast<int>((width + size * kColumnGapEm) / pitch);
+  return std::clamp(columns, 1, std::min(kBankColumns, model::state().selected_count));
+}
+
+double BankHeight(double size, double widest_em, double width) {
+  int rows = play::ListRows(model::state().selected_count, BankColumns(size, widest_em, width));
+  return rows * size * kBankLeading;
+}
+
+// The sizes of a page: first large print's, whose grid may fill the page's width,
+// with the bank giving way before the grid letters do; normal print then takes
+// at most 1/1.4 of each, so it always fits where large print fits.
+Geometry Measure(cairo_t* cr, double page_width, double page_height, bool large_print) {
+  const model::ProgramState& s = model::state();
+  const double width = page_width - 2 * kMargin;
+  const int side = s.grid_side;
+
+  Text title(cr, TitleText(), kTitleSize, true);
+  Text line(cr, "Name", kLineSize, false);
+  Text instruction(cr, InstructionText(), kInstructionSize, false, width);
+  Text footer(cr, "seed", kFooterSize, false);
+  Geometry g;
+  g.grid_top = kMargin + title.Height() + line.Height() + instruction.Height() + 2 * kGap;
+  g.footer_top = page_height - kMargin - footer.Height();
+  const double room = g.footer_top - kGap - g.grid_top - kGap;
+
+  Text word(cr, "", 1, false);
+  double widest_em = 0;
+  for (int i = 1; i <= s.selected_count; ++i) {
+    word.SetText(s.puzzle_words[i]);
+    widest_em = std::max(widest_em, word.Width());
+  }
+
+  double cell = std::min(width / side, kLargeScale * kLargestLetter / kLargeFill);
+  double bank = kLargeScale * kLargestBank;
+  auto fits = [&] { return side * cell + BankHeight(bank, widest_em, width) <= room; };
+  while (!fits() && bank > kLargeScale * kSmallerBank) bank -= kSizeStep;
+  while (!fits() && cell * kLargeFill > kLargeScale * kSmallestLetter) cell -= kSizeStep;
+  while (!fits() && bank > kLargeScale * kSmallestBank) bank -= kSizeStep;
+  while (!fits() && cell > kSizeStep) cell -= kSizeStep;
+
+  g.cell = cell;
+  g.letter = cell * kLargeFill;
+  g.bank_size = bank;
+  if (!large_print) {
+    g.letter /= kLargeScale;
+    g.cell = std::min(g.letter / kNormalFill, cell);
+    g.bank_size /= kLargeScale;
+  }
+  g.grid_left = (page_width - side * g.cell) / 2;
+  g.bank_columns = BankColumns(g.bank_size, widest_em, width);
+  g.bank_rows = play::ListRows(s.selected_count, g.bank_columns);
+  g.column_pitch = g.bank_size * (kBoxAdvanceEm + widest_em + kColumnGapEm);
+  double bank_width = g.bank_columns * g.column_pitch - g.bank_size * kColumnGapEm;
+  g.bank_left = (page_width - bank_width) / 2;
+  g.bank_top = g.grid_top + side * g.cell + kGap;
+  return g;
+}
+
+// The heading's three lines from the top margin down: the title, the line under it
+// and the sentence under that.
+void DrawHeading(cairo_t* cr, double page_width, const std::string& title_text,
+                 const std::string& line_text, const std::string& sentence) {
+  const double width = page_width - 2 * kMargin;
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  Text title(cr, title_text, kTitleSize, true);
+  double y = kMargin;
+  title.Draw(cr, kMargin, y);
+  y += title.Height() + kGap / 2;
+  Text line(cr, line_text, kLineSize, false);
+  line.Draw(cr, kMargin, y);
+  y += line.Height() + kGap / 2;
+  Text instruction(cr, sentence, kInstructionSize, false, width);
+  instruction.Draw(cr, kMargin, y);
+}
+
+// The grid's letters, each on its own and centred in its cell; with key, the filler
+// letters in grey. Each letter is shaped once a page.
+void DrawLetters(cairo_t* cr, const Geometry& g, bool key) {
+  const model::ProgramState& s = model::state();
+  std::array<std::unique_ptr<Text>, 26> shapes;
+  Text capital(cr, "H", g.letter, true);
+  const double rise = capital.CapHeight() / 2 - capital.Baseline();
+  for (int y = s.grid_top; y <= s.grid_bottom; ++y) {
+    for (int k = s.grid_left; k <= s.grid_right; ++k) {
+      bool filler = s.filler_mark[y][k] == model::kEmptyCell;
+      double grey = key && filler ? kFillerGrey : 0;
+      cairo_set_source_rgb(cr, grey, grey, grey);
+      std::unique_ptr<Text>& letter = shapes[s.grid[y][k] - 'A'];
+      if (!letter)
+        letter = std::make_unique<Text>(cr, std::string(1, static_cast<char>(s.grid[y][k])),
+                                        g.letter, true);
+      double cx = g.grid_left + (k - s.grid_left + 0.5) * g.cell;
+      double cy = g.grid_top + (y - s.grid_top + 0.5) * g.cell;
+      letter->Draw(cr, cx - letter->Width() / 2, cy + rise);
+    }
+  }
+}
+
+// Hair-lines between the cells and a firmer frame around the grid.
+void DrawCellBorders(cairo_t* cr, const Geometry& g) {
+  const int side = model::state().grid_side;
+  const double size = side * g.cell;
+  cairo_set_source_rgb(cr, kRuleGrey, kRuleGrey, kRuleGrey);
+  cairo_set_line_width(cr, kHairLine);
+  for (int i = 1; i < side; ++i) {
+    cairo_move_to(cr, g.grid_left + i * g.cell, g.grid_top);
+    cairo_rel_line_to(cr, 0, size);
+    cairo_move_to(cr, g.grid_left, g.grid_top + i * g.cell);
+    cairo_rel_line_to(cr, size, 0);
+  }
+  cairo_stroke(cr);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_set_line_width(cr, kFrameLine);
+  cairo_rectangle(cr, g.grid_left, g.grid_top, size, size);
+  cairo_stroke(cr);
+}
+
+// A translucent band with round caps under each hidden word, from the centre of its
+// first letter to the centre of its last.
+void DrawBands(cairo_t* cr, const Geometry& g) {
+  const model::ProgramState& s = model::state();
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_width(cr, kBandWidth * g.cell);
+  for (int w = 1; w <= s.selected_count; ++w) {
+    const model::WordPlace& place = s.word_place[w];
+    const generate::Direction& d = generate::kDirections[place.direction];
+    int last = static_cast<int>(s.hidden_words[w].size()) - 1;
+    double x = g.grid_left + (place.col - s.grid_left + 0.5) * g.cell;
+    double y = g.grid_top + (place.row - s.grid_top + 0.5) * g.cell;
+    const Colour& c = kBandColours[(w - 1) % std::size(kBandColours)];
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, kBandAlpha);
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x + last * d.col_step * g.cell, y + last * d.row_step * g.cell);
+    cairo_stroke(cr);
+  }
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+}
+
+// The sorted words down the columns, each behind a tick box.
+void DrawWordBank(cairo_t* cr, const Geometry& g) {
+  const model::ProgramState& s = model::state();
+  Text word(cr, "", g.bank_size, false);
+  const double box = kBoxEm * g.bank_size;
+  const double pitch = g.bank_size * kBankLeading;
+  cairo_set_line_width(cr, kHairLine * 2);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  for (int column = 0; column < g.bank_columns; ++column) {
+    for (int row = 1; row <= g.bank_rows; ++row) {
+      int index = column * g.bank_rows + row;
+      if (index > s.selected_count) break;
+      double x = g.bank_left + column * g.column_pitch;
+      double top = g.bank_top + (row - 1) * pitch;
+      word.SetText(s.puzzle_words[index]);
+      double baseline = top + word.Baseline();
+      cairo_rectangle(cr, x, baseline - box, box, box);
+      cairo_stroke(cr);
+      word.Draw(cr, x + kBoxAdvanceEm * g.bank_size, top);
+    }
+  }
+}
+
+// The footer in small grey type: the seed on the left, the page's place on the right.
+void DrawFooter(cairo_t* cr, const Geometry& g, double page_width, std::uint32_t seed,
+                const std::string& place) {
+  cairo_set_source_rgb(cr, 0.3, 0.3, 0.3);
+  Text left(cr, "seed " + std::to_string(seed), kFooterSize, false);
+  left.Draw(cr, kMargin, g.footer_top);
+  Text right(cr, place, kFooterSize, false);
+  right.Draw(cr, page_width - kMargin - right.Width(), g.footer_top);
+}
+
+// What a page shows besides the puzzle: whether it is a key, the heading's three
+// lines and the footer's place.
+struct PageTexts {
+  bool key;
+  std::string title;
+  std::string line;
+  std::string sentence;
+  std::string place;
+};
+
+// One whole page of the puzzle in the program state: the key's bands lie under the
+// cell borders and the letters.
+void DrawPage(cairo_t* cr, double width, double height, bool large_print, std::uint32_t seed,
+              const PageTexts& texts) {
+  Geometry g = Measure(cr, width, height, large_print);
+  DrawHeading(cr, width, texts.title, texts.line, texts.sentence);
+  if (texts.key) DrawBands(cr, g);
+  DrawCellBorders(cr, g);
+  DrawLetters(cr, g, texts.key);
+  DrawWordBank(cr, g);
+  DrawFooter(cr, g, width, seed, texts.place);
+  cairo_show_page(cr);
+}
+
+cairo_status_t WriteOut(void* closure, const unsigned char* data, unsigned int length) {
+  auto* output = static_cast<SheetDocument::Output*>(closure);
+  if (output->failure) return CAIRO_STATUS_WRITE_ERROR;
+  try {
+    output->writer(std::string_view(reinterpret_cast<const char*>(data), length));
+    return CAIRO_STATUS_SUCCESS;
+  } catch (...) {
+    output->failure = std::current_exception();
+    return CAIRO_STATUS_WRITE_ERROR;
+  }
+}
+
+}  // namespace
+
+Paper SystemPaper() {
+  paperinit();
+  char* name = systempapername();
+  bool letter = name && strcasecmp(name, "letter") == 0;
+  std::free(name);
+  paperdone();
+  return letter ? Paper::kLetter : Paper::kA4;
+}
+
+SheetDocument::SheetDocument(Paper paper, bool large_print, PageWriter writer)
+    : output_{std::move(writer), nullptr},
+      large_print_(large_print),
+      width_(paper == Paper::kLetter ? kLetterWidth : kA4Width),
+      height_(paper == Paper::kLetter ? kLetterHeight : kA4Height) {
+  surface_ = cairo_pdf_surface_create_for_stream(WriteOut, &output_, width_, height_);
+  cr_ = cairo_create(surface_);
+  cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_TITLE, TitleText().c_str());
+  const std::string creator = "QUILLORAMA " + std::string(console::kVersion);
+  cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATOR, creator.c_str());
+}
+
+SheetDocument::~SheetDocument() {
+  cairo_destroy(cr_);
+  cairo_surface_destroy(surface_);
+}
+
+void SheetDocument::AddPuzzlePage(std::uint32_t seed, int index, int count) {
+  DrawPage(cr_, width_, height_, large_print_, seed,
+           {false, TitleText(), "Name ____________________    Date ____________", InstructionText(),
+            "puzzle " + std::to_string(index) + " of " + std::to_string(count)});
+  Check();
+}
+
+void SheetDocument::AddKeyPage(std::uint32_t seed, int index, int count) {
+  std::string name(terminal::TrimRight(model::state().file_name));
+  DrawPage(cr_, width_, height_, large_print_, seed,
+           {true, "ANSWER KEY \u2013 " + name, "seed " + std::to_string(seed),
+            "Each hidden word lies on a coloured band.",
+            "answer key " + std::to_string(index) + " of " + std::to_string(count)});
+  Check();
+}
+
+void SheetDocument::Finish() {
+  cairo_surface_finish(surface_);
+  Check();
+}
+
+void SheetDocument::Check() {
+  if (output_.failure) std::rethrow_exception(output_.failure);
+  cairo_status_t status = cairo_surface_status(surface_);
+  if (status == CAIRO_STATUS_SUCCESS) status = cairo_status(cr_);
+  if (status != CAIRO_STATUS_SUCCESS) {
+    throw std::runtime_error(std::string("cannot make the PDF: ") + cairo_status_to_string(status));
+  }
+}
+
+}  // namespace sheets

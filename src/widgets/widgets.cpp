@@ -1,0 +1,132 @@
+// DrawBox, EditField, SortWords, HeaderPanel, the Y/N question and the F1 arming of
+// a key loop.
+#include "widgets/widgets.h"
+
+#include <utility>
+
+#include "console/events.h"
+#include "console/keyboard.h"
+#include "console/screen.h"
+#include "console/version.h"
+#include "terminal/text.h"
+
+namespace widgets {
+namespace {
+
+constexpr char kFullBlock = static_cast<char>(219);
+
+// Whether the entry field of max_len takes the upper-cased character c.
+bool Accepted(char c, int max_len) {
+  if (max_len > 10) return c >= 'A' && c <= 'Z';
+  if (max_len == 8) return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+  if (max_len == 2) return c >= 47 && c <= 58;
+  return false;
+}
+
+}  // namespace
+
+void DrawBox(int top, int left, int bottom, int right, int fg, int bg) {
+  using namespace console;
+  int width = right - left;
+  std::string spaces(width, ' ');
+  for (int r = top; r <= bottom; ++r) {
+    SetColours(fg, bg);
+    WriteAt(r, left, spaces);
+    SetColours(kDarkGrey, kLightBlue);
+    WriteAt(r + 1, right + 1, std::string(2, kFullBlock));
+  }
+  WriteAt(bottom + 1, left + 2, std::string(width, kFullBlock));
+  SetColours(fg, bg);
+  std::string rule(width, static_cast<char>(205));
+  WriteAt(top, left, std::string(1, static_cast<char>(201)));
+  WriteAt(top, left + 1, rule);
+  WriteAt(top, right, std::string(1, static_cast<char>(187)));
+  for (int r = top + 1; r <= bottom - 1; ++r) {
+    WriteAt(r, left, std::string(1, static_cast<char>(186)));
+    WriteAt(r, right, std::string(1, static_cast<char>(186)));
+  }
+  WriteAt(bottom, left, std::string(1, static_cast<char>(200)));
+  WriteAt(bottom, left + 1, rule);
+  WriteAt(bottom, right, std::string(1, static_cast<char>(188)));
+}
+
+void EditField(int row, int col, std::string& text, int max_len, int& aborted) {
+  using namespace console;
+  model::ProgramState& s = model::state();
+  text.clear();
+  aborted = 0;
+  s.entry_status = 0;
+  SetColours(kWhite, kBlack);
+  Locate(row, col);
+  SetCursorShape(1, 7);
+  ShowCursor(true);
+  KeyCode key;
+  do {
+    SetKeyboardToggles(kCapsOnly);
+    key = PollKey();
+    if (key.size() == 1) {
+      key[0] = terminal::UpperChar(key[0]);
+    }
+    if (key == std::string(1, terminal::kEsc)) {
+      aborted = 1;
+      break;
+    }
+    if (key == std::string(1, terminal::kBackspace) && !text.empty()) {
+      text.pop_back();
+      WriteAt(row, col, text + " ");
+      WriteAt(row, col, text);
+    }
+    if (static_cast<int>(text.size()) < max_len && key.size() == 1 && Accepted(key[0], max_len)) {
+      text += key;
+      Locate(row, col);
+      Write(text);
+    }
+  } while (key != std::string(1, terminal::kEnter));
+  if (text.empty()) {
+    if (aborted == 0) s.entry_status = 2;
+    aborted = 1;
+  }
+  ShowCursor(false);
+}
+
+void SortWords(model::TextList& list, int n) {
+  bool exchanged = true;
+  while (exchanged) {
+    exchanged = false;
+    for (int i = 1; i < n; ++i) {
+      if (list[i] > list[i + 1]) {
+        std::swap(list[i], list[i + 1]);
+        exchanged = true;
+      }
+    }
+  }
+}
+
+void HeaderPanel() {
+  using namespace console;
+  DrawBox(3, 26, 7, 56, kBlack, kGrey);
+  WriteAt(4, 30, "QUILLORAMA Revision " + std::string(kVersion));
+  DrawBox(2, 2, 5, 11, kWhite, kRed);
+  WriteAt(3, 3, "< ESC. >");
+  WriteAt(4, 5, "QUIT");
+  DrawBox(2, 69, 5, 78, kWhite, kRed);
+  WriteAt(3, 71, "< F1 >");
+  WriteAt(4, 72, "HELP");
+}
+
+void AskYesNo() {
+  model::ProgramState& s = model::state();
+  s.answer.clear();
+  while (s.answer != "Y" && s.answer != "N") {
+    s.answer = console::WaitKey();
+    s.answer[0] = terminal::UpperChar(s.answer[0]);
+  }
+}
+
+void ArmHelpKey(console::Handler help) {
+  console::SetKeyTrap(1, help);
+  console::SelectPage(0);
+  console::KeyTrapOn(1);
+}
+
+}  // namespace widgets
