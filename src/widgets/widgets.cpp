@@ -1,5 +1,5 @@
-// DrawBox, EditField, SortWords, HeaderPanel, the Y/N question and the F1 arming of
-// a key loop.
+// DrawBox, EditField, SortWords, HeaderPanel, the column text, the Y/N question and
+// the F1 arming of a key loop.
 #include "widgets/widgets.h"
 
 #include <utility>
@@ -9,6 +9,7 @@
 #include "console/screen.h"
 #include "console/version.h"
 #include "terminal/text.h"
+#include "widgets/state.h"
 
 namespace widgets {
 namespace {
@@ -52,7 +53,7 @@ void DrawBox(int top, int left, int bottom, int right, int fg, int bg) {
 
 void EditField(int row, int col, std::string& text, int max_len, int& aborted) {
   using namespace console;
-  model::ProgramState& s = model::state();
+  DialogState& s = state();
   text.clear();
   aborted = 0;
   s.entry_status = 0;
@@ -114,8 +115,14 @@ void HeaderPanel() {
   WriteAt(4, 72, "HELP");
 }
 
+ColumnCell& ColumnCell::operator=(std::string_view text) {
+  text_.assign(text.substr(0, 14));
+  text_.resize(14, ' ');
+  return *this;
+}
+
 void AskYesNo() {
-  model::ProgramState& s = model::state();
+  DialogState& s = state();
   s.answer.clear();
   while (s.answer != "Y" && s.answer != "N") {
     s.answer = console::WaitKey();

@@ -1,8 +1,10 @@
 // The shared screen machinery: the framed box with its shadow, the one-line entry
-// field, the word-list sort and the title strip of the main and load menus.
+// field, the word-list sort, the title strip of the main and load menus and the
+// fourteen-character column text.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "console/events.h"
 #include "console/keyboard.h"
@@ -29,6 +31,17 @@ void HeaderPanel();
 constexpr console::ClickZone kQuitBoxClick = console::BoxClick(2, 2, 5, 11, terminal::kEsc);
 constexpr console::ClickZone kHelpBoxClick =
     console::BoxClick(2, 69, 5, 78, terminal::kExtended + terminal::kScanF1);
+
+// A text that always holds exactly 14 characters: a longer one is cut, a shorter
+// one padded with spaces on the right. Lines words up in columns.
+class ColumnCell {
+ public:
+  ColumnCell& operator=(std::string_view text);
+  const std::string& str() const { return text_; }
+
+ private:
+  std::string text_ = std::string(14, ' ');
+};
 
 // Waits for keys one at a time, each upper-cased into answer, until it is Y or N;
 // every other key is ignored.
