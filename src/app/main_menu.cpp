@@ -1,4 +1,5 @@
-// The main menu with LOAD and CREATE, and the quit confirmation.
+// The main menu with LOAD and CREATE, RESUME while a puzzle is saved, and the quit
+// confirmation.
 #include "app/main_menu.h"
 
 #include <string_view>
@@ -13,6 +14,8 @@
 #include "help/help_pages.h"
 #include "model/state.h"
 #include "options/options_menu.h"
+#include "play/game_files.h"
+#include "play/resume.h"
 #include "widgets/state.h"
 #include "widgets/widgets.h"
 
@@ -21,32 +24,44 @@ namespace {
 
 constexpr std::string_view kLoadItem = "(1) ..... LOAD a File from disk.";
 constexpr std::string_view kCreateItem = "(2) ..... CREATE a new puzzle.";
+constexpr std::string_view kResumeItem = "(3) ..... RESUME the last puzzle.";
+constexpr std::string_view kUnreadableNote =
+    " The saved puzzle cannot be read: it is passed over. ";
 
 constexpr console::ClickZone kMenuClicks[] = {
     widgets::kQuitBoxClick,
     widgets::kHelpBoxClick,
     console::LabelClick(14, 26, kLoadItem, '1'),
     console::LabelClick(16, 26, kCreateItem, '2'),
+    console::LabelClick(18, 26, kResumeItem, '3'),
 };
 
-// Draws the menu and waits for 1 or 2, serving F1 and ESC meanwhile.
-char MainMenuKey() {
+// Draws the menu, with RESUME when a puzzle is saved (a save that cannot be read is
+// noted on row 23), and waits for one of its keys, serving F1 and ESC meanwhile.
+char MainMenuKey(play::SaveStatus saved) {
   using namespace console;
+  bool resume = saved == play::SaveStatus::kGood;
   SetColours(kWhite, kGrey);
   Clear();
   widgets::HeaderPanel();
-  widgets::DrawBox(12, 15, 18, 65, kWhite, kCyan);
+  widgets::DrawBox(12, 15, resume ? 20 : 18, 65, kWhite, kCyan);
   WriteAt(14, 26, kLoadItem);
   WriteAt(16, 26, kCreateItem);
+  if (resume) WriteAt(18, 26, kResumeItem);
+  if (saved == play::SaveStatus::kDamaged) {
+    SetColours(kWhite, kRed);
+    WriteAt(23, 41 - static_cast<int>(kUnreadableNote.size()) / 2, kUnreadableNote);
+  }
+  ClickMap clicks(kMenuClicks, std::size(kMenuClicks) - (resume ? 0 : 1));
   // Armed before the first poll as well: that poll shows the menu, and an F1 pressed
   // as soon as it appears must find the trap on.
   widgets::ArmHelpKey(help::MainMenuHelp);
   for (;;) {
     SetKeyboardToggles(kCapsAndNum);
-    KeyCode key = PollKey(kMenuClicks);
+    KeyCode key = PollKey(clicks);
     widgets::ArmHelpKey(help::MainMenuHelp);
     if (key == std::string(1, terminal::kEsc)) QuitConfirmation();
-    if (key == "1" || key == "2") return key[0];
+    if (key == "1" || key == "2" || (resume && key == "3")) return key[0];
   }
 }
 
@@ -56,9 +71,12 @@ void RunMainMenu() {
   widgets::DialogState& d = widgets::state();
   files::FilesState& f = files::state();
   for (;;) {
-    char choice = MainMenuKey();
+    play::FoundSave saved = play::ReadSave();
+    char choice = MainMenuKey(saved.status);
     console::KeyTrapOff(1);
-    if (choice == '1') {
+    if (choice == '3') {
+      play::ResumePuzzle(saved.game);
+    } else if (choice == '1') {
       // A file that could not be loaded brings the menu back over a fresh listing.
       do {
         files::ListWordFiles();

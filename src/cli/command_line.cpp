@@ -23,6 +23,7 @@ enum OptionId {
   kOptVersion,
   kOptQuiet,
   kOptNoMouse,
+  kOptNoTimer,
   kOptLevel,
   kOptDirections,
   kOptNoCrossings,
@@ -46,6 +47,7 @@ const option kLongOptions[] = {
     {"version", no_argument, nullptr, kOptVersion},
     {"quiet", no_argument, nullptr, kOptQuiet},
     {"no-mouse", no_argument, nullptr, kOptNoMouse},
+    {"no-timer", no_argument, nullptr, kOptNoTimer},
     {"level", required_argument, nullptr, kOptLevel},
     {"directions", required_argument, nullptr, kOptDirections},
     {"no-crossings", no_argument, nullptr, kOptNoCrossings},
@@ -74,6 +76,7 @@ constexpr const char* kHelpLines[] = {
     "  --quiet            play no tones (they keep their length); the beep rings the",
     "                     terminal's bell",
     "  --no-mouse         leave the mouse to the terminal (no clicks or drags)",
+    "  --no-timer         hide the time taken on the puzzle screen",
     "  --level N          how the words may read: 1 across and down, 2 also",
     "                     diagonally to the right, 3 every way (the default)",
     "  --directions LIST  the ways the words may read, comma-separated from E (left to",
@@ -298,7 +301,7 @@ std::string RefusalMessage(int id, char** argv) {
 }  // namespace
 
 const char* const kUsageText =
-    "usage: quillorama [--quiet] [--no-mouse] [RULES]\n"
+    "usage: quillorama [--quiet] [--no-mouse] [--no-timer] [RULES]\n"
     "       quillorama --help | --version\n"
     "       quillorama --puzzle FILE [RULES] [--side N] [--select N] [--seed S]\n"
     "                  [--count N] [--key] [--message TEXT] [--output FILE] [--print]\n"
@@ -337,6 +340,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       line.quiet = true;
     } else if (id == kOptNoMouse) {
       line.mouse = false;
+    } else if (id == kOptNoTimer) {
+      line.timer = false;
     } else if (id == kOptLevel || id == kOptDirections || id == kOptNoCrossings) {
       if (!ApplyRule(id, directions_option, line)) return line;
     } else {

@@ -1,8 +1,8 @@
 // The command line: the interactive program by default (--quiet silences it,
-// --no-mouse leaves the mouse to the terminal), --help and --version, the rules every
-// puzzle follows in either mode (the directions its words read in, whether they
-// cross), and the batch options that build puzzles from a word file without a
-// terminal.
+// --no-mouse leaves the mouse to the terminal, --no-timer hides the clock), --help and
+// --version, the rules every puzzle follows in either mode (the directions its words
+// read in, whether they cross), and the batch options that build puzzles from a word
+// file without a terminal.
 #pragma once
 
 #include <string>
@@ -18,6 +18,7 @@ struct CommandLine {
   Mode mode = Mode::kInteractive;
   bool quiet = false;        // no tones; the beep rings the terminal bell
   bool mouse = true;         // mouse reports where the terminal sends them
+  bool timer = true;         // the puzzle screen shows the time taken
   model::PuzzleRules rules;  // the directions and crossings of every puzzle, in either mode
   batch::BatchOptions batch;
   std::string error;  // one line, for kUsageError

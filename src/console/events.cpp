@@ -29,7 +29,7 @@ struct Trap {
 };
 
 struct EventState {
-  std::array<Trap, 9> traps{};           // by function key number (1, 4, 5, 8)
+  std::array<Trap, 9> traps{};           // by function key number (1, 2, 4, 5, 8)
   Handler second_handler = nullptr;      // what a tick of the second trap runs
   SecondMode second = SecondMode::kOff;  // on, off or hold
   double second_due = 0;                 // backend time of the next tick, s
@@ -51,6 +51,8 @@ int TrapSlot(int scan) {
   switch (scan) {
     case terminal::kScanF1:
       return 1;
+    case terminal::kScanF2:
+      return 2;
     case terminal::kScanF4:
       return 4;
     case terminal::kScanF5:
@@ -118,7 +120,7 @@ void ServeEvents() {
     ~Done() { ev().serving = false; }
   } done;
   ServeSecond();
-  for (int slot : {1, 4, 5, 8}) {
+  for (int slot : {1, 2, 4, 5, 8}) {
     Trap& trap = s.traps[slot];
     if (trap.pending && trap.on) {
       trap.pending = false;

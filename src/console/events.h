@@ -5,7 +5,7 @@
 
 namespace console {
 
-// Function-key traps for F1, F4, F5 and F8 (k is 1, 4, 5 or 8).
+// Function-key traps for F1, F2, F4, F5 and F8 (k is 1, 2, 4, 5 or 8).
 using Handler = void (*)();
 void SetKeyTrap(int k, Handler handler);
 void KeyTrapOn(int k);

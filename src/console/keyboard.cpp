@@ -127,11 +127,14 @@ KeyCode PopKey(ClickMap clicks) {
 
 // Presents the screen, then blocks up to timeout_ms for input and queues it. While
 // the second trap delivers ticks the program is not only waiting for the user, so the
-// backend may not stretch the wait past the next tick.
+// backend may not stretch the wait past the next tick; a wait for a key lasts until
+// that tick instead, so a ticking clock wakes the program once a second, no more.
 void WaitForInput(int timeout_ms, bool waiting_for_key) {
   KeyboardState& s = kb();
   Present();
-  int raw = s.backend->ReadKey(UntilNextEvent(timeout_ms), waiting_for_key && !SecondTicking());
+  bool ticking = SecondTicking();
+  int limit = ticking && waiting_for_key ? kLongWaitMs : timeout_ms;
+  int raw = s.backend->ReadKey(UntilNextEvent(limit), waiting_for_key && !ticking);
   if (raw != terminal::kNoKey) Accept(raw);
   Drain();
 }

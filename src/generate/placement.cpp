@@ -17,6 +17,7 @@
 #include "generate/board_scan.h"
 #include "generate/progress_panel.h"
 #include "model/directions.h"
+#include "model/sizes.h"
 #include "model/state.h"
 
 namespace generate {
@@ -171,12 +172,7 @@ PassResult PlaceWord(int w, bool show) {
 
 void PreparePlacement() {
   model::ProgramState& s = model::state();
-  s.grid_side = s.grid_span + 1;
-  int t = console::RoundEven((20 - s.grid_span) / 2.0f + 1);
-  s.grid_left = t;
-  s.grid_top = t <= 1 ? 2 : t;
-  s.grid_bottom = s.grid_top + s.grid_span;
-  s.grid_right = s.grid_left + s.grid_span;
+  model::PlaceGrid();
 
   s.attempt_budget = (s.grid_span + 2) * s.grid_span - s.selected_letters;
   if (s.attempt_budget <= 0) s.attempt_budget = 3;

@@ -4,16 +4,13 @@
 // the state's rules allow. Callable without a display.
 #pragma once
 
+#include "model/directions.h"
+
 namespace generate {
 
-// The eight direction codes 1..8 with their row and column steps.
-struct Direction {
-  int row_step;
-  int col_step;
-};
-inline constexpr Direction kDirections[9] = {
-    {0, 0}, {-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1},
-};
+// The direction step table of the model, by the names placement has always used.
+using model::Direction;
+using model::kDirections;
 
 enum class PassResult { kPlaced, kFailed, kBreak };
 

@@ -52,4 +52,14 @@ void SetLetterLimit() {
   }
 }
 
+void PlaceGrid() {
+  ProgramState& s = state();
+  s.grid_side = s.grid_span + 1;
+  int t = console::RoundEven((20 - s.grid_span) / 2.0f + 1);
+  s.grid_left = t;
+  s.grid_top = t <= 1 ? 2 : t;
+  s.grid_bottom = s.grid_top + s.grid_span;
+  s.grid_right = s.grid_left + s.grid_span;
+}
+
 }  // namespace model

@@ -12,5 +12,8 @@ constexpr int kLargestSide = 21;
 void ComputeSizes();
 // letter_limit from average_len.
 void SetLetterLimit();
+// Where a grid of side grid_span + 1 stands on the screen: grid_side, grid_top,
+// grid_left, grid_bottom and grid_right.
+void PlaceGrid();
 
 }  // namespace model

@@ -33,6 +33,7 @@ struct WordPlace {
 struct PuzzleRules {
   int directions = kAllDirections;  // a direction set: bit d for each code 1..8 allowed
   int no_crossings = 0;             // 0/1: no cell holds letters of two words
+  bool operator==(const PuzzleRules&) const = default;
 };
 
 struct ProgramState {

@@ -1,5 +1,5 @@
 // The cheat and completion displays: the asterisks over the filler letters, and the
-// fanfare with the letter rain that ends a solved puzzle.
+// fanfare with the time, the best time and the letter rain that end a solved puzzle.
 #include "play/cheat_and_finale.h"
 
 #include <string>
@@ -10,7 +10,9 @@
 #include "console/random.h"
 #include "console/screen.h"
 #include "model/state.h"
+#include "play/best_times.h"
 #include "play/puzzle_screen.h"
+#include "play/state.h"
 #include "widgets/state.h"
 
 namespace play {
@@ -46,6 +48,28 @@ void PaintFillerCells(const std::string& text) {
   }
 }
 
+// Writes text centred in the list's columns, 43..80.
+void WriteCentred(int row, const std::string& text) {
+  WriteAt(row, 43 + (38 - static_cast<int>(text.size())) / 2, text);
+}
+
+// The solved puzzle's time, the best time for its kind, and whether it is a new one
+// or none could be kept.
+void DrawFinaleTimes(const FinaleFacts& facts) {
+  int best = facts.new_best ? facts.seconds : facts.best;
+  std::string line = "TIME " + MinutesAndSeconds(facts.seconds) + "   BEST " +
+                     (best >= 0 ? MinutesAndSeconds(best) : "-:--");
+  SetColours(kWhite, kBlack);
+  WriteCentred(15, line);
+  if (facts.new_best) {
+    SetColours(kYellow, kBlack);
+    WriteCentred(17, "A NEW BEST TIME !");
+  } else if (facts.assisted) {
+    SetColours(kGrey, kBlack);
+    WriteCentred(17, "HELP WAS USED: NO BEST TIME KEPT");
+  }
+}
+
 // Random letters in bright colours over the grid until a key; the two texts of
 // praise come back in a new colour every 150 letters.
 void LetterRain() {
@@ -73,6 +97,7 @@ void LetterRain() {
 void ShowCheat() {
   widgets::DialogState& s = widgets::state();
   Tone(RoundEven(100 + 400 * Random()), 1);
+  state().cheated = 1;
   DisarmPuzzleTraps();
   ShowCursor(false);
   SetColours(kBlack, kGrey);
@@ -89,7 +114,7 @@ void ShowCheat() {
   DrawKeyLegend();
 }
 
-void ShowWellDone() {
+void ShowWellDone(const FinaleFacts& facts) {
   DisarmPuzzleTraps();
   FanfareRun(200, 75, 550, false);
   FanfareRun(100, 85, 400, true);
@@ -100,6 +125,7 @@ void ShowWellDone() {
   for (int row = 2; row <= 21; ++row) WriteAt(row, 43, std::string(38, ' '));
   WriteAt(23, 1, std::string(80, ' '));
   WriteAt(1, 1, std::string(80, ' '));
+  DrawFinaleTimes(facts);
   LetterRain();
 }
 

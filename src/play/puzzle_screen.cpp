@@ -1,6 +1,7 @@
 // The puzzle screen: its fixed rows, the list of words to find, the play loop that
 // moves the cursor and feeds every key to the selection, and the quit prompt. A
-// click on a legend label is its key; the mouse on the grid marks words.
+// click on a legend label is its key; the mouse on the grid marks words. The clock
+// runs while the puzzle is played, and the puzzle is saved as it goes.
 #include "play/puzzle_screen.h"
 
 #include <array>
@@ -14,11 +15,15 @@
 #include "help/help_pages.h"
 #include "model/state.h"
 #include "play/cheat_and_finale.h"
+#include "play/game_clock.h"
+#include "play/hint.h"
 #include "play/marking.h"
 #include "play/mouse_marking.h"
 #include "play/printing.h"
+#include "play/resume.h"
 #include "play/state.h"
 #include "play/text_save.h"
+#include "terminal/signals.h"
 #include "terminal/text.h"
 #include "widgets/state.h"
 #include "widgets/widgets.h"
@@ -39,16 +44,17 @@ struct LegendLabel {
 constexpr int kLegendRow = 23;
 
 constexpr LegendLabel kLegend[] = {
-    {6, kRed, "<F1> HELP", terminal::kExtended + terminal::kScanF1},
-    {20, kBlue, "<F4> PRINT", terminal::kExtended + terminal::kScanF4},
-    {36, kCyan, "<F5> SAVE", terminal::kExtended + terminal::kScanF5},
-    {51, kGreen, "<F8> CHEAT", terminal::kExtended + terminal::kScanF8},
-    {66, kRed, "<ESC> QUIT", terminal::kEsc},
+    {3, kRed, "<F1> HELP", terminal::kExtended + terminal::kScanF1},
+    {15, kMagenta, "<F2> HINT", terminal::kExtended + terminal::kScanF2},
+    {27, kBlue, "<F4> PRINT", terminal::kExtended + terminal::kScanF4},
+    {40, kCyan, "<F5> SAVE", terminal::kExtended + terminal::kScanF5},
+    {52, kGreen, "<F8> CHEAT", terminal::kExtended + terminal::kScanF8},
+    {65, kRed, "<ESC> QUIT", terminal::kEsc},
 };
 
 using PlayClicks = std::array<ClickZone, std::size(kLegend) + 1>;
 
-constexpr int kTrapKeys[] = {1, 4, 5, 8};
+constexpr int kTrapKeys[] = {1, 2, 4, 5, 8};
 constexpr int kListColumns[] = {43, 56, 69};
 constexpr int kListTop = 2;
 constexpr int kListBottom = 21;
@@ -67,12 +73,14 @@ void PuzzleHelp() {
   help::PuzzleScreenHelp();
 }
 
-// Installs the puzzle screen's handlers and switches the four traps on.
+// Installs the puzzle screen's handlers and switches the five traps on. Help,
+// printing, saving and the answers stop the clock.
 void ArmPuzzleTraps() {
-  SetKeyTrap(1, PuzzleHelp);
-  SetKeyTrap(4, PrintPuzzle);
-  SetKeyTrap(5, SavePuzzleText);
-  SetKeyTrap(8, ShowCheat);
+  SetKeyTrap(1, WithClockStopped<PuzzleHelp>);
+  SetKeyTrap(2, ShowHint);
+  SetKeyTrap(4, WithClockStopped<PrintPuzzle>);
+  SetKeyTrap(5, WithClockStopped<SavePuzzleText>);
+  SetKeyTrap(8, WithClockStopped<ShowCheat>);
   for (int k : kTrapKeys) KeyTrapOn(k);
 }
 
@@ -139,8 +147,12 @@ void TakeKey(char c) {
   if (c == terminal::kEnter) {
     s.marking = 0;
     EvaluateSelection();
+    if (s.word_matched && s.words_found < model::state().selected_count) AutoSave(true);
   }
 }
+
+// What an ending signal leaves behind: the puzzle saved.
+void SaveBeforeEnd() { AutoSave(false); }
 
 // Moves the cursor and marks and evaluates words until every word is found or the
 // user quits.
@@ -148,7 +160,6 @@ void PlayLoop() {
   model::ProgramState& s = model::state();
   PlayState& p = state();
   DrawSummaryLine();
-  p.words_found = 0;
   p.sel_count = 0;
   // A selection left behind by an earlier puzzle must not shape the first one here.
   p.sel_last_row = p.sel_last_col = 0;
@@ -165,6 +176,8 @@ void PlayLoop() {
   do {
     KeyCode key = PlayKey(clicks);
     if (p.quit_requested) break;
+    ClearHint();
+    if (p.note_up) DrawKeyLegend();
     if (key != kMouseKey) {
       TakeKey(key.size() == 2 ? key[1] : key[0]);
       continue;
@@ -185,18 +198,35 @@ void DisarmPuzzleTraps() {
   for (int k : kTrapKeys) KeyTrapOff(k);
 }
 
-void RunPuzzleScreen() {
-  state().quit_requested = 0;
-  DrawKeyLegend();
-  SetUpFindList();
-  PlayLoop();
+void RunPuzzleScreen() { PlayPuzzleFrom({0, 0, false, model::state().rules, {}}); }
+
+void PlayPuzzleFrom(const GameSoFar& so_far) {
   model::ProgramState& s = model::state();
   PlayState& p = state();
-  if (p.words_found == s.selected_count) ShowWellDone();
+  p.quit_requested = 0;
+  p.hints = so_far.hints;
+  p.cheated = so_far.cheated;
+  p.rules = so_far.rules;
+  p.hint_next = 1;
+  p.hint_row = 0;
+  DrawKeyLegend();
+  SetUpFindList();
+  for (const std::string& word : so_far.found) CrossOffWord(word);
+  p.in_play = 1;
+  terminal::SetBeforeEnd(SaveBeforeEnd);
+  StartClock(so_far.seconds);
+  PlayLoop();
+  StopClock();
+  terminal::SetBeforeEnd(nullptr);
+  bool solved = p.words_found == s.selected_count;
+  if (!solved) AutoSave(false);
+  p.in_play = 0;
+  if (solved) ShowWellDone(FinishGame());
 }
 
 void DrawKeyLegend() {
   ArmPuzzleTraps();
+  state().note_up = 0;
   SetColours(kBlack, kBlack);
   WriteAt(kLegendRow, 1, widgets::state().blank_line);
   for (const LegendLabel& label : kLegend) {

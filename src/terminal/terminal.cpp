@@ -82,9 +82,12 @@ TerminalState& term() {
   return t;
 }
 
-// Colour pairs for the 16 x 8 colour combinations, by what the terminal offers.
+// Colour pairs for the 16 x 8 colour combinations, by what the terminal offers. A
+// non-empty NO_COLOR gets the attributes of a terminal without colours.
 void SetUpColours() {
   TerminalState& t = term();
+  const char* no_colour = std::getenv("NO_COLOR");
+  if (no_colour && *no_colour) return;
   if (!has_colors() || start_color() == ERR) return;
   if (COLORS >= 256 && COLOR_PAIRS > 128) {
     t.palette = Palette::k256;

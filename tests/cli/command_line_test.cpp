@@ -29,10 +29,12 @@ TEST(CommandLine, ModesWithoutBatchWork) {
   EXPECT_EQ(Parse({"--puzzle", "A.Q_R", "--help"}).mode, Mode::kHelp);
   EXPECT_FALSE(Parse({}).quiet);
   EXPECT_TRUE(Parse({}).mouse);
-  cli::CommandLine quiet = Parse({"--quiet", "--no-mouse"});
+  EXPECT_TRUE(Parse({}).timer);
+  cli::CommandLine quiet = Parse({"--quiet", "--no-mouse", "--no-timer"});
   EXPECT_EQ(quiet.mode, Mode::kInteractive);
   EXPECT_TRUE(quiet.quiet);
   EXPECT_FALSE(quiet.mouse);
+  EXPECT_FALSE(quiet.timer);
 }
 
 TEST(CommandLine, DefaultsOfAPuzzle) {
@@ -213,6 +215,7 @@ TEST(CommandLine, HelpListsEveryOption) {
                              "--version",
                              "--quiet",
                              "--no-mouse",
+                             "--no-timer",
                              "--puzzle FILE",
                              "--side N",
                              "--select N",
