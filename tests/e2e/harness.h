@@ -23,6 +23,7 @@ enum class NamedKey {
   kPgUp,
   kPgDn,
   kF1,
+  kF2,
   kF4,
   kF5,
   kF8,
