@@ -87,6 +87,15 @@ TEST_F(GameTest, F2LightsTheFirstLetterOfTheNextWordToFind) {
   EXPECT_EQ(play::ReadSave().status, play::SaveStatus::kNone);
 }
 
+TEST_F(GameTest, AHintKeepsTheSelectionInProgress) {
+  Play(" R");  // C and A of CAT marked
+  Extended(terminal::kScanF2, 0.5);
+  Play("R\r");  // T, and CAT is checked
+  EXPECT_FALSE(Resume(Game()));
+  EXPECT_EQ(p.words_found, 2);
+  EXPECT_TRUE(Cells(0, 0, 0, 1, "CAT", kBlack, kGrey));
+}
+
 TEST_F(GameTest, ASolvedPuzzleKeepsItsBestTimeUnlessHelped) {
   for (bool helped : {false, true}) {
     SCOPED_TRACE(helped);
