@@ -4,6 +4,7 @@
 // runs while the puzzle is played, and the puzzle is saved as it goes.
 #include "play/puzzle_screen.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -207,7 +208,8 @@ void PlayPuzzleFrom(const GameSoFar& so_far) {
   p.hints = so_far.hints;
   p.cheated = so_far.cheated;
   p.rules = so_far.rules;
-  p.hint_next = 1;
+  // A resumed puzzle's hints go on past the words hinted before it was left.
+  p.hint_next = so_far.hints % std::max(1, s.selected_count) + 1;
   p.hint_row = 0;
   DrawKeyLegend();
   SetUpFindList();

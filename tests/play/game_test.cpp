@@ -87,6 +87,15 @@ TEST_F(GameTest, F2LightsTheFirstLetterOfTheNextWordToFind) {
   EXPECT_EQ(play::ReadSave().status, play::SaveStatus::kNone);
 }
 
+TEST_F(GameTest, HintsAfterAResumeGoOnPastTheWordsHintedBefore) {
+  play::SavedGame g = Game();
+  g.hints = 1;  // CAT was hinted before the puzzle was left
+  Extended(terminal::kScanF2);
+  EXPECT_FALSE(Resume(g));
+  EXPECT_TRUE(Cells(2, 4, 0, 0, "D", kYellow + 16, kRed));
+  EXPECT_EQ(p.hints, 2);
+}
+
 TEST_F(GameTest, AHintKeepsTheSelectionInProgress) {
   Play(" R");  // C and A of CAT marked
   Extended(terminal::kScanF2, 0.5);
