@@ -1,5 +1,6 @@
 // The size figures: the longest word, the letter total and average, the grid span a
-// run starts from and the smallest side the words fit; and the letter limit.
+// run starts from and the smallest side the words fit; the letter limit; and where
+// the grid stands on the screen.
 #include "model/sizes.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The puzzle's state: the open list, the puzzle and the rules, with each field's range
-// or unit. Each screen layer keeps its own record beside it; nothing of either is
-// written anywhere at exit.
+// or unit. Each screen layer keeps its own record beside it; only the puzzle in play
+// is kept beyond the run, by the play layer's saved game.
 #pragma once
 
 #include <array>

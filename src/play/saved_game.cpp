@@ -43,6 +43,7 @@ class LineReader {
   bool AtEnd() const { return pos_ == text_.size(); }
 
  private:
+  // The next whole line, without its newline; false at the end or on a line cut short.
   bool Next(std::string_view& line) {
     size_t end = text_.find('\n', pos_);
     if (end == std::string_view::npos) return false;  // a last line without its end: cut short
@@ -68,11 +69,12 @@ bool TakeNumber(std::string_view& text, int low, int high, int& value) {
   return true;
 }
 
-// Numbers that make up the whole of text.
+// A number in low..high that makes up the whole of text.
 bool TakeLastNumber(std::string_view text, int low, int high, int& value) {
   return TakeNumber(text, low, high, value) && text.empty();
 }
 
+// Whether text is one or more of the letters A to Z.
 bool AllLetters(std::string_view text) {
   for (char c : text) {
     if (c < 'A' || c > 'Z') return false;
@@ -94,6 +96,7 @@ bool WordsFit(const SavedGame& g) {
   return true;
 }
 
+// A grid row: its letters and its cell marks, each as wide as the grid.
 bool ReadRow(LineReader& in, const SavedGame& g, std::string& letters, std::string& marks) {
   std::string_view rest;
   if (!in.Take("row", rest)) return false;
@@ -106,6 +109,8 @@ bool ReadRow(LineReader& in, const SavedGame& g, std::string& letters, std::stri
   return marks.find_first_not_of(std::string{kWordCell, kFillerCell}) == std::string::npos;
 }
 
+// A hidden word: its first cell on the grid, its direction, whether it is found, its
+// letters.
 bool ReadWord(LineReader& in, const SavedGame& g, SavedWord& w) {
   std::string_view rest;
   int found = 0;
@@ -119,6 +124,8 @@ bool ReadWord(LineReader& in, const SavedGame& g, SavedWord& w) {
   return AllLetters(w.text) && static_cast<int>(w.text.size()) <= kLongestWord;
 }
 
+// The version line, then the list's name, the grid's size, the rules, the time, the
+// hints and the cheat, each in range.
 bool ReadHeader(LineReader& in, SavedGame& g) {
   std::string_view rest;
   int cheated = 0;

@@ -3,7 +3,6 @@
 // the finale's time and best time, a damaged save and an unwritable state folder
 // passed over, the hint's lit letter, --no-timer, and NO_COLOR.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
