@@ -68,7 +68,7 @@ TEST(MouseE2e, AReportSplitAcrossTwoReadsCounts) {
   Session session;
   ASSERT_TRUE(e2e::ReachMainMenu(session)) << session.Screen();
   session.Send("\x1b[<0;30;1");
-  session.Settle(100);
+  session.Settle(5);  // within the ESC delay
   session.Send("4M\x1b[<0;30;14m");
   EXPECT_TRUE(session.WaitForText("NO data files found on disk.")) << session.Screen();
 }
