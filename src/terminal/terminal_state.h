@@ -32,11 +32,11 @@ struct TerminalState {
   bool input_pending = true;  // curses may hold or see input: ask it before waiting
   bool mouse = false;         // the terminal reports the mouse while curses owns it
   InputParser input{};        // the input's bytes read into keys and reports
-  std::chrono::steady_clock::time_point last_byte{};  // when the input last had a byte
-  std::chrono::steady_clock::time_point last_change{};     // last key or change on screen
-  double start_seconds = 0;                                // seconds since midnight at start
-  std::chrono::steady_clock::time_point start{};           // the steady clock at start
-  ToneOutput* tones = nullptr;                             // where tones are heard, or none
+  std::chrono::steady_clock::time_point last_byte{};    // when the input last had a byte
+  std::chrono::steady_clock::time_point last_change{};  // last key or change on screen
+  double start_seconds = 0;                             // seconds since midnight at start
+  std::chrono::steady_clock::time_point start{};        // the steady clock at start
+  ToneOutput* tones = nullptr;                          // where tones are heard, or none
 };
 
 // The one backend's state.

@@ -92,6 +92,17 @@ TEST_F(ConsoleTest, WaitKeyKeepsTheScanCodePendingForTheNextWaitKey) {
   EXPECT_EQ(WaitKey(), std::string(1, static_cast<char>(terminal::kScanUp)));
 }
 
+// A backlog keeps 15 keys, as the PC's keyboard buffer did; the rest go without a
+// tone, and a key typed later still comes.
+TEST_F(ConsoleTest, ABacklogKeepsFifteenKeys) {
+  Type("abcdefghijklmnopqrst");
+  Key('z', 1.0);
+  std::string got;
+  while (got.size() < 16) got += WaitKey();
+  EXPECT_EQ(got, "abcdefghijklmnoz");
+  EXPECT_EQ(backend.beeps, 0);
+}
+
 TEST_F(ConsoleTest, CapsLockForcedTurnsLettersToCapitalsAndNumLockPicksTheKeypad) {
   SetKeyboardToggles(kCapsOnly);
   Type("p");
