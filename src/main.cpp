@@ -19,12 +19,14 @@
 #include "devices/errors.h"
 #include "devices/sound.h"
 #include "devices/spooler.h"
+#include "devices/standard_streams.h"
 #include "files/error_handler.h"
 #include "model/state.h"
 #include "terminal/terminal.h"
 #include "terminal/text.h"
 
 int main(int argc, char** argv) {
+  devices::OpenClosedStandardStreams();
   cli::CommandLine command_line = cli::ParseCommandLine(argc, argv);
   model::SetStartRules(command_line.rules);
   switch (command_line.mode) {

@@ -16,10 +16,12 @@
 #include <string_view>
 #include <vector>
 
+#include "batch/batch_output.h"
 #include "batch/batch_puzzle.h"
 #include "devices/devices.h"
 #include "devices/disk.h"
 #include "devices/errors.h"
+#include "devices/standard_streams.h"
 #include "files/word_file.h"
 #include "model/state.h"
 #include "play/printing.h"
@@ -168,8 +170,10 @@ void PrintTextSpool(std::FILE* spool) {
 }
 
 // Hands the finished pages on from the spool: to the printer when the options say
-// so, else to standard output; a failed write to standard output returns its message.
-std::string DeliverSpool(const BatchOptions& options, std::FILE* spool) {
+// so, then to fd when there is one (standard output or a destination written
+// straight through); a failed write returns its message, naming where.
+std::string DeliverSpool(const BatchOptions& options, std::FILE* spool, int fd,
+                         const std::string& where) {
   if (options.print && options.format == Format::kPdf) {
     devices::BeginPrintout(play::JobTitle(), devices::DocumentFormat::kPdf);
     SendSpool(spool, devices::PrintData);
@@ -177,13 +181,19 @@ std::string DeliverSpool(const BatchOptions& options, std::FILE* spool) {
   } else if (options.print) {
     PrintTextSpool(spool);
   }
-  if (options.print) return "";
+  if (fd < 0) return "";
   bool written = true;
-  SendSpool(spool, [&](std::string_view bytes) {
-    written = written && std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
-  });
-  return written && std::fflush(stdout) == 0 ? "" : "cannot write to standard output";
+  SendSpool(spool, [&](std::string_view bytes) { written = written && WriteThrough(fd, bytes); });
+  return written ? "" : "cannot write to " + where;
 }
+
+// Closes a descriptor of the run's own when it ends.
+struct OwnedFd {
+  int fd = -1;  // -1 none
+  ~OwnedFd() {
+    if (fd >= 0) ::close(fd);
+  }
+};
 
 // The puzzle sheets as one PDF handed to write as it is made: every puzzle page,
 // then with key every answer key page, each puzzle built again from its seed for its
@@ -239,8 +249,17 @@ int RunBatch(const BatchOptions& options, UsageReport report_usage) {
     std::string bounds = CheckListBounds(options);
     if (!bounds.empty()) return report_usage(bounds);
 
+    // Pages for standard output need one that was open when the program started.
+    bool to_stdout = options.output.empty() && !options.print;
+    if (to_stdout && devices::StandardStreamWasClosed(STDOUT_FILENO)) {
+      return Fail("standard output is closed: use --output FILE");
+    }
+    OwnedFd through;
+    if (!options.output.empty()) through.fd = ThroughDescriptor(options.output);
     std::optional<devices::FileWriter> file;
-    if (!options.output.empty()) devices::RunDeviceStep([&] { file.emplace(options.output); });
+    if (!options.output.empty() && through.fd < 0) {
+      devices::RunDeviceStep([&] { file.emplace(options.output); });
+    }
     Spool spool(nullptr, std::fclose);
     if (options.print || !file) {
       spool.reset(std::tmpfile());
@@ -260,9 +279,14 @@ int RunBatch(const BatchOptions& options, UsageReport report_usage) {
                         [&](std::uint32_t, int number) { write(TextPage(options, number)); });
     if (built != BuildResult::kBuilt) return Fail(FailureMessage(options, built));
     if (spool && std::fflush(spool.get()) != 0) SpoolFailure(errno);
+    // The printout before the file is put in place: a printer that fails leaves
+    // the file as it was.
+    int fd = through.fd >= 0 ? through.fd : to_stdout ? STDOUT_FILENO : -1;
+    std::string where = through.fd >= 0 ? options.output : "standard output";
+    std::string failure = spool ? DeliverSpool(options, spool.get(), fd, where) : "";
+    if (!failure.empty()) return Fail(failure);
     if (file) devices::RunDeviceStep([&] { file->Commit(); });
-    std::string failure = spool ? DeliverSpool(options, spool.get()) : "";
-    return failure.empty() ? 0 : Fail(failure);
+    return 0;
   } catch (const std::runtime_error& error) {
     // A device error no handler served, or a PDF that could not be made or spooled.
     return Fail(error.what());

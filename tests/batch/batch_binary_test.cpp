@@ -214,9 +214,9 @@ TEST_F(BatchBinaryTest, FailuresGiveOneLineAndTheirStatus) {
        1,
        "quillorama: skipped 2 items that are not 3 to 12 letters A to Z: X, TOOLONGFORAWORD\n"
        "quillorama: EMPTY.Q_R holds no words"},
-      {{"--puzzle", "SPORTS.Q_R", "--seed", "1", "--output", "/dev/null"},
+      {{"--puzzle", "SPORTS.Q_R", "--seed", "1", "--output", "/"},
        1,
-       "quillorama: error 75, file access error: /dev/null"},
+       "quillorama: error 75, file access error: /"},
       {{"--puzzle", "NINE.Q_R", "--side", "5", "--timeout", "1", "--seed", "3"},
        1,
        "quillorama: could not place every word in 1 s; try a larger side or fewer words"},
@@ -281,7 +281,6 @@ TEST_F(BatchBinaryTest, FailuresGiveOneLineAndTheirStatus) {
     if (c.status == 2) expected += cli::kUsageText;
     EXPECT_EQ(run.err, expected);
   }
-  EXPECT_TRUE(fs::exists("/dev/null") && !fs::is_regular_file("/dev/null"));
   // Nothing was written: only the lists are in the folder, and no temporary file.
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 5);
 }
