@@ -18,6 +18,10 @@ namespace devices {
 int PrinterStateError(std::string_view printer_state, std::string_view accepting,
                       std::string_view reasons);
 
+// Why no destination can be asked, for a message that says how to set one up:
+// no scheduler answers, or it names no default destination; "" when there is one.
+std::string PrinterSetupProblem();
+
 // Prints to the destination libcups resolves by default (CUPS_SERVER, LPDEST,
 // PRINTER and lpoptions are honoured, the destination's options from lpoptions go
 // with the job as lp sends them): one job of plain text or PDF per printout, created

@@ -53,6 +53,31 @@ TEST_F(BatchOutputTest, AFailedPrintWritesNoOutputFile) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
 }
 
+// A printer that cannot be asked at all: the message says why, and how to set one up.
+TEST_F(BatchOutputTest, PrintWithNoPrinterSetUpNamesTheCause) {
+  e2e::PrintServer server;
+  ASSERT_TRUE(server.Start());
+  const std::string home = "HOME=" + dir_.string();  // no lpoptions of the user's
+  const std::string socket = (dir_ / "none.sock").string();
+  const struct {
+    std::vector<std::string> env;
+    std::string err;
+  } cases[] = {
+      {{"CUPS_SERVER=" + socket, home},
+       "quillorama: error 25, device fault: printer: no print scheduler is running (none "
+       "answers at " +
+           socket + "); start one, or name one with CUPS_SERVER\n"},
+      {{server.ServerEnv(), home},
+       "quillorama: error 25, device fault: printer: no default destination (lpstat -d names "
+       "none); set one with lpoptions -d NAME (lpstat -p lists them), or name one with LPDEST\n"},
+  };
+  for (const auto& c : cases) {
+    ProgramResult run = Run({"--puzzle", "SPORTS.Q_R", "--seed", "9", "--print"}, c.env);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
 // Our own descriptors by any name are written through them (appending where they
 // append); devices are written straight through; neither is replaced.
 TEST_F(BatchOutputTest, DescriptorsAndDevicesAreWrittenThrough) {
