@@ -21,7 +21,6 @@
 #include "devices/devices.h"
 #include "devices/disk.h"
 #include "devices/errors.h"
-#include "devices/spooler.h"
 #include "devices/standard_streams.h"
 #include "files/word_file.h"
 #include "model/state.h"
@@ -290,7 +289,8 @@ int RunBatch(const BatchOptions& options, UsageReport report_usage) {
     return 0;
   } catch (const devices::FatalError& error) {
     // A printer not known by name: none could be asked, and the message says why.
-    std::string problem = error.file == "printer" ? devices::PrinterSetupProblem() : "";
+    std::string problem =
+        error.file == "printer" ? devices::CurrentDevices().PrinterSetupProblem() : "";
     return Fail(problem.empty() ? error.what() : std::string(error.what()) + ": " + problem);
   } catch (const std::runtime_error& error) {
     // A device error no handler served, or a PDF that could not be made or spooled.

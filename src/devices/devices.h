@@ -27,6 +27,9 @@ class Devices {
   virtual void EndPrintout() = 0;
   // Runs before every disk operation on name; raises a DeviceError to fail it.
   virtual void CheckDisk(const std::string& name) = 0;
+  // Why no printer could be asked at all, and how to set one up; "" when one can
+  // be, or the devices cannot tell.
+  virtual std::string PrinterSetupProblem() { return ""; }
 };
 
 // Installs the devices every printer and disk operation goes through; the caller

@@ -92,22 +92,6 @@ int PrinterStateError(std::string_view printer_state, std::string_view accepting
   return 0;
 }
 
-std::string PrinterSetupProblem() {
-  http_t* http = Connect();
-  if (!http) {
-    return std::string("no print scheduler is running (none answers at ") + cupsServer() +
-           "); start one, or name one with CUPS_SERVER";
-  }
-  cups_dest_t* dest = cupsGetNamedDest(http, nullptr, nullptr);
-  httpClose(http);
-  if (dest) {
-    cupsFreeDests(1, dest);
-    return "";
-  }
-  return "no default destination (lpstat -d names none); set one with lpoptions -d NAME "
-         "(lpstat -p lists them), or name one with LPDEST";
-}
-
 SpoolerDevices::~SpoolerDevices() { Drop(); }
 
 void SpoolerDevices::BeginPrintout(const std::string& title, DocumentFormat format) {
@@ -195,6 +179,22 @@ void SpoolerDevices::Drop() {
   if (dest_) cupsFreeDests(1, dest_);
   dest_ = nullptr;
   ready_ = false;
+}
+
+std::string SpoolerDevices::PrinterSetupProblem() {
+  http_t* http = Connect();
+  if (!http) {
+    return std::string("no print scheduler is running (none answers at ") + cupsServer() +
+           "); start one, or name one with CUPS_SERVER";
+  }
+  cups_dest_t* dest = cupsGetNamedDest(http, nullptr, nullptr);
+  httpClose(http);
+  if (dest) {
+    cupsFreeDests(1, dest);
+    return "";
+  }
+  return "no default destination (lpstat -d names none); set one with lpoptions -d NAME "
+         "(lpstat -p lists them), or name one with LPDEST";
 }
 
 void SpoolerDevices::Fail(int number) {

@@ -18,10 +18,6 @@ namespace devices {
 int PrinterStateError(std::string_view printer_state, std::string_view accepting,
                       std::string_view reasons);
 
-// Why no destination can be asked, for a message that says how to set one up:
-// no scheduler answers, or it names no default destination; "" when there is one.
-std::string PrinterSetupProblem();
-
 // Prints to the destination libcups resolves by default (CUPS_SERVER, LPDEST,
 // PRINTER and lpoptions are honoured, the destination's options from lpoptions go
 // with the job as lp sends them): one job of plain text or PDF per printout, created
@@ -39,6 +35,8 @@ class SpoolerDevices : public Devices {
   void PrintData(std::string_view bytes) override;
   void EndPrintout() override;
   void CheckDisk(const std::string&) override {}
+  // No scheduler answers, or it names no default destination; "" when there is one.
+  std::string PrinterSetupProblem() override;
 
  private:
   // Connects if need be and asks for the destination's state; raises 25 or 27

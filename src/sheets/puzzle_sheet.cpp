@@ -4,12 +4,9 @@
 
 #include <cairo-pdf.h>
 #include <pango/pangocairo.h>
-#include <paper.h>
-#include <strings.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
@@ -18,6 +15,7 @@
 #include "model/directions.h"
 #include "model/state.h"
 #include "play/puzzle_layout.h"
+#include "sheets/fonts.h"
 #include "terminal/text.h"
 
 namespace sheets {
@@ -359,20 +357,12 @@ cairo_status_t WriteOut(void* closure, const unsigned char* data, unsigned int l
 
 }  // namespace
 
-Paper SystemPaper() {
-  paperinit();
-  char* name = systempapername();
-  bool letter = name && strcasecmp(name, "letter") == 0;
-  std::free(name);
-  paperdone();
-  return letter ? Paper::kLetter : Paper::kA4;
-}
-
 SheetDocument::SheetDocument(Paper paper, bool large_print, PageWriter writer)
     : output_{std::move(writer), nullptr},
       large_print_(large_print),
       width_(paper == Paper::kLetter ? kLetterWidth : kA4Width),
       height_(paper == Paper::kLetter ? kLetterHeight : kA4Height) {
+  CheckSheetFont(kFamily);
   surface_ = cairo_pdf_surface_create_for_stream(WriteOut, &output_, width_, height_);
   cr_ = cairo_create(surface_);
   cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_TITLE, TitleText().c_str());

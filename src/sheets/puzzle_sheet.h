@@ -19,8 +19,9 @@ namespace sheets {
 // The sheets' paper; kSystem is the paper libpaper reports.
 enum class Paper { kSystem, kA4, kLetter };
 
-// The system's paper as libpaper finds it (PAPERSIZE, then /etc/papersize): letter
-// when that names letter, else A4.
+// The system's paper as libpaper finds it (PAPERSIZE, then /etc/papersize or the
+// file PAPERCONF names): letter when that names letter, else A4, and A4 when the file
+// is no small regular file naming a paper libpaper knows (sheets/system_paper.cpp).
 Paper SystemPaper();
 
 // Takes a document's bytes in the order they are made; may throw, and the document
