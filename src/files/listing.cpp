@@ -11,6 +11,11 @@
 #include "terminal/text.h"
 
 namespace files {
+namespace {
+
+UnlistedFiles g_unlisted;  // what the last listing left out
+
+}  // namespace
 
 std::string ListedName(std::string_view base_name) {
   if (base_name.empty() || base_name.size() > kNameWidth) return "";
@@ -29,19 +34,29 @@ void ListWordFiles() {
   s.file_names.clear();
   s.file_count = 0;
   s.name_listed = 0;
+  g_unlisted = {};
   // Every word file on disk counts for name_listed, also those beyond the limit,
   // so that a save never overwrites an existing file without asking.
   for (const std::string& base : devices::ListFiles(kWordFileExt)) {
     std::string field = ListedName(base);
-    if (field.empty()) continue;
+    if (field.empty()) {
+      ++(base.size() > kNameWidth ? g_unlisted.too_long : g_unlisted.odd_names);
+      continue;
+    }
     if (terminal::TrimRight(field) == s.sought_name) s.name_listed = 1;
     bool known = std::find(s.file_names.begin(), s.file_names.end(), field) != s.file_names.end();
-    if (known || s.file_count == model::kMaxFileNames) continue;
+    if (known) continue;
+    if (s.file_count == model::kMaxFileNames) {
+      ++g_unlisted.past_limit;
+      continue;
+    }
     s.file_names.push_back(field);
     ++s.file_count;
   }
   std::sort(s.file_names.begin(), s.file_names.end());
 }
+
+UnlistedFiles Unlisted() { return g_unlisted; }
 
 void FindTextFile() {
   model::ProgramState& s = model::state();

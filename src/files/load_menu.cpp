@@ -1,7 +1,12 @@
 // The load menu: a seven-row window over the listed word files with the chosen one
 // highlighted in its middle row, Up and Down (or the wheel) to move, ENTER to load,
-// ESC to go back; a click on a name highlights it, on the highlighted one loads it.
+// ESC to go back; a click on a name highlights it, on the highlighted one loads it,
+// and a second press on the spot of the first within half a second (a double click)
+// loads the name the first chose. The bottom row says which word files are not shown.
 #include "files/load_menu.h"
+
+#include <string>
+#include <utility>
 
 #include "console/events.h"
 #include "console/keyboard.h"
@@ -21,6 +26,8 @@ constexpr int kWindowCol = 36;
 constexpr int kWindowRows = 7;
 constexpr int kHighlightRow = 16;
 constexpr int kBlinkingBlack = 16;
+constexpr int kNoteRow = 25;
+constexpr float kDoubleClickSeconds = 0.5f;
 
 constexpr console::ClickZone kMenuClicks[] = {
     widgets::kQuitBoxClick,
@@ -51,6 +58,33 @@ void DrawWindow(int highlighted) {
   Locate(20, kWindowCol);
 }
 
+// The bottom row's note of the word files the listing left out, and why; none when
+// it left none out.
+void DrawUnlistedNote() {
+  UnlistedFiles out = Unlisted();
+  int total = out.too_long + out.odd_names + out.past_limit;
+  if (total == 0) return;
+  std::string why;
+  for (auto [count, reason] : {std::pair{out.too_long, "name over 8 characters"},
+                               std::pair{out.odd_names, "not letters and digits"},
+                               std::pair{out.past_limit, "past the listing's limit"}}) {
+    if (count > 0) why += (why.empty() ? "" : ", ") + std::to_string(count) + " " + reason;
+  }
+  std::string note =
+      std::to_string(total) + (total == 1 ? " word file" : " word files") + " not shown: " + why;
+  if (note.size() > static_cast<size_t>(terminal::kCols)) note.resize(terminal::kCols);
+  console::SetColours(console::kBlack, console::kGrey);
+  console::WriteAt(kNoteRow, (terminal::kCols - static_cast<int>(note.size())) / 2 + 1, note);
+}
+
+// A press on the window: where it was, when, and the entry it chose.
+struct Press {
+  int row = 0;     // screen row, 0 for none yet
+  int col = 0;     // screen column
+  float time = 0;  // console clock seconds
+  int entry = 0;   // the entry it highlighted or loaded
+};
+
 }  // namespace
 
 bool LoadFileMenu() {
@@ -70,7 +104,9 @@ bool LoadFileMenu() {
   s.entry_text.clear();
   s.abort_flag = 0;
   int highlighted = 0;
+  DrawUnlistedNote();
   DrawWindow(highlighted);
+  Press last;
   for (;;) {
     KeyCode key;
     while (key.empty()) {
@@ -80,13 +116,23 @@ bool LoadFileMenu() {
     }
     // A press on a name; its release and drags are no clicks.
     if (key == kMouseKey && TakenReport().action == terminal::MouseAction::kPress) {
-      int entry = highlighted + TakenReport().row - kHighlightRow;
-      if (entry == highlighted) {
+      terminal::MouseReport press = TakenReport();
+      float now = Clock();
+      bool twice = last.row == press.row && last.col == press.col && now >= last.time &&
+                   now - last.time <= kDoubleClickSeconds;
+      int entry = highlighted + press.row - kHighlightRow;
+      if (twice) {
+        highlighted = last.entry;
+        key = std::string(1, terminal::kEnter);
+      } else if (entry == highlighted) {
         key = std::string(1, terminal::kEnter);
       } else if (entry >= 0 && entry < s.file_count) {
         highlighted = entry;
         DrawWindow(highlighted);
       }
+      // Only a press that chose a name can be the first of a double click.
+      bool chose = twice || (entry >= 0 && entry < s.file_count);
+      last = chose ? Press{press.row, press.col, now, highlighted} : Press{};
     }
     if (key == std::string(1, terminal::kEnter)) {
       s.entry_text = s.file_names[highlighted];
