@@ -25,7 +25,9 @@ void InputParser::Emit(InputEvent::Kind kind, int value) {
 
 void InputParser::Feed(int value, bool is_code) {
   if (is_code) {
-    // curses decoded a key: whatever sequence was under way has ended.
+    // curses decoded a key: whatever sequence was under way has ended, and an ESC
+    // alone before it was the key.
+    if (state_ == State::kEscape) Emit(InputEvent::Kind::kByte, kEsc);
     state_ = State::kGround;
     Emit(InputEvent::Kind::kCode, value);
     return;

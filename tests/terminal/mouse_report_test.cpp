@@ -100,12 +100,15 @@ TEST(InputParserTest, ACutReportGoesOnUntilTheDelayEndsIt) {
 TEST(InputParserTest, BytesPastAsciiAreIgnoredAndKeyCodesEndASequence) {
   EXPECT_EQ(Parse("\xc3\xa9\xff\xfez"), "z");
   InputParser parser;
-  parser.Feed('\033', false);
-  parser.Feed('[', false);
-  parser.Feed(0403, true);  // a key curses decoded
+  for (int byte : {'\033', '[', '\033'}) parser.Feed(byte, false);
+  parser.Feed(0403, true);  // a key curses decoded, after ESC [ and then ESC alone
   InputEvent event;
   ASSERT_TRUE(parser.Take(event));
+  EXPECT_EQ(event.kind, InputEvent::Kind::kByte);
+  EXPECT_EQ(event.value, '\033');
+  ASSERT_TRUE(parser.Take(event));
   EXPECT_EQ(event.kind, InputEvent::Kind::kCode);
+  EXPECT_FALSE(parser.Take(event));
   EXPECT_FALSE(parser.InSequence());
 }
 
