@@ -3,7 +3,6 @@
 
 #include <string_view>
 
-#include "console/events.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "files/listing.h"
@@ -53,7 +52,7 @@ void RunMainMenu() {
   model::ProgramState& s = model::state();
   for (;;) {
     char choice = MainMenuKey();
-    console::KeyTrapOff(1);
+    widgets::DisarmHelpKey();
     if (choice == '1') {
       // A file that could not be loaded brings the menu back over a fresh listing.
       do {
@@ -70,7 +69,7 @@ void RunMainMenu() {
 void QuitConfirmation() {
   using namespace console;
   model::ProgramState& s = model::state();
-  KeyTrapOff(1);
+  widgets::DisarmHelpKey();
   SetColours(kWhite, kRed);
   WriteAt(23, 20, " Do you really want to quit Quillorama Y/N ");
   widgets::AskYesNo();

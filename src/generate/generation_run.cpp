@@ -13,6 +13,7 @@
 #include "generate/progress_panel.h"
 #include "model/state.h"
 #include "play/puzzle_screen.h"
+#include "widgets/widgets.h"
 
 namespace generate {
 namespace {
@@ -32,7 +33,7 @@ void UserBreak() {
 bool BuildPuzzle() {
   model::ProgramState& s = model::state();
   console::SetColours(console::kBlack, console::kBlack);
-  console::KeyTrapOff(1);
+  widgets::DisarmHelpKey();
   PreparePlacement();
   ClearFillerMarks();
   DrawProgressPanel();

@@ -1,7 +1,6 @@
 // The four help pages as data, the page drawing routine and the closing prompt.
 #include "help/help_pages.h"
 
-#include "console/events.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "widgets/widgets.h"
@@ -146,17 +145,17 @@ void DrawTexts(std::span<const PageText> texts) {
 }
 
 void MainMenuHelp() {
-  KeyTrapOff(1);
+  widgets::DisarmHelpKey();
   ShowHelpPage(kMainMenuPage);
 }
 
 void LoadMenuHelp() {
-  KeyTrapOff(1);
+  widgets::DisarmHelpKey();
   ShowHelpPage(kLoadMenuPage);
 }
 
 void OptionsMenuHelp() {
-  KeyTrapOff(1);
+  widgets::DisarmHelpKey();
   ShowHelpPage(kOptionsMenuPage);
 }
 

@@ -190,14 +190,14 @@ void CarryOut(char key) {
 
 void RunOptionsMenu() {
   model::ProgramState& s = model::state();
-  console::KeyTrapOff(1);
+  widgets::DisarmHelpKey();
   DrawFullPanel();
   for (;;) {
     DrawKeyHints();
     DrawMenuItems();
     DrawSizeRow();
     char key = MenuKey()[0];
-    console::KeyTrapOff(1);
+    widgets::DisarmHelpKey();
     s.panel_refresh = 0;
     if (key == terminal::kEsc) {
       if (s.list_changed == 1) files::SaveChangesPrompt();

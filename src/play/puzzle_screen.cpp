@@ -46,7 +46,6 @@ constexpr LegendLabel kLegend[] = {
 
 using PlayClicks = std::array<ClickZone, std::size(kLegend) + 1>;
 
-constexpr int kTrapKeys[] = {1, 4, 5, 8};
 constexpr int kListColumns[] = {43, 56, 69};
 constexpr int kListTop = 2;
 constexpr int kListBottom = 21;
@@ -65,13 +64,25 @@ void PuzzleHelp() {
   help::PuzzleScreenHelp();
 }
 
+// The screen's function keys and what each runs.
+struct PuzzleTrap {
+  int scan;
+  Handler handler;
+};
+
+constexpr PuzzleTrap kTraps[] = {
+    {terminal::kScanF1, PuzzleHelp},
+    {terminal::kScanF4, PrintPuzzle},
+    {terminal::kScanF5, SavePuzzleText},
+    {terminal::kScanF8, ShowCheat},
+};
+
 // Installs the puzzle screen's handlers and switches the four traps on.
 void ArmPuzzleTraps() {
-  SetKeyTrap(1, PuzzleHelp);
-  SetKeyTrap(4, PrintPuzzle);
-  SetKeyTrap(5, SavePuzzleText);
-  SetKeyTrap(8, ShowCheat);
-  for (int k : kTrapKeys) KeyTrapOn(k);
+  for (const PuzzleTrap& trap : kTraps) {
+    SetKeyTrap(trap.scan, trap.handler);
+    KeyTrapOn(trap.scan);
+  }
 }
 
 // Asks whether to leave the puzzle; true on Y. On N the legend comes back.
@@ -178,7 +189,7 @@ void PlayLoop() {
 }  // namespace
 
 void DisarmPuzzleTraps() {
-  for (int k : kTrapKeys) KeyTrapOff(k);
+  for (const PuzzleTrap& trap : kTraps) KeyTrapOff(trap.scan);
 }
 
 void RunPuzzleScreen() {

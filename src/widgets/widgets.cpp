@@ -124,9 +124,11 @@ void AskYesNo() {
 }
 
 void ArmHelpKey(console::Handler help) {
-  console::SetKeyTrap(1, help);
+  console::SetKeyTrap(terminal::kScanF1, help);
   console::SelectPage(0);
-  console::KeyTrapOn(1);
+  console::KeyTrapOn(terminal::kScanF1);
 }
+
+void DisarmHelpKey() { console::KeyTrapOff(terminal::kScanF1); }
 
 }  // namespace widgets

@@ -37,5 +37,7 @@ void AskYesNo();
 // What a key loop does on every pass so that F1 works: shows page 0 again (a help
 // page draws on page 1) and arms the F1 trap with the screen's help page.
 void ArmHelpKey(console::Handler help);
+// Switches the F1 trap off, dropping a press of it that is pending.
+void DisarmHelpKey();
 
 }  // namespace widgets

@@ -163,8 +163,8 @@ TEST_F(GenerationRunTest, DisguisedGridShowsDigitsUntilTheAnnouncement) {
 TEST_F(GenerationRunTest, UserBreakBeepsClearsAndPauses) {
   NeverFits();
   f1_presses = 0;
-  SetKeyTrap(1, CountF1);
-  KeyTrapOn(1);
+  SetKeyTrap(terminal::kScanF1, CountF1);
+  KeyTrapOn(terminal::kScanF1);
   backend.set_poll_cost(0.01);
   Type("q");
   Extended(terminal::kScanF1, 0.1);

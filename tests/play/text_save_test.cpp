@@ -41,7 +41,7 @@ class TextSaveTest : public testing_support::DiskTestOn<PuzzleTest> {
 };
 
 TEST_F(TextSaveTest, DialogOnPageOne) {
-  KeyTrapOn(5);
+  KeyTrapOn(terminal::kScanF5);
   EXPECT_TRUE(RunSave());
   EXPECT_EQ(ActivePage(), 1);
   EXPECT_TEXT_ON(1, 1, 1, std::string(80, ' '), kBlue, kBlue);
