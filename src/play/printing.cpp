@@ -43,7 +43,7 @@ void PrintCopy() {
   devices::BeginPrintout(JobTitle(), devices::DocumentFormat::kText);
   try {
     for (const std::string& line : PrintedLines()) devices::PrintLine(line);
-  } catch (const devices::PrintAbandoned&) {
+  } catch (const devices::Abandoned&) {
     devices::EndPrintout();
     throw;
   }
@@ -66,7 +66,7 @@ void PrintPuzzle() {
       if (PromptAnswer() == terminal::kEsc) break;
       PrintCopy();
     }
-  } catch (const devices::PrintAbandoned&) {
+  } catch (const devices::Abandoned&) {
     // ESC at the switched-off printer message: the print ends here.
   }
   DrawKeyLegend();

@@ -46,7 +46,7 @@ TEST_F(ErrorHandlerTest, PrinterSwitchedOff) {
   struct Case {
     char key;
     devices::Recovery answer;
-  } cases[] = {{terminal::kEsc, devices::Recovery::kAbandonPrint},
+  } cases[] = {{terminal::kEsc, devices::Recovery::kAbandon},
                {'x', devices::Recovery::kGoOn},
                {terminal::kEnter, devices::Recovery::kGoOn}};
   for (const Case& c : cases) {
@@ -97,7 +97,7 @@ TEST_F(ErrorHandlerTest, WriteProtectedDisk) {
   for (int row = 1; row <= 25; ++row) {
     EXPECT_TEXT(row, 1, std::string(80, ' '), kBlinkingGrey, kBlack);
   }
-  EXPECT_EQ(Serve(devices::kErrPermission, terminal::kEsc), devices::Recovery::kAbandonSave);
+  EXPECT_EQ(Serve(devices::kErrPermission, terminal::kEsc), devices::Recovery::kAbandon);
   EXPECT_TEXT(23, 1, std::string(80, ' '), kBlinkingGrey, kBlack);
 }
 
