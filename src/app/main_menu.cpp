@@ -1,10 +1,12 @@
 // The main menu with LOAD and CREATE, and the quit confirmation.
 #include "app/main_menu.h"
 
-#include <string_view>
+#include <array>
 
+#include "console/click_zones.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "console/screen_texts.h"
 #include "files/listing.h"
 #include "files/load_menu.h"
 #include "help/help_pages.h"
@@ -15,15 +17,14 @@
 namespace app {
 namespace {
 
-constexpr std::string_view kLoadItem = "(1) ..... LOAD a File from disk.";
-constexpr std::string_view kCreateItem = "(2) ..... CREATE a new puzzle.";
-
-constexpr console::ClickZone kMenuClicks[] = {
-    widgets::kQuitBoxClick,
-    widgets::kHelpBoxClick,
-    console::LabelClick(14, 26, kLoadItem, '1'),
-    console::LabelClick(16, 26, kCreateItem, '2'),
+// The two items, each a click on it its key.
+constexpr console::ScreenText kItems[] = {
+    {14, 26, console::kWhite, console::kCyan, "(1) ..... LOAD a File from disk.", '1'},
+    {16, 26, console::kWhite, console::kCyan, "(2) ..... CREATE a new puzzle.", '2'},
 };
+
+constexpr auto kMenuClicks =
+    console::JoinClicks(widgets::kHeaderClicks, console::TextClicks(kItems));
 
 // Draws the menu and waits for 1 or 2, serving F1 and ESC meanwhile.
 char MainMenuKey() {
@@ -32,8 +33,7 @@ char MainMenuKey() {
   Clear();
   widgets::HeaderPanel();
   widgets::DrawBox(12, 15, 18, 65, kWhite, kCyan);
-  WriteAt(14, 26, kLoadItem);
-  WriteAt(16, 26, kCreateItem);
+  DrawTexts(kItems);
   // Armed before the first poll as well: that poll shows the menu, and an F1 pressed
   // as soon as it appears must find the trap on.
   widgets::ArmHelpKey(help::MainMenuHelp);

@@ -3,6 +3,8 @@
 // ESC to go back; a click on a name highlights it, on the highlighted one loads it.
 #include "files/load_menu.h"
 
+#include <array>
+
 #include "console/events.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
@@ -22,16 +24,16 @@ constexpr int kWindowRows = 7;
 constexpr int kHighlightRow = 16;
 constexpr int kBlinkingBlack = 16;
 
-constexpr console::ClickZone kMenuClicks[] = {
-    widgets::kQuitBoxClick,
-    widgets::kHelpBoxClick,
-    console::BoxClick(kWindowTop, kWindowCol, kWindowTop + kWindowRows - 1,
-                      kWindowCol + kNameWidth - 1, console::kPassReport),
-    {terminal::MouseAction::kWheelUp, 1, 1, terminal::kRows, terminal::kCols,
-     terminal::kExtended + terminal::kScanUp},
-    {terminal::MouseAction::kWheelDown, 1, 1, terminal::kRows, terminal::kCols,
-     terminal::kExtended + terminal::kScanDown},
-};
+constexpr auto kMenuClicks =
+    console::JoinClicks(widgets::kHeaderClicks,
+                        std::array<console::ClickZone, 3>{{
+                            console::BoxClick(kWindowTop, kWindowCol, kWindowTop + kWindowRows - 1,
+                                              kWindowCol + kNameWidth - 1, console::kPassReport),
+                            {terminal::MouseAction::kWheelUp, 1, 1, terminal::kRows,
+                             terminal::kCols, terminal::kExtended + terminal::kScanUp},
+                            {terminal::MouseAction::kWheelDown, 1, 1, terminal::kRows,
+                             terminal::kCols, terminal::kExtended + terminal::kScanDown},
+                        }});
 
 // The seven rows of the load menu's window around the highlighted entry.
 void DrawWindow(int highlighted) {

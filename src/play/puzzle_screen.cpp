@@ -5,12 +5,12 @@
 
 #include <array>
 #include <string>
-#include <string_view>
 
 #include "console/events.h"
 #include "console/keyboard.h"
 #include "console/numbers.h"
 #include "console/screen.h"
+#include "console/screen_texts.h"
 #include "help/help_pages.h"
 #include "model/state.h"
 #include "play/cheat_and_finale.h"
@@ -26,22 +26,15 @@ namespace {
 
 using namespace console;
 
-// A label of the key legend and the key a click on it stands for.
-struct LegendLabel {
-  int col;
-  int bg;
-  std::string_view text;
-  int key;
-};
-
 constexpr int kLegendRow = 23;
 
-constexpr LegendLabel kLegend[] = {
-    {6, kRed, "<F1> HELP", terminal::kExtended + terminal::kScanF1},
-    {20, kBlue, "<F4> PRINT", terminal::kExtended + terminal::kScanF4},
-    {36, kCyan, "<F5> SAVE", terminal::kExtended + terminal::kScanF5},
-    {51, kGreen, "<F8> CHEAT", terminal::kExtended + terminal::kScanF8},
-    {66, kRed, "<ESC> QUIT", terminal::kEsc},
+// The key legend, each a click on a label its key.
+constexpr ScreenText kLegend[] = {
+    {kLegendRow, 6, kWhite, kRed, "<F1> HELP", terminal::kExtended + terminal::kScanF1},
+    {kLegendRow, 20, kWhite, kBlue, "<F4> PRINT", terminal::kExtended + terminal::kScanF4},
+    {kLegendRow, 36, kWhite, kCyan, "<F5> SAVE", terminal::kExtended + terminal::kScanF5},
+    {kLegendRow, 51, kWhite, kGreen, "<F8> CHEAT", terminal::kExtended + terminal::kScanF8},
+    {kLegendRow, 66, kWhite, kRed, "<ESC> QUIT", terminal::kEsc},
 };
 
 using PlayClicks = std::array<ClickZone, std::size(kLegend) + 1>;
@@ -113,13 +106,9 @@ bool QuitPrompt() {
 // the loop takes itself.
 PlayClicks PuzzleClicks() {
   const model::ProgramState& s = model::state();
-  PlayClicks clicks{};
-  for (size_t i = 0; i < std::size(kLegend); ++i) {
-    clicks[i] = LabelClick(kLegendRow, kLegend[i].col, kLegend[i].text, kLegend[i].key);
-  }
-  clicks.back() =
-      BoxClick(s.grid_top, 2 * s.grid_left - 1, s.grid_bottom, 2 * s.grid_right - 1, kPassReport);
-  return clicks;
+  return JoinClicks(TextClicks(kLegend),
+                    std::array{BoxClick(s.grid_top, 2 * s.grid_left - 1, s.grid_bottom,
+                                        2 * s.grid_right - 1, kPassReport)});
 }
 
 // The play loop's poll: shows the cursor and waits for a key, with the quit prompt
@@ -205,10 +194,7 @@ void DrawKeyLegend() {
   ArmPuzzleTraps();
   SetColours(kBlack, kBlack);
   WriteAt(kLegendRow, 1, model::state().blank_line);
-  for (const LegendLabel& label : kLegend) {
-    SetColours(kWhite, label.bg);
-    WriteAt(kLegendRow, label.col, label.text);
-  }
+  DrawTexts(kLegend);
 }
 
 void DrawSummaryLine() {

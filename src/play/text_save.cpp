@@ -3,10 +3,10 @@
 #include "play/text_save.h"
 
 #include <string>
-#include <string_view>
 
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "console/screen_texts.h"
 #include "devices/disk.h"
 #include "files/error_handler.h"
 #include "files/listing.h"
@@ -20,15 +20,7 @@ namespace {
 
 using namespace console;
 
-struct DialogText {
-  int row;
-  int col;
-  int fg;
-  int bg;
-  std::string_view text;
-};
-
-constexpr DialogText kDialog[] = {
+constexpr ScreenText kDialog[] = {
     {2, 30, kYellow, kBlack, " SAVE PUZZLE AS TEXT "},
     {7, 16, kWhite, kBlue, "You have chosen to Save the Puzzle as a text file."},
     {9, 1, kWhite, kBlue, "                 The file will be given the extension of .TXT"},
@@ -45,10 +37,7 @@ void DrawDialog() {
   SelectPage(1);
   SetColours(kBlue, kBlue);
   Clear();
-  for (const DialogText& t : kDialog) {
-    SetColours(t.fg, t.bg);
-    WriteAt(t.row, t.col, t.text);
-  }
+  DrawTexts(kDialog);
 }
 
 // Asks before a text file of the typed name is replaced: true for Y or y; ESC sets

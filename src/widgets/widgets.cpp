@@ -1,5 +1,5 @@
-// DrawBox, EditField, SortWords, HeaderPanel, the Y/N question and the F1 arming of
-// a key loop.
+// DrawBox and DrawBoxes, EditField, SortWords, HeaderPanel, the Y/N question and the
+// F1 arming of a key loop.
 #include "widgets/widgets.h"
 
 #include <utility>
@@ -7,6 +7,7 @@
 #include "console/events.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "console/screen_texts.h"
 #include "console/version.h"
 #include "terminal/text.h"
 
@@ -14,6 +15,14 @@ namespace widgets {
 namespace {
 
 constexpr char kFullBlock = static_cast<char>(219);
+
+// The lines inside the title strip's QUIT and HELP boxes.
+constexpr console::ScreenText kHeaderTexts[] = {
+    {3, 3, console::kWhite, console::kRed, "< ESC. >"},
+    {4, 5, console::kWhite, console::kRed, "QUIT"},
+    {3, 71, console::kWhite, console::kRed, "< F1 >"},
+    {4, 72, console::kWhite, console::kRed, "HELP"},
+};
 
 // Whether the entry field of max_len takes the upper-cased character c.
 bool Accepted(char c, int max_len) {
@@ -48,6 +57,10 @@ void DrawBox(int top, int left, int bottom, int right, int fg, int bg) {
   WriteAt(bottom, left, std::string(1, static_cast<char>(200)));
   WriteAt(bottom, left + 1, rule);
   WriteAt(bottom, right, std::string(1, static_cast<char>(188)));
+}
+
+void DrawBoxes(std::span<const Box> boxes) {
+  for (const Box& b : boxes) DrawBox(b.top, b.left, b.bottom, b.right, b.fg, b.bg);
 }
 
 void EditField(int row, int col, std::string& text, int max_len, int& aborted) {
@@ -106,12 +119,8 @@ void HeaderPanel() {
   using namespace console;
   DrawBox(3, 26, 7, 56, kBlack, kGrey);
   WriteAt(4, 30, "QUILLORAMA Revision " + std::string(kVersion));
-  DrawBox(2, 2, 5, 11, kWhite, kRed);
-  WriteAt(3, 3, "< ESC. >");
-  WriteAt(4, 5, "QUIT");
-  DrawBox(2, 69, 5, 78, kWhite, kRed);
-  WriteAt(3, 71, "< F1 >");
-  WriteAt(4, 72, "HELP");
+  DrawBoxes(kHeaderKeyBoxes);
+  DrawTexts(kHeaderTexts);
 }
 
 void AskYesNo() {
