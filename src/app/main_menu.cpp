@@ -3,15 +3,18 @@
 
 #include <array>
 
+#include "app/state.h"
 #include "console/click_zones.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "console/screen_texts.h"
 #include "files/listing.h"
 #include "files/load_menu.h"
+#include "files/state.h"
 #include "help/help_pages.h"
 #include "model/state.h"
 #include "options/options_menu.h"
+#include "widgets/state.h"
 #include "widgets/widgets.h"
 
 namespace app {
@@ -49,7 +52,8 @@ char MainMenuKey() {
 }  // namespace
 
 void RunMainMenu() {
-  model::ProgramState& s = model::state();
+  widgets::DialogState& d = widgets::state();
+  files::FilesState& f = files::state();
   for (;;) {
     char choice = MainMenuKey();
     widgets::DisarmHelpKey();
@@ -58,9 +62,10 @@ void RunMainMenu() {
       do {
         files::ListWordFiles();
       } while (!files::LoadFileMenu());
-      if (s.abort_flag == 0 && s.file_count > 0) options::RunOptionsMenu();
+      if (d.abort_flag == 0 && f.file_count > 0) options::RunOptionsMenu();
     } else {
       model::CreateReset();
+      f.file_saved = 0;
       options::RunOptionsMenu();
     }
   }
@@ -68,20 +73,21 @@ void RunMainMenu() {
 
 void QuitConfirmation() {
   using namespace console;
-  model::ProgramState& s = model::state();
+  widgets::DialogState& d = widgets::state();
+  AppState& a = state();
   widgets::DisarmHelpKey();
   SetColours(kWhite, kRed);
   WriteAt(23, 20, " Do you really want to quit Quillorama Y/N ");
   widgets::AskYesNo();
-  if (s.answer == "N") {
+  if (d.answer == "N") {
     SetColours(kGrey, kGrey);
-    WriteAt(23, 1, s.blank_line);
+    WriteAt(23, 1, d.blank_line);
     return;
   }
   SetCursorShape(6, 7);
   ShowCursor(true);
   SetColours(kGrey, kBlack);
-  SetKeyboardToggles(s.saved_keyboard_flags);
+  SetKeyboardToggles(a.saved_keyboard_flags);
   Clear();
   Present();
   throw QuitProgram{};

@@ -7,7 +7,7 @@
 #include "console/events.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
-#include "model/state.h"
+#include "widgets/state.h"
 
 namespace files {
 namespace {
@@ -51,7 +51,7 @@ devices::Recovery PrinterOff() {
   Beep();
   ShowCursor(false);
   SetColours(kBlack, kBlack);
-  WriteAt(kMessageRow, 1, model::state().blank_line);
+  WriteAt(kMessageRow, 1, widgets::state().blank_line);
   SetColours(kBlinkingGrey, kBlack);
   WriteAt(kMessageRow, 5,
           "    Please check that your printer is turned ON.   Press <ESC> to quit.  ");
@@ -87,7 +87,7 @@ devices::Recovery WriteProtected() {
 void ReportFailure(int number, const std::string& rest) {
   Beep();
   SetColours(kBlack, kBlack);
-  WriteAt(kMessageRow, 1, model::state().blank_line);
+  WriteAt(kMessageRow, 1, widgets::state().blank_line);
   SetColours(kBlinkingGrey, kBlack);
   WriteAt(kMessageRow, 2,
           "Error " + std::to_string(number) + ": " + devices::ErrorName(number) + rest);

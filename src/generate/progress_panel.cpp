@@ -8,6 +8,7 @@
 #include "console/numbers.h"
 #include "console/screen.h"
 #include "console/screen_texts.h"
+#include "generate/state.h"
 #include "model/state.h"
 #include "widgets/widgets.h"
 
@@ -44,7 +45,7 @@ void DrawProgressPanel() {
 }
 
 void ClockTick() {
-  model::ProgramState& s = model::state();
+  BuildState& s = state();
   ++s.clock_seconds;
   console::SetForeground(console::kLightRed);
   if (s.clock_seconds == 60) {
@@ -57,9 +58,10 @@ void ClockTick() {
 
 void ShowWordLine(int w) {
   model::ProgramState& s = model::state();
-  s.column_cell = s.hidden_words[w];
+  widgets::ColumnCell cell;
+  cell = s.hidden_words[w];
   console::SetForeground(console::kYellow);
-  console::WriteAt(16, 54, s.column_cell.str() + console::NumberText(w));
+  console::WriteAt(16, 54, cell.str() + console::NumberText(w));
 }
 
 char CellGlyph(int code) {

@@ -19,8 +19,10 @@
 #include "options/disguise.h"
 #include "options/random_select.h"
 #include "options/size_limits.h"
+#include "options/state.h"
 #include "options/status_panel.h"
 #include "options/word_entry.h"
+#include "widgets/state.h"
 #include "widgets/widgets.h"
 
 namespace options {
@@ -59,7 +61,7 @@ constexpr auto kMenuClicks = console::JoinClicks(
 // Clears the message row and writes the key hints.
 void DrawKeyHints() {
   using namespace console;
-  model::ProgramState& s = model::state();
+  widgets::DialogState& s = widgets::state();
   SetColours(kBlack, kGrey);
   WriteAt(19, 1, s.blank_line);
   DrawTexts(kKeyHints);
@@ -123,15 +125,17 @@ void Warn(const char* text) {
 void CarryOut(char key) {
   using namespace console;
   model::ProgramState& s = model::state();
+  OptionsState& o = state();
+  widgets::DialogState& d = widgets::state();
   switch (key) {
     case '1':
       AddWord();
-      if (s.panel_refresh == 1) RefreshPanel();
+      if (o.panel_refresh == 1) RefreshPanel();
       break;
     case '2':
       if (s.word_count >= 1) {
         DeleteWord();
-        if (s.panel_refresh == 1) RefreshPanel();
+        if (o.panel_refresh == 1) RefreshPanel();
       }
       if (s.word_count == 0) Warn(kEmptyListWarning);
       break;
@@ -169,7 +173,7 @@ void CarryOut(char key) {
         Warn(kNothingSelectedWarning);
       } else {
         generate::RunGeneration();
-        s.abort_flag = 0;
+        d.abort_flag = 0;
         DrawFullPanel();
       }
       break;
@@ -180,6 +184,8 @@ void CarryOut(char key) {
 
 void RunOptionsMenu() {
   model::ProgramState& s = model::state();
+  OptionsState& o = state();
+  widgets::DialogState& d = widgets::state();
   widgets::DisarmHelpKey();
   DrawFullPanel();
   for (;;) {
@@ -188,14 +194,14 @@ void RunOptionsMenu() {
     DrawSizeRow();
     char key = MenuKey()[0];
     widgets::DisarmHelpKey();
-    s.panel_refresh = 0;
+    o.panel_refresh = 0;
     if (key == terminal::kEsc) {
       if (s.list_changed == 1) files::SaveChangesPrompt();
-      s.abort_flag = 1;
+      d.abort_flag = 1;
       return;
     }
     CarryOut(key);
-    s.abort_flag = 0;
+    d.abort_flag = 0;
   }
 }
 

@@ -1,5 +1,5 @@
-// DrawBox and DrawBoxes, EditField, SortWords, HeaderPanel, the Y/N question and the
-// F1 arming of a key loop.
+// DrawBox and DrawBoxes, EditField, SortWords, HeaderPanel, the column text, the Y/N
+// question and the F1 arming of a key loop.
 #include "widgets/widgets.h"
 
 #include <utility>
@@ -10,6 +10,7 @@
 #include "console/screen_texts.h"
 #include "console/version.h"
 #include "terminal/text.h"
+#include "widgets/state.h"
 
 namespace widgets {
 namespace {
@@ -65,7 +66,7 @@ void DrawBoxes(std::span<const Box> boxes) {
 
 void EditField(int row, int col, std::string& text, int max_len, int& aborted) {
   using namespace console;
-  model::ProgramState& s = model::state();
+  DialogState& s = state();
   text.clear();
   aborted = 0;
   s.entry_status = 0;
@@ -123,8 +124,14 @@ void HeaderPanel() {
   DrawTexts(kHeaderTexts);
 }
 
+ColumnCell& ColumnCell::operator=(std::string_view text) {
+  text_.assign(text.substr(0, 14));
+  text_.resize(14, ' ');
+  return *this;
+}
+
 void AskYesNo() {
-  model::ProgramState& s = model::state();
+  DialogState& s = state();
   s.answer.clear();
   while (s.answer != "Y" && s.answer != "N") {
     s.answer = console::WaitKey();

@@ -1,12 +1,13 @@
 // The shared screen machinery: the framed box with its shadow and the record of a
-// box as data, the one-line entry field, the word-list sort and the title strip of
-// the main and load menus.
+// box as data, the one-line entry field, the word-list sort, the title strip of the
+// main and load menus and the fourteen-character column text.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "console/events.h"
 #include "console/keyboard.h"
@@ -64,6 +65,17 @@ void HeaderPanel();
 // Clicks on the title strip's boxes, for the screens where ESC and F1 act.
 inline constexpr std::array<console::ClickZone, std::size(kHeaderKeyBoxes)> kHeaderClicks =
     BoxClicks(kHeaderKeyBoxes);
+
+// A text that always holds exactly 14 characters: a longer one is cut, a shorter
+// one padded with spaces on the right. Lines words up in columns.
+class ColumnCell {
+ public:
+  ColumnCell& operator=(std::string_view text);
+  const std::string& str() const { return text_; }
+
+ private:
+  std::string text_ = std::string(14, ' ');
+};
 
 // Waits for keys one at a time, each upper-cased into answer, until it is Y or N;
 // every other key is ignored.
