@@ -7,7 +7,7 @@
 namespace console {
 
 // Function-key traps, one per function key a screen registers, named by its scan
-// code (terminal::kScanF1 ...). A press of a key whose trap is on runs the trap's
+// code (terminal/key_codes.h). A press of a key whose trap is on runs the trap's
 // handler at the next poll point; pending presses run in the order of their scan codes.
 using Handler = void (*)();
 // Gives the key's trap its handler; a trap new here starts off.
