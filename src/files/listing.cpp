@@ -6,16 +6,13 @@
 #include <vector>
 
 #include "devices/disk.h"
+#include "files/state.h"
 #include "files/word_file.h"
 #include "model/state.h"
 #include "terminal/text.h"
+#include "widgets/state.h"
 
 namespace files {
-namespace {
-
-UnlistedFiles g_unlisted;  // what the last listing left out
-
-}  // namespace
 
 std::string ListedName(std::string_view base_name) {
   if (base_name.empty() || base_name.size() > kNameWidth) return "";
@@ -30,24 +27,24 @@ std::string ListedName(std::string_view base_name) {
 }
 
 void ListWordFiles() {
-  model::ProgramState& s = model::state();
+  FilesState& s = state();
   s.file_names.clear();
   s.file_count = 0;
   s.name_listed = 0;
-  g_unlisted = {};
+  s.unlisted = {};
   // Every word file on disk counts for name_listed, also those beyond the limit,
   // so that a save never overwrites an existing file without asking.
   for (const std::string& base : devices::ListFiles(kWordFileExt)) {
     std::string field = ListedName(base);
     if (field.empty()) {
-      ++(base.size() > kNameWidth ? g_unlisted.too_long : g_unlisted.odd_names);
+      ++(base.size() > kNameWidth ? s.unlisted.too_long : s.unlisted.odd_names);
       continue;
     }
     if (terminal::TrimRight(field) == s.sought_name) s.name_listed = 1;
     bool known = std::find(s.file_names.begin(), s.file_names.end(), field) != s.file_names.end();
     if (known) continue;
-    if (s.file_count == model::kMaxFileNames) {
-      ++g_unlisted.past_limit;
+    if (s.file_count == kMaxFileNames) {
+      ++s.unlisted.past_limit;
       continue;
     }
     s.file_names.push_back(field);
@@ -56,11 +53,10 @@ void ListWordFiles() {
   std::sort(s.file_names.begin(), s.file_names.end());
 }
 
-UnlistedFiles Unlisted() { return g_unlisted; }
-
 void FindTextFile() {
-  model::ProgramState& s = model::state();
-  s.text_file_exists = devices::NameInUse(s.entry_text + ".TXT") ? 1 : 0;
+  FilesState& f = state();
+  widgets::DialogState& d = widgets::state();
+  f.text_file_exists = devices::NameInUse(d.entry_text + ".TXT") ? 1 : 0;
 }
 
 }  // namespace files

@@ -14,18 +14,10 @@ constexpr int kNameWidth = 8;
 // characters, or holding anything but letters and digits).
 std::string ListedName(std::string_view base_name);
 
-// Fills file_names and file_count with the sorted word files; sets name_listed.
+// Fills file_names and file_count with the sorted word files, and unlisted with the
+// count of those it cannot list; sets name_listed.
 void ListWordFiles();
 
-// The word files the last ListWordFiles left out, by why: a base name longer than
-// kNameWidth, one with characters other than letters and digits, one past the
-// listing's limit.
-struct UnlistedFiles {
-  int too_long = 0;    // names longer than kNameWidth
-  int odd_names = 0;   // names with spaces or other characters
-  int past_limit = 0;  // names beyond the limit of listed files
-};
-UnlistedFiles Unlisted();
 // Sets text_file_exists when anything holds the name of the text file entry_text
 // names (a file, a folder, a link even when it points nowhere), whatever its case.
 void FindTextFile();

@@ -5,6 +5,7 @@
 // loads the name the first chose. The bottom row says which word files are not shown.
 #include "files/load_menu.h"
 
+#include <array>
 #include <string>
 #include <utility>
 
@@ -13,9 +14,10 @@
 #include "console/screen.h"
 #include "files/error_handler.h"
 #include "files/listing.h"
+#include "files/state.h"
 #include "files/word_file.h"
 #include "help/help_pages.h"
-#include "model/state.h"
+#include "widgets/state.h"
 #include "widgets/widgets.h"
 
 namespace files {
@@ -29,21 +31,21 @@ constexpr int kBlinkingBlack = 16;
 constexpr int kNoteRow = 25;
 constexpr float kDoubleClickSeconds = 0.5f;
 
-constexpr console::ClickZone kMenuClicks[] = {
-    widgets::kQuitBoxClick,
-    widgets::kHelpBoxClick,
-    console::BoxClick(kWindowTop, kWindowCol, kWindowTop + kWindowRows - 1,
-                      kWindowCol + kNameWidth - 1, console::kPassReport),
-    {terminal::MouseAction::kWheelUp, 1, 1, terminal::kRows, terminal::kCols,
-     terminal::kExtended + terminal::kScanUp},
-    {terminal::MouseAction::kWheelDown, 1, 1, terminal::kRows, terminal::kCols,
-     terminal::kExtended + terminal::kScanDown},
-};
+constexpr auto kMenuClicks =
+    console::JoinClicks(widgets::kHeaderClicks,
+                        std::array<console::ClickZone, 3>{{
+                            console::BoxClick(kWindowTop, kWindowCol, kWindowTop + kWindowRows - 1,
+                                              kWindowCol + kNameWidth - 1, console::kPassReport),
+                            {terminal::MouseAction::kWheelUp, 1, 1, terminal::kRows,
+                             terminal::kCols, terminal::kExtended + terminal::kScanUp},
+                            {terminal::MouseAction::kWheelDown, 1, 1, terminal::kRows,
+                             terminal::kCols, terminal::kExtended + terminal::kScanDown},
+                        }});
 
 // The seven rows of the load menu's window around the highlighted entry.
 void DrawWindow(int highlighted) {
   using namespace console;
-  model::ProgramState& s = model::state();
+  FilesState& s = state();
   for (int k = 0; k < kWindowRows; ++k) {
     int row = kWindowTop + k;
     int entry = highlighted + row - kHighlightRow;
@@ -61,7 +63,7 @@ void DrawWindow(int highlighted) {
 // The bottom row's note of the word files the listing left out, and why; none when
 // it left none out.
 void DrawUnlistedNote() {
-  UnlistedFiles out = Unlisted();
+  const UnlistedFiles& out = state().unlisted;
   int total = out.too_long + out.odd_names + out.past_limit;
   if (total == 0) return;
   std::string why;
@@ -89,20 +91,21 @@ struct Press {
 
 bool LoadFileMenu() {
   using namespace console;
-  model::ProgramState& s = model::state();
+  widgets::DialogState& d = widgets::state();
+  FilesState& f = state();
   ShowCursor(false);
   SetColours(kWhite, kGrey);
   Clear();
-  s.abort_flag = 0;
+  d.abort_flag = 0;
   widgets::HeaderPanel();
   SetColours(kWhite, kCyan);
   widgets::DrawBox(12, 34, 20, 45, kWhite, kCyan);
-  if (s.file_count == 0) {
+  if (f.file_count == 0) {
     NoFilesMessage();
     return true;
   }
-  s.entry_text.clear();
-  s.abort_flag = 0;
+  d.entry_text.clear();
+  d.abort_flag = 0;
   int highlighted = 0;
   DrawUnlistedNote();
   DrawWindow(highlighted);
@@ -126,24 +129,24 @@ bool LoadFileMenu() {
         key = std::string(1, terminal::kEnter);
       } else if (entry == highlighted) {
         key = std::string(1, terminal::kEnter);
-      } else if (entry >= 0 && entry < s.file_count) {
+      } else if (entry >= 0 && entry < f.file_count) {
         highlighted = entry;
         DrawWindow(highlighted);
       }
       // Only a press that chose a name can be the first of a double click.
-      bool chose = twice || (entry >= 0 && entry < s.file_count);
+      bool chose = twice || (entry >= 0 && entry < f.file_count);
       last = chose ? Press{press.row, press.col, now, highlighted} : Press{};
     }
     if (key == std::string(1, terminal::kEnter)) {
-      s.entry_text = s.file_names[highlighted];
+      d.entry_text = f.file_names[highlighted];
       return RunLoad(LoadWordFile);
     }
     if (key == std::string(1, terminal::kEsc)) {
-      s.abort_flag = 1;
-      s.entry_text = s.file_names[highlighted];
+      d.abort_flag = 1;
+      d.entry_text = f.file_names[highlighted];
       return true;
     }
-    if (key == ExtendedKey(terminal::kScanDown) && highlighted < s.file_count - 1) {
+    if (key == ExtendedKey(terminal::kScanDown) && highlighted < f.file_count - 1) {
       DrawWindow(++highlighted);
     } else if (key == ExtendedKey(terminal::kScanUp) && highlighted > 0) {
       DrawWindow(--highlighted);

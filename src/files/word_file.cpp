@@ -7,6 +7,7 @@
 #include "devices/disk.h"
 #include "model/sizes.h"
 #include "terminal/text.h"
+#include "widgets/state.h"
 
 namespace files {
 namespace {
@@ -168,10 +169,11 @@ std::string WordFilePath(std::string_view name) {
 
 void LoadWordFile() {
   model::ProgramState& s = model::state();
-  if (s.abort_flag == 1) return;
+  widgets::DialogState& d = widgets::state();
+  if (d.abort_flag == 1) return;
   // Read first, so that a file that cannot be read changes nothing.
-  std::string bytes = devices::ReadFileBytes(WordFilePath(s.entry_text));
-  s.file_name = s.entry_text;
+  std::string bytes = devices::ReadFileBytes(WordFilePath(d.entry_text));
+  s.file_name = d.entry_text;
   LoadWords(bytes);
 }
 

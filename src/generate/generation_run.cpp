@@ -11,8 +11,10 @@
 #include "generate/filler.h"
 #include "generate/placement.h"
 #include "generate/progress_panel.h"
+#include "generate/state.h"
 #include "model/state.h"
 #include "play/puzzle_screen.h"
+#include "widgets/widgets.h"
 
 namespace generate {
 namespace {
@@ -31,14 +33,15 @@ void UserBreak() {
 
 bool BuildPuzzle() {
   model::ProgramState& s = model::state();
+  BuildState& b = state();
   console::SetColours(console::kBlack, console::kBlack);
-  console::KeyTrapOff(1);
+  widgets::DisarmHelpKey();
   PreparePlacement();
   ClearFillerMarks();
   DrawProgressPanel();
   s.grid_side = s.grid_span + 1;
-  s.clock_seconds = 0;
-  s.clock_minutes = 0;
+  b.clock_seconds = 0;
+  b.clock_minutes = 0;
   console::Randomize();
   console::SetSecondTrap(ClockTick);
   console::SecondTrapOn();

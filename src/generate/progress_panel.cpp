@@ -7,21 +7,15 @@
 
 #include "console/numbers.h"
 #include "console/screen.h"
+#include "console/screen_texts.h"
+#include "generate/state.h"
 #include "model/state.h"
 #include "widgets/widgets.h"
 
 namespace generate {
 namespace {
 
-struct PanelText {
-  int row;
-  int col;
-  int fg;
-  int bg;
-  std::string_view text;
-};
-
-constexpr PanelText kPanelTexts[] = {
+constexpr console::ScreenText kPanelTexts[] = {
     {14, 58, console::kLightCyan, console::kBlack, "CHECKING"},
     {19, 48, console::kLightMagenta, console::kBlack, "TIME : "},
     {19, 58, console::kLightMagenta, console::kBlack, " Mins."},
@@ -45,16 +39,13 @@ void DrawProgressPanel() {
   console::WriteAt(9, 46, "Total No. of Words to Find " + console::NumberText(s.selected_count));
   console::WriteAt(11, 45,
                    "Total Characters to be Found " + console::NumberText(s.selected_letters));
-  for (const PanelText& t : kPanelTexts) {
-    console::SetColours(t.fg, t.bg);
-    console::WriteAt(t.row, t.col, t.text);
-  }
+  console::DrawTexts(kPanelTexts);
   console::SetColours(console::kLightCyan, console::kBlack);
   console::ShowCursor(false);
 }
 
 void ClockTick() {
-  model::ProgramState& s = model::state();
+  BuildState& s = state();
   ++s.clock_seconds;
   console::SetForeground(console::kLightRed);
   if (s.clock_seconds == 60) {
@@ -67,9 +58,10 @@ void ClockTick() {
 
 void ShowWordLine(int w) {
   model::ProgramState& s = model::state();
-  s.column_cell = s.hidden_words[w];
+  widgets::ColumnCell cell;
+  cell = s.hidden_words[w];
   console::SetForeground(console::kYellow);
-  console::WriteAt(16, 54, s.column_cell.str() + console::NumberText(w));
+  console::WriteAt(16, 54, cell.str() + console::NumberText(w));
 }
 
 char CellGlyph(int code) {

@@ -4,6 +4,8 @@
 #include "console/numbers.h"
 #include "console/version.h"
 #include "model/state.h"
+#include "play/state.h"
+#include "widgets/widgets.h"
 
 namespace play {
 namespace {
@@ -13,22 +15,25 @@ const std::string kListIndent(14, ' ');
 // Works out grid_indent and appends one line per grid row, top to bottom.
 void AddGridRows(std::vector<std::string>& lines) {
   model::ProgramState& s = model::state();
-  s.grid_indent = std::string(2 * s.grid_left, ' ');
-  for (int r = s.grid_top; r <= s.grid_bottom; ++r) lines.push_back(s.grid_indent + s.row_text[r]);
+  PlayState& p = state();
+  p.grid_indent = std::string(2 * s.grid_left, ' ');
+  for (int r = s.grid_top; r <= s.grid_bottom; ++r) lines.push_back(p.grid_indent + s.row_text[r]);
 }
 
 // Works out list_rows and appends the 14-space line and the word list: the words run
 // down the first of four columns, then down the second, and so on.
 void AddWordList(std::vector<std::string>& lines) {
   model::ProgramState& s = model::state();
-  s.list_rows = ListRows(s.selected_count, 4);
+  PlayState& p = state();
+  p.list_rows = ListRows(s.selected_count, 4);
   lines.push_back(kListIndent);
-  for (int i = 1; i <= s.list_rows; ++i) {
+  for (int i = 1; i <= p.list_rows; ++i) {
     std::string line = kListIndent;
     for (int column = 0; column < 4; ++column) {
-      int index = column * s.list_rows + i;
-      s.column_cell = index <= s.selected_count ? std::string_view(s.puzzle_words[index]) : " ";
-      line += s.column_cell.str();
+      int index = column * p.list_rows + i;
+      widgets::ColumnCell cell;
+      cell = index <= s.selected_count ? std::string_view(s.puzzle_words[index]) : " ";
+      line += cell.str();
     }
     lines.push_back(line);
   }
@@ -61,10 +66,11 @@ std::vector<std::string> PrintedLines() {
 
 std::vector<std::string> TextFileLines() {
   const model::ProgramState& s = model::state();
+  const PlayState& p = state();
   std::vector<std::string> lines = {std::string(27, ' ') + PuzzleTitle(),
                                     std::string(2 * s.grid_left, ' ')};
   AddGridRows(lines);
-  lines.push_back(s.grid_indent);
+  lines.push_back(p.grid_indent);
   lines.push_back(std::string(30, ' ') + "WORDS TO FIND " + console::NumberText(s.selected_count));
   AddWordList(lines);
   return lines;

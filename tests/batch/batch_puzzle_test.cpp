@@ -23,6 +23,7 @@
 #include "model/state.h"
 #include "options/random_select.h"
 #include "play/puzzle_layout.h"
+#include "widgets/state.h"
 #include "widgets/widgets.h"
 
 namespace {
@@ -159,7 +160,7 @@ TEST_F(BatchPuzzleTest, SameSeedSameBytesOtherSeedOtherGrid) {
 
 TEST_F(BatchPuzzleTest, SeedGivesThePuzzleTheInteractiveRunBuildsFromIt) {
   model::ProgramState& s = model::state();
-  s.entry_text = "ANIMALS ";
+  widgets::state().entry_text = "ANIMALS ";
   files::LoadWordFile();
   widgets::SortWords(s.word_list, s.word_count);  // as the options panel leaves them
   widgets::SortWords(s.puzzle_words, s.selected_count);
@@ -237,7 +238,7 @@ TEST_F(BatchPuzzleTest, SelectionIsTheOptionsMenusFromTheSortedListAndTheSeed) {
       "\"RAVEN\"\r\n\"OWL\"\r\n\"NEWT\"\r\n\"MOLE\"\r\n\"LION\"\r\n\"HARE\"\r\n");
   model::ProgramState& s = model::state();
   for (std::uint32_t seed = 1; seed <= 4; ++seed) {
-    s.entry_text = "ZOO";
+    widgets::state().entry_text = "ZOO";
     files::LoadWordFile();
     widgets::SortWords(s.word_list, s.word_count);
     console::SeedRandom(seed);

@@ -10,6 +10,7 @@
 #include "generate/filler.h"
 #include "model/state.h"
 #include "play/puzzle_fixture.h"
+#include "play/state.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ std::vector<std::string> Rows(int side) {
 class PuzzleLayoutTest : public PuzzleTest {
  protected:
   model::ProgramState& s = model::state();
+  play::PlayState& p = play::state();
   // The puzzle laid out as a run leaves it: the stored rows built by completion.
   void SetUpLaidOut(const std::vector<std::string>& rows, const std::vector<std::string>& words) {
     SetUpPuzzle(rows, words);
@@ -61,18 +63,18 @@ TEST_F(PuzzleLayoutTest, SmallPuzzleInFull) {
                  {"", Spaces(21) + "QUILLORAMA Rev 7.0", "", Spaces(28) + "WORDS TO FIND  5 ", ""});
   printed.insert(printed.end(), list.begin(), list.end());
   EXPECT_EQ(play::PrintedLines(), printed);
-  EXPECT_EQ(s.grid_indent, Spaces(16));
-  EXPECT_EQ(s.list_rows, 2);
+  EXPECT_EQ(p.grid_indent, Spaces(16));
+  EXPECT_EQ(p.list_rows, 2);
 
-  s.grid_indent.clear();
-  s.list_rows = 0;
+  p.grid_indent.clear();
+  p.list_rows = 0;
   Lines text = {Spaces(27) + "QUILLORAMA PUZZLE ANIMALS", Spaces(16)};
   text.insert(text.end(), grid.begin(), grid.end());
   text.insert(text.end(), {Spaces(16), Spaces(30) + "WORDS TO FIND  5 "});
   text.insert(text.end(), list.begin(), list.end());
   EXPECT_EQ(play::TextFileLines(), text);
-  EXPECT_EQ(s.grid_indent, Spaces(16));
-  EXPECT_EQ(s.list_rows, 2);
+  EXPECT_EQ(p.grid_indent, Spaces(16));
+  EXPECT_EQ(p.list_rows, 2);
 
   EXPECT_EQ(play::WithLineEnds({"AB", "", "C"}), "AB\r\n\r\nC\r\n");
 }
@@ -117,7 +119,7 @@ TEST_F(PuzzleLayoutTest, WordColumns) {
     SetUpWords(c.words);
     for (bool paper : {true, false}) {
       Lines lines = paper ? play::PrintedLines() : play::TextFileLines();
-      EXPECT_EQ(s.list_rows, c.list_rows);
+      EXPECT_EQ(p.list_rows, c.list_rows);
       ASSERT_GE(lines.size(), static_cast<size_t>(c.list_rows + 1));
       size_t first = lines.size() - c.list_rows;
       EXPECT_EQ(lines[first - 1], Spaces(14));
