@@ -71,6 +71,30 @@ TEST(InputE2e, NoReportActsOnTheLoadMenu) {
   EXPECT_TRUE(session.WaitForTextAt(16, 36, "BEE     ")) << session.Screen();
 }
 
+// Six words without a common letter never fit a side of 4: the build runs until
+// ESC. No payload ends it, and ESC after a cut report still does.
+TEST(InputE2e, NoReportActsDuringABuildAndACutReportKeepsTheNextEsc) {
+  Session session;
+  e2e::CreateList(session, {"ABC", "DEF", "GHI", "JKL", "MNO", "PQR"});
+  ASSERT_FALSE(HasFatalFailure());
+  session.Type("3");
+  ASSERT_TRUE(session.WaitForText("to RESIZE the puzzle")) << session.Screen();
+  session.Type("4");
+  session.SendKey(NamedKey::kEnter);
+  ASSERT_TRUE(session.WaitForTextAt(23, 37, " 4")) << session.Screen();
+  session.SendKey(NamedKey::kEnter);
+  ASSERT_TRUE(session.WaitForText("< ESC > TO ABORT")) << session.Screen();
+  for (const std::string& payload : kPayloads) {
+    session.Send(payload);
+    session.Settle(60);
+    EXPECT_TRUE(session.WaitForText("< ESC > TO ABORT", 0)) << ::testing::PrintToString(payload);
+  }
+  session.Send("\x1b[<");
+  session.Settle(60);
+  session.SendKey(NamedKey::kEsc);
+  EXPECT_TRUE(session.WaitForTextAt(19, 7, " <ESC> - QUIT ")) << session.Screen();
+}
+
 // Two é arriving byte by byte, and bytes that are no UTF-8 at all, 33 ms apart: the
 // program waits on, and the changed list can still be saved.
 TEST(InputE2e, BytesSplitOrUndecodableAreNoHangUp) {
