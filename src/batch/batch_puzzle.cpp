@@ -1,24 +1,21 @@
-// Batch puzzles. The run happens on a backend that owns no terminal: it presents
-// nothing, never waits, plays no sound, and answers the placement's key poll with
-// ESC once the time allowed is up, so the placement's own user break ends a search
-// that cannot succeed.
+// Batch puzzles. The placement runs on the model alone; its observer breaks the run
+// at the first key poll after the time allowed is up, so a search that cannot
+// succeed ends as a user break would.
 #include "batch/batch_puzzle.h"
 
 #include <chrono>
 #include <filesystem>
 
-#include "console/events.h"
-#include "console/keyboard.h"
 #include "console/random.h"
 #include "devices/disk.h"
 #include "files/listing.h"
 #include "files/word_file.h"
-#include "generate/filler.h"
-#include "generate/placement.h"
+#include "model/filler.h"
+#include "model/placement.h"
+#include "model/puzzle.h"
 #include "model/sizes.h"
 #include "model/state.h"
 #include "options/random_select.h"
-#include "terminal/backend.h"
 #include "terminal/text.h"
 #include "widgets/widgets.h"
 
@@ -34,29 +31,17 @@ BatchClock g_clock = SteadySeconds;
 // Placements a message may try for room before it is refused.
 constexpr int kRoomTries = 10;
 
-// The console's backend during a batch puzzle: a clock from the puzzle's start and no
-// input but the ESC that ends the time allowed.
-class HeadlessBackend : public terminal::Backend {
+// A batch run's placement observer: draws nothing and breaks once the time is up.
+class Deadline : public model::PlacementObserver {
  public:
-  explicit HeadlessBackend(int timeout_seconds)
+  explicit Deadline(int timeout_seconds)
       : clock_(g_clock), start_(clock_()), timeout_(timeout_seconds) {}
-
-  void Present(const terminal::Page&, const terminal::CursorState&) override {}
-  // ESC once, as soon as the time is up.
-  int ReadKey(int, bool) override {
-    if (timed_out_ || Now() < timeout_) return terminal::kNoKey;
-    timed_out_ = true;
-    return terminal::kEsc;
-  }
-  double Now() override { return clock_() - start_; }
-  void Tone(int, double) override {}
-  void Beep() override {}
+  bool BreakRequested() override { return clock_() - start_ >= timeout_; }
 
  private:
   BatchClock clock_;
   double start_;
   double timeout_;
-  bool timed_out_ = false;
 };
 
 // The puzzle words for one puzzle: every word, or a random selection of count words
@@ -119,22 +104,22 @@ BuildResult BuildBatchPuzzle(const BatchOptions& options, std::uint32_t seed) {
   model::ProgramState& s = model::state();
   const std::string letters = MessageLetters(options.message);
   const int needed = static_cast<int>(letters.size());
-  HeadlessBackend headless(options.timeout);
-  console::InstallBackend(&headless);
-  console::ResetKeyboard();
+  Deadline deadline(options.timeout);
   console::SeedRandom(seed);
   SelectPuzzleWords(options.select);
   if (options.side != 0) s.grid_span = options.side - 1;
-  generate::PreparePlacement();
-  generate::ClearFillerMarks();
+  model::PreparePuzzle(s);
+  model::Placer placer(s.grid, s.hidden, s.rules, console::Generator(), deadline);
   BuildResult result = BuildResult::kOutOfTime;
   for (int tries = 0; tries < kRoomTries; ++tries) {
-    if (generate::PlaceWithPasses(false) != generate::PassResult::kPlaced) break;
-    result = generate::EmptyCellCount() < needed ? BuildResult::kNoRoom : BuildResult::kBuilt;
+    if (placer.PlaceWithPasses(s.attempt_budget) != model::PassResult::kPlaced) break;
+    result = s.grid.EmptyCount() < needed ? BuildResult::kNoRoom : BuildResult::kBuilt;
     if (result == BuildResult::kBuilt) break;
   }
-  if (result == BuildResult::kBuilt) generate::CompleteGrid(false, letters);
-  console::InstallBackend(nullptr);
+  if (result == BuildResult::kBuilt) {
+    model::CompleteGrid(s.grid, console::Generator(), letters);
+    model::SetRowTexts(s);
+  }
   return result;
 }
 
@@ -142,10 +127,10 @@ std::vector<std::string> AnswerKeyLines(std::string_view message) {
   const model::ProgramState& s = model::state();
   const std::string indent(2 * s.grid_left, ' ');
   std::vector<std::string> lines = {indent, std::string(30, ' ') + "ANSWER KEY", indent};
-  for (int y = s.grid_top; y <= s.grid_bottom; ++y) {
+  for (int r = 0; r < s.grid.height(); ++r) {
     std::string line = indent + std::string(15, ' ');
-    for (int k = s.grid_left; k <= s.grid_right; ++k) {
-      line += s.filler_mark[y][k] == model::kEmptyCell ? '.' : static_cast<char>(s.grid[y][k]);
+    for (int c = 0; c < s.grid.width(); ++c) {
+      line += s.grid.IsFiller(r, c) ? '.' : static_cast<char>(s.grid.at(r, c));
       line += ' ';
     }
     lines.push_back(line);

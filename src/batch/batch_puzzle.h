@@ -1,7 +1,6 @@
 // One batch puzzle: the word file loaded as LOAD loads it, the list's bounds for the
 // side and the selection, a puzzle built from a seed by the interactive program's
-// own selection, placement and completion on a backend without a terminal, and its
-// answer key.
+// own selection and the model's placement and completion, and its answer key.
 #pragma once
 
 #include <cstdint>
@@ -41,7 +40,7 @@ std::string MessageLetters(std::string_view message);
 // Builds the puzzle of seed from the loaded list into the program state: the
 // selection, the side, the placement under the state's rules and the grid completion,
 // whose first filler cells spell the message. A message with no room tries a few more
-// placements first. Installs its own backend for the run and leaves none installed.
+// placements first.
 BuildResult BuildBatchPuzzle(const BatchOptions& options, std::uint32_t seed);
 
 // Seconds on a steady clock, from any start.

@@ -14,7 +14,6 @@
 #include <stdexcept>
 
 #include "console/version.h"
-#include "generate/placement.h"
 #include "model/directions.h"
 #include "model/state.h"
 #include "play/puzzle_layout.h"
@@ -232,17 +231,17 @@ void DrawLetters(cairo_t* cr, const Geometry& g, bool key) {
   std::array<std::unique_ptr<Text>, 26> shapes;
   Text capital(cr, "H", g.letter, true);
   const double rise = capital.CapHeight() / 2 - capital.Baseline();
-  for (int y = s.grid_top; y <= s.grid_bottom; ++y) {
-    for (int k = s.grid_left; k <= s.grid_right; ++k) {
-      bool filler = s.filler_mark[y][k] == model::kEmptyCell;
+  for (int r = 0; r < s.grid.height(); ++r) {
+    for (int c = 0; c < s.grid.width(); ++c) {
+      bool filler = s.grid.IsFiller(r, c);
       double grey = key && filler ? kFillerGrey : 0;
       cairo_set_source_rgb(cr, grey, grey, grey);
-      std::unique_ptr<Text>& letter = shapes[s.grid[y][k] - 'A'];
+      std::unique_ptr<Text>& letter = shapes[s.grid.at(r, c) - 'A'];
       if (!letter)
-        letter = std::make_unique<Text>(cr, std::string(1, static_cast<char>(s.grid[y][k])),
+        letter = std::make_unique<Text>(cr, std::string(1, static_cast<char>(s.grid.at(r, c))),
                                         g.letter, true);
-      double cx = g.grid_left + (k - s.grid_left + 0.5) * g.cell;
-      double cy = g.grid_top + (y - s.grid_top + 0.5) * g.cell;
+      double cx = g.grid_left + (c + 0.5) * g.cell;
+      double cy = g.grid_top + (r + 0.5) * g.cell;
       letter->Draw(cr, cx - letter->Width() / 2, cy + rise);
     }
   }
@@ -274,11 +273,11 @@ void DrawBands(cairo_t* cr, const Geometry& g) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_width(cr, kBandWidth * g.cell);
   for (int w = 1; w <= s.selected_count; ++w) {
-    const model::WordPlace& place = s.word_place[w];
-    const generate::Direction& d = generate::kDirections[place.direction];
-    int last = static_cast<int>(s.hidden_words[w].size()) - 1;
-    double x = g.grid_left + (place.col - s.grid_left + 0.5) * g.cell;
-    double y = g.grid_top + (place.row - s.grid_top + 0.5) * g.cell;
+    const model::WordPlace& place = s.grid.place(w);
+    const model::Direction& d = model::kDirections[place.direction];
+    int last = static_cast<int>(s.hidden.words[w].size()) - 1;
+    double x = g.grid_left + (place.col + 0.5) * g.cell;
+    double y = g.grid_top + (place.row + 0.5) * g.cell;
     const Colour& c = kBandColours[(w - 1) % std::size(kBandColours)];
     cairo_set_source_rgba(cr, c.r, c.g, c.b, kBandAlpha);
     cairo_move_to(cr, x, y);

@@ -18,8 +18,8 @@
 #include "files/word_file.h"
 #include "generate/generate_fixture.h"
 #include "generate/generation_run.h"
-#include "generate/placement.h"
 #include "model/directions.h"
+#include "model/placement.h"
 #include "model/state.h"
 #include "options/random_select.h"
 #include "play/puzzle_layout.h"
@@ -102,11 +102,11 @@ std::set<int> CheckKeyLines(const Shown& shown, int directions) {
     std::vector<generate_test::Placement> lines;
     for (const generate_test::Placement& p : generate_test::FindWord(word)) {
       if (!(directions & model::DirectionBit(p.d))) continue;
-      if (!generate::InBounds(p.d, p.r, p.c, len, n)) continue;
+      if (!model::InBounds(p.d, p.r, p.c, len, n)) continue;
       lines.push_back(p);
       for (int i = 0; i < len; ++i) {
-        covered[p.r + i * generate::kDirections[p.d].row_step]
-               [p.c + i * generate::kDirections[p.d].col_step] = word[i];
+        covered[p.r + i * model::kDirections[p.d].row_step]
+               [p.c + i * model::kDirections[p.d].col_step] = word[i];
       }
     }
     EXPECT_FALSE(lines.empty()) << word;

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "console/random.h"
 #include "console/screen.h"
-#include "generate/filler.h"
+#include "model/filler.h"
+#include "model/puzzle.h"
 #include "model/state.h"
 #include "play/puzzle_fixture.h"
 
@@ -36,7 +38,8 @@ class PuzzleLayoutTest : public PuzzleTest {
   // The puzzle laid out as a run leaves it: the stored rows built by completion.
   void SetUpLaidOut(const std::vector<std::string>& rows, const std::vector<std::string>& words) {
     SetUpPuzzle(rows, words);
-    generate::CompleteGrid(false);
+    model::CompleteGrid(s.grid, console::Generator());
+    model::SetRowTexts(s);
   }
   void SetUpWords(int n, int side = 11) {
     std::vector<std::string> words;

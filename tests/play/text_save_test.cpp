@@ -3,11 +3,13 @@
 #include "play/text_save.h"
 
 #include "console/events.h"
+#include "console/random.h"
 #include "console/screen.h"
 #include "devices/errors.h"
 #include "files/disk_test.h"
 #include "files/error_handler.h"
-#include "generate/filler.h"
+#include "model/filler.h"
+#include "model/puzzle.h"
 #include "model/state.h"
 #include "play/puzzle_fixture.h"
 #include "play/puzzle_layout.h"
@@ -29,7 +31,8 @@ class TextSaveTest : public testing_support::DiskTestOn<PuzzleTest> {
     DiskTestOn::SetUp();
     SetErrorHandler(files::ErrorHandler);
     SetUpAnimals();
-    generate::CompleteGrid(false);
+    model::CompleteGrid(s.grid, console::Generator());
+    model::SetRowTexts(s);
   }
   bool RunSave() { return RunScript(play::SavePuzzleText); }
   // The bytes the text file of the animal puzzle holds.

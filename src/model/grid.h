@@ -1,0 +1,71 @@
+// The puzzle grid as a value: its width and height, one letter per cell, which cells
+// belong to the puzzle, which cells took a filler letter, and where each hidden word
+// lies. Cells are addressed by grid row and column from the top left (0-based); where
+// a screen shows them is a view the screens compute.
+#pragma once
+
+#include <array>
+
+#include "model/letters.h"
+#include "model/sizes.h"
+#include "model/words.h"
+
+namespace model {
+
+// Where a hidden word lies: its first letter's cell and the direction code it reads in.
+struct WordPlace {
+  int row = 0;        // grid row, 0..height-1
+  int col = 0;        // grid column, 0..width-1
+  int direction = 0;  // 1..8, 0 before it is placed
+  bool operator==(const WordPlace&) const = default;
+};
+
+class Grid {
+ public:
+  // The largest width or height.
+  static constexpr int kMaxSide = kLargestSide;
+
+  // An empty grid of no cells.
+  Grid() = default;
+  // A grid of width x height (each 1..kMaxSide), every cell in the puzzle and empty.
+  Grid(int width, int height);
+  // A square grid of side n.
+  static Grid Square(int n) { return Grid(n, n); }
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  Letter at(int r, int c) const { return cells_[Index(r, c)]; }
+  Letter& at(int r, int c) { return cells_[Index(r, c)]; }
+
+  // Whether cell (r, c) is part of the puzzle (every cell of a square grid).
+  bool InPuzzle(int r, int c) const { return in_puzzle_[Index(r, c)]; }
+  void SetInPuzzle(int r, int c, bool in) { in_puzzle_[Index(r, c)] = in; }
+
+  // Whether cell (r, c) took a filler letter.
+  bool IsFiller(int r, int c) const { return filler_[Index(r, c)]; }
+  void SetFiller(int r, int c, bool filler) { filler_[Index(r, c)] = filler; }
+
+  // Where hidden word w (1..kMaxWords) lies.
+  const WordPlace& place(int w) const { return places_[w]; }
+  WordPlace& place(int w) { return places_[w]; }
+
+  // Every puzzle cell empty and no filler marked; the word places are kept.
+  void Clear();
+  // How many puzzle cells are empty.
+  int EmptyCount() const;
+
+  bool operator==(const Grid&) const = default;
+
+ private:
+  static int Index(int r, int c) { return r * kMaxSide + c; }
+
+  int width_ = 0;                                      // 0..kMaxSide
+  int height_ = 0;                                     // 0..kMaxSide
+  std::array<Letter, kMaxSide * kMaxSide> cells_{};    // row-major, stride kMaxSide
+  std::array<bool, kMaxSide * kMaxSide> in_puzzle_{};  // the puzzle's own cells
+  std::array<bool, kMaxSide * kMaxSide> filler_{};     // cells that took a filler letter
+  std::array<WordPlace, kListSize> places_{};          // of hidden words 1..kMaxWords
+};
+
+}  // namespace model
