@@ -8,13 +8,13 @@
 
 #include "console/random.h"
 #include "devices/disk.h"
-#include "files/listing.h"
-#include "files/word_file.h"
 #include "model/filler.h"
 #include "model/placement.h"
 #include "model/puzzle.h"
+#include "model/selection.h"
 #include "model/sizes.h"
 #include "model/state.h"
+#include "model/word_file.h"
 #include "options/random_select.h"
 #include "terminal/text.h"
 #include "widgets/widgets.h"
@@ -51,11 +51,11 @@ void SelectPuzzleWords(int count) {
   s.puzzle_words = s.word_list;
   s.selected_count = s.word_count;
   if (count > 0 && count < s.word_count) {
-    options::DrawRandomSelection(count);
+    model::DrawRandomSelection(s, count, console::Generator());
   } else {
     model::ComputeSizes();
   }
-  widgets::SortWords(s.puzzle_words, s.selected_count);
+  model::SortWords(s.puzzle_words, s.selected_count);
 }
 
 }  // namespace
@@ -64,19 +64,19 @@ void SetBatchClock(BatchClock clock) { g_clock = clock ? clock : SteadySeconds; 
 
 std::string TitleName(const std::string& path) {
   std::string base = std::filesystem::path(path).stem().string();
-  std::string field = files::ListedName(base);
+  std::string field = model::ListedName(base);
   if (!field.empty()) return field;
   base = terminal::Upper(base);
-  if (base.size() < files::kNameWidth) base.resize(files::kNameWidth, ' ');
+  if (base.size() < model::kNameWidth) base.resize(model::kNameWidth, ' ');
   return base;
 }
 
-files::SkippedItems LoadPuzzleList(const std::string& path) {
+model::SkippedItems LoadPuzzleList(const std::string& path) {
   model::SetStartValues();
   model::ProgramState& s = model::state();
-  files::SkippedItems skipped = files::LoadWords(devices::ReadFileBytes(path));
+  model::SkippedItems skipped = model::LoadWords(devices::ReadFileBytes(path));
   s.file_name = TitleName(path);
-  widgets::SortWords(s.word_list, s.word_count);
+  model::SortWords(s.word_list, s.word_count);
   return skipped;
 }
 
@@ -121,25 +121,6 @@ BuildResult BuildBatchPuzzle(const BatchOptions& options, std::uint32_t seed) {
     model::SetRowTexts(s);
   }
   return result;
-}
-
-std::vector<std::string> AnswerKeyLines(std::string_view message) {
-  const model::ProgramState& s = model::state();
-  const std::string indent(2 * s.grid_left, ' ');
-  std::vector<std::string> lines = {indent, std::string(30, ' ') + "ANSWER KEY", indent};
-  for (int r = 0; r < s.grid.height(); ++r) {
-    std::string line = indent + std::string(15, ' ');
-    for (int c = 0; c < s.grid.width(); ++c) {
-      line += s.grid.IsFiller(r, c) ? '.' : static_cast<char>(s.grid.at(r, c));
-      line += ' ';
-    }
-    lines.push_back(line);
-  }
-  if (!message.empty()) {
-    lines.push_back(indent);
-    lines.push_back(indent + std::string(15, ' ') + "MESSAGE: " + terminal::Upper(message));
-  }
-  return lines;
 }
 
 }  // namespace batch

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "batch/batch_options.h"
-#include "files/word_file.h"
+#include "model/word_file.h"
 
 namespace batch {
 
@@ -21,7 +21,7 @@ std::string TitleName(const std::string& path);
 // and the options menu leave it: the list sorted, the size figures computed,
 // file_name set to the title name. Returns what the list left out. A file that
 // cannot be read raises FatalError.
-files::SkippedItems LoadPuzzleList(const std::string& path);
+model::SkippedItems LoadPuzzleList(const std::string& path);
 
 // "" when the options fit the loaded list, else the usage error: a side below the
 // list's smallest side, or a selection of more words than the list holds.
@@ -48,10 +48,5 @@ using BatchClock = double (*)();
 // The clock the time allowed is measured by: the steady clock unless set; nullptr
 // puts it back.
 void SetBatchClock(BatchClock clock);
-
-// The built puzzle's answer key, without line ends: a spacer line, the "ANSWER KEY"
-// line, another spacer, then the grid rows in the puzzle's columns with every filler
-// letter shown as "."; with a message, a spacer and "MESSAGE: " with it upper-cased.
-std::vector<std::string> AnswerKeyLines(std::string_view message = {});
 
 }  // namespace batch

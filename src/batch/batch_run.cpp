@@ -20,10 +20,10 @@
 #include "devices/devices.h"
 #include "devices/disk.h"
 #include "devices/errors.h"
-#include "files/word_file.h"
+#include "model/puzzle_text.h"
 #include "model/state.h"
+#include "model/word_file.h"
 #include "play/printing.h"
-#include "play/puzzle_layout.h"
 #include "sheets/puzzle_sheet.h"
 #include "terminal/text.h"
 
@@ -70,7 +70,7 @@ std::string FailureMessage(const BatchOptions& options, BuildResult result) {
 std::string OutputRefusal(const BatchOptions& options) {
   const std::string& output = options.output;
   if (output.empty()) return "";
-  if (terminal::Upper(output).ends_with("." + std::string(files::kWordFileExt))) {
+  if (terminal::Upper(output).ends_with("." + std::string(model::kWordFileExt))) {
     return "--output " + output + " names a word file; puzzles are written to other names";
   }
   std::error_code ec;
@@ -109,7 +109,7 @@ std::string ShownItem(std::string_view item) {
 
 // One stderr line for each kind of item the list left out: how many, and the first
 // few of them.
-void ReportSkipped(const files::SkippedItems& skipped) {
+void ReportSkipped(const model::SkippedItems& skipped) {
   const std::string limit = "the " + std::to_string(model::kMaxWords) + "th";
   struct Kind {
     const std::vector<std::string>& items;
@@ -152,7 +152,7 @@ void SendSpool(std::FILE* spool, const sheets::PageWriter& send) {
 // Sends the spooled text to the printer as one printout, each line a printer line.
 void PrintTextSpool(std::FILE* spool) {
   std::rewind(spool);
-  devices::BeginPrintout(play::JobTitle(), devices::DocumentFormat::kText);
+  devices::BeginPrintout(model::JobTitle(), devices::DocumentFormat::kText);
   std::string line;
   for (int c; (c = std::fgetc(spool)) != EOF;) {
     if (c != '\n') {
@@ -171,7 +171,7 @@ void PrintTextSpool(std::FILE* spool) {
 // so, else to standard output; a failed write to standard output returns its message.
 std::string DeliverSpool(const BatchOptions& options, std::FILE* spool) {
   if (options.print && options.format == Format::kPdf) {
-    devices::BeginPrintout(play::JobTitle(), devices::DocumentFormat::kPdf);
+    devices::BeginPrintout(model::JobTitle(), devices::DocumentFormat::kPdf);
     SendSpool(spool, devices::PrintData);
     devices::EndPrintout();
   } else if (options.print) {
@@ -218,11 +218,12 @@ BuildResult BuildEach(const BatchOptions& options, std::uint32_t first, bool ann
 std::string TextPage(const BatchOptions& options, int number) {
   std::vector<std::string> lines;
   if (number > 1) lines.push_back("\f");
-  for (std::string& line : play::TextFileLines()) lines.push_back(std::move(line));
+  for (std::string& line : model::TextFileLines()) lines.push_back(std::move(line));
   if (options.key) {
-    for (std::string& line : AnswerKeyLines(options.message)) lines.push_back(std::move(line));
+    for (std::string& line : model::AnswerKeyLines(options.message))
+      lines.push_back(std::move(line));
   }
-  return play::WithLineEnds(lines);
+  return model::WithLineEnds(lines);
 }
 
 int RunBatch(const BatchOptions& options, UsageReport report_usage) {

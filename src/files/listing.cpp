@@ -6,23 +6,11 @@
 #include <vector>
 
 #include "devices/disk.h"
-#include "files/word_file.h"
 #include "model/state.h"
+#include "model/word_file.h"
 #include "terminal/text.h"
 
 namespace files {
-
-std::string ListedName(std::string_view base_name) {
-  if (base_name.empty() || base_name.size() > kNameWidth) return "";
-  std::string field;
-  for (char c : base_name) {
-    c = terminal::UpperChar(c);
-    if ((c < 'A' || c > 'Z') && (c < '0' || c > '9')) return "";
-    field += c;
-  }
-  field.resize(kNameWidth, ' ');
-  return field;
-}
 
 void ListWordFiles() {
   model::ProgramState& s = model::state();
@@ -31,8 +19,8 @@ void ListWordFiles() {
   s.name_listed = 0;
   // Every word file on disk counts for name_listed, also those beyond the limit,
   // so that a save never overwrites an existing file without asking.
-  for (const std::string& base : devices::ListFiles(kWordFileExt)) {
-    std::string field = ListedName(base);
+  for (const std::string& base : devices::ListFiles(model::kWordFileExt)) {
+    std::string field = model::ListedName(base);
     if (field.empty()) continue;
     if (terminal::TrimRight(field) == s.sought_name) s.name_listed = 1;
     bool known = std::find(s.file_names.begin(), s.file_names.end(), field) != s.file_names.end();

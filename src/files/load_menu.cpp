@@ -7,10 +7,10 @@
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "files/error_handler.h"
-#include "files/listing.h"
 #include "files/word_file.h"
 #include "help/help_pages.h"
 #include "model/state.h"
+#include "model/word_file.h"
 #include "widgets/widgets.h"
 
 namespace files {
@@ -26,7 +26,7 @@ constexpr console::ClickZone kMenuClicks[] = {
     widgets::kQuitBoxClick,
     widgets::kHelpBoxClick,
     console::BoxClick(kWindowTop, kWindowCol, kWindowTop + kWindowRows - 1,
-                      kWindowCol + kNameWidth - 1, console::kPassReport),
+                      kWindowCol + model::kNameWidth - 1, console::kPassReport),
     {terminal::MouseAction::kWheelUp, 1, 1, terminal::kRows, terminal::kCols,
      terminal::kExtended + terminal::kScanUp},
     {terminal::MouseAction::kWheelDown, 1, 1, terminal::kRows, terminal::kCols,
@@ -46,7 +46,7 @@ void DrawWindow(int highlighted) {
       SetColours(kBlack, kCyan);
     }
     bool exists = entry >= 0 && entry < s.file_count;
-    WriteAt(row, kWindowCol, exists ? s.file_names[entry] : std::string(kNameWidth, ' '));
+    WriteAt(row, kWindowCol, exists ? s.file_names[entry] : std::string(model::kNameWidth, ' '));
   }
   Locate(20, kWindowCol);
 }

@@ -8,8 +8,8 @@
 #include "devices/disk.h"
 #include "files/error_handler.h"
 #include "files/listing.h"
-#include "files/word_file.h"
 #include "model/state.h"
+#include "model/word_file.h"
 #include "widgets/widgets.h"
 
 namespace files {
@@ -41,8 +41,8 @@ void StoreList() {
   s.sought_name = s.entry_text;
   ListWordFiles();
   if (s.name_listed == 1 && !OverwriteAnswered()) return;
-  devices::WriteFileAtomically(WordFilePath(s.entry_text),
-                               WordFileBytes(s.word_list, s.word_count));
+  devices::WriteFileAtomically(model::WordFilePath(s.entry_text),
+                               model::WordFileBytes(s.word_list, s.word_count));
   s.file_name = s.entry_text;
   s.list_changed = 0;
   s.file_saved = 1;
@@ -73,8 +73,8 @@ void SaveFileDialog() {
   WriteAt(kNameRow, 20, " Please enter the filename. ");
   do {
     SetColours(kYellow, kBlack);
-    WriteAt(kNameRow, kNameCol, std::string(kNameWidth, ' '));
-    widgets::EditField(kNameRow, kNameCol, s.entry_text, kNameWidth, s.abort_flag);
+    WriteAt(kNameRow, kNameCol, std::string(model::kNameWidth, ' '));
+    widgets::EditField(kNameRow, kNameCol, s.entry_text, model::kNameWidth, s.abort_flag);
   } while (s.entry_status == 2);
   if (s.abort_flag == 1) return;
   // A save given up at an error returns as after ESC in the name field.

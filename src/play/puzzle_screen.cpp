@@ -12,6 +12,7 @@
 #include "console/numbers.h"
 #include "console/screen.h"
 #include "help/help_pages.h"
+#include "model/selection.h"
 #include "model/state.h"
 #include "play/cheat_and_finale.h"
 #include "play/marking.h"
@@ -225,7 +226,7 @@ void SetUpFindList() {
   SetColours(kBlack, kBlack);
   for (int k = 1; k < model::kListSize; ++k) s.words_to_find[k].clear();
   s.words_found = 0;
-  widgets::SortWords(s.puzzle_words, s.selected_count);
+  model::SortWords(s.puzzle_words, s.selected_count);
   for (int k = 1; k <= s.selected_count; ++k) s.words_to_find[k] = s.puzzle_words[k];
   for (int row = kListTop; row <= kListBottom; ++row) {
     WriteAt(row, kListColumns[0], std::string(kListWidth, ' '));

@@ -10,8 +10,9 @@
 #include "devices/disk.h"
 #include "files/error_handler.h"
 #include "files/listing.h"
+#include "model/puzzle_text.h"
 #include "model/state.h"
-#include "play/puzzle_layout.h"
+#include "model/word_file.h"
 #include "play/puzzle_screen.h"
 #include "widgets/widgets.h"
 
@@ -70,7 +71,7 @@ void ChooseName() {
   model::ProgramState& s = model::state();
   for (;;) {
     DrawDialog();
-    widgets::EditField(kNameRow, kNameCol, s.entry_text, files::kNameWidth, s.abort_flag);
+    widgets::EditField(kNameRow, kNameCol, s.entry_text, model::kNameWidth, s.abort_flag);
     if (s.abort_flag == 1) return;
     files::FindTextFile();
     if (s.text_file_exists == 0 || OverwriteAnswered() || s.abort_flag == 1) return;
@@ -105,7 +106,8 @@ void SavePuzzleText() {
   files::RunSave([&] {
     ChooseName();
     if (s.abort_flag == 1) return;
-    devices::WriteFileAtomically(s.entry_text + ".TXT", WithLineEnds(TextFileLines()));
+    devices::WriteFileAtomically(s.entry_text + ".TXT",
+                                 model::WithLineEnds(model::TextFileLines()));
     ReportSaved();
   });
 }

@@ -15,8 +15,8 @@
 
 #include "console/version.h"
 #include "model/directions.h"
+#include "model/puzzle_text.h"
 #include "model/state.h"
-#include "play/puzzle_layout.h"
 #include "terminal/text.h"
 
 namespace sheets {
@@ -120,7 +120,7 @@ class Text {
 
 // The list's name as the text layout titles the puzzle, without the name field's
 // padding.
-std::string TitleText() { return std::string(terminal::TrimRight(play::PuzzleTitle())); }
+std::string TitleText() { return std::string(terminal::TrimRight(model::PuzzleTitle())); }
 
 std::string InstructionText() {
   const model::ProgramState& s = model::state();
@@ -153,7 +153,7 @@ int BankColumns(double size, double widest_em, double width) {
 }
 
 double BankHeight(double size, double widest_em, double width) {
-  int rows = play::ListRows(model::state().selected_count, BankColumns(size, widest_em, width));
+  int rows = model::ListRows(model::state().selected_count, BankColumns(size, widest_em, width));
   return rows * size * kBankLeading;
 }
 
@@ -199,7 +199,7 @@ Geometry Measure(cairo_t* cr, double page_width, double page_height, bool large_
   }
   g.grid_left = (page_width - side * g.cell) / 2;
   g.bank_columns = BankColumns(g.bank_size, widest_em, width);
-  g.bank_rows = play::ListRows(s.selected_count, g.bank_columns);
+  g.bank_rows = model::ListRows(s.selected_count, g.bank_columns);
   g.column_pitch = g.bank_size * (kBoxAdvanceEm + widest_em + kColumnGapEm);
   double bank_width = g.bank_columns * g.column_pitch - g.bank_size * kColumnGapEm;
   g.bank_left = (page_width - bank_width) / 2;

@@ -1,8 +1,6 @@
-// DrawBox, EditField, SortWords, HeaderPanel, the Y/N question and the F1 arming of
+// DrawBox, EditField, HeaderPanel, the Y/N question and the F1 arming of
 // a key loop.
 #include "widgets/widgets.h"
-
-#include <utility>
 
 #include "console/events.h"
 #include "console/keyboard.h"
@@ -87,19 +85,6 @@ void EditField(int row, int col, std::string& text, int max_len, int& aborted) {
     aborted = 1;
   }
   ShowCursor(false);
-}
-
-void SortWords(model::TextList& list, int n) {
-  bool exchanged = true;
-  while (exchanged) {
-    exchanged = false;
-    for (int i = 1; i < n; ++i) {
-      if (list[i] > list[i + 1]) {
-        std::swap(list[i], list[i + 1]);
-        exchanged = true;
-      }
-    }
-  }
 }
 
 void HeaderPanel() {

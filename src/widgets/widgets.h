@@ -19,10 +19,6 @@ void DrawBox(int top, int left, int bottom, int right, int fg, int bg);
 // left with ESC or closed empty, and sets entry_status.
 void EditField(int row, int col, std::string& text, int max_len, int& aborted);
 
-// Sorts entries 1..n ascending in byte order, a shorter text before every longer
-// text that begins with it.
-void SortWords(model::TextList& list, int n);
-
 // The title strip: the program's name and the QUIT and HELP boxes.
 void HeaderPanel();
 // Clicks on the title strip's boxes, for the screens where ESC and F1 act.

@@ -11,6 +11,7 @@
 #include "cli/command_line.h"
 #include "devices/errors.h"
 #include "files/disk_test.h"
+#include "model/word_file.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "files/error_handler.h"
 #include "model/filler.h"
 #include "model/puzzle.h"
+#include "model/puzzle_text.h"
 #include "model/state.h"
 #include "play/puzzle_fixture.h"
-#include "play/puzzle_layout.h"
 #include "play/puzzle_screen.h"
 
 namespace {
@@ -36,7 +36,7 @@ class TextSaveTest : public testing_support::DiskTestOn<PuzzleTest> {
   }
   bool RunSave() { return RunScript(play::SavePuzzleText); }
   // The bytes the text file of the animal puzzle holds.
-  static std::string AnimalText() { return play::WithLineEnds(play::TextFileLines()); }
+  static std::string AnimalText() { return model::WithLineEnds(model::TextFileLines()); }
   // The puzzle on page 0 as the fixture drew it.
   ::testing::AssertionResult PuzzleUntouched() const {
     return Cells(0, 0, 0, 1, "TABQCZ", kGreen, kBlack);

@@ -2,6 +2,7 @@
 #include "widgets/widgets.h"
 
 #include "console/screen.h"
+#include "model/selection.h"
 #include "model/state.h"
 #include "support/screen_test.h"
 
@@ -141,7 +142,7 @@ TEST(SortWordsTest, SortsEntriesOneToNOnly) {
   list[3] = "B1";
   list[4] = "CAT";
   list[5] = "AAA";  // above n: untouched
-  widgets::SortWords(list, 4);
+  model::SortWords(list, 4);
   EXPECT_EQ(list[0], "ZZZ");
   EXPECT_EQ(list[1], "B1");
   EXPECT_EQ(list[2], "CAT");
@@ -151,7 +152,7 @@ TEST(SortWordsTest, SortsEntriesOneToNOnly) {
   model::TextList one;
   one[1] = "B";
   one[2] = "A";
-  widgets::SortWords(one, 1);
+  model::SortWords(one, 1);
   EXPECT_EQ(one[1], "B");
 }
 

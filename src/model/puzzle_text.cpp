@@ -1,18 +1,19 @@
-// The printout and the text file of a finished puzzle.
-#include "play/puzzle_layout.h"
+// The printout, the text file and the answer key of a finished puzzle.
+#include "model/puzzle_text.h"
 
 #include "console/numbers.h"
 #include "console/version.h"
 #include "model/state.h"
+#include "terminal/text.h"
 
-namespace play {
+namespace model {
 namespace {
 
 const std::string kListIndent(14, ' ');
 
 // Works out grid_indent and appends one line per grid row, top to bottom.
 void AddGridRows(std::vector<std::string>& lines) {
-  model::ProgramState& s = model::state();
+  ProgramState& s = state();
   s.grid_indent = std::string(2 * s.grid_left, ' ');
   for (int r = s.grid_top; r <= s.grid_bottom; ++r) lines.push_back(s.grid_indent + s.row_text[r]);
 }
@@ -20,7 +21,7 @@ void AddGridRows(std::vector<std::string>& lines) {
 // Works out list_rows and appends the 14-space line and the word list: the words run
 // down the first of four columns, then down the second, and so on.
 void AddWordList(std::vector<std::string>& lines) {
-  model::ProgramState& s = model::state();
+  ProgramState& s = state();
   s.list_rows = ListRows(s.selected_count, 4);
   lines.push_back(kListIndent);
   for (int i = 1; i <= s.list_rows; ++i) {
@@ -43,10 +44,10 @@ int ListRows(int count, int columns) {
   return rows;
 }
 
-std::string PuzzleTitle() { return "QUILLORAMA PUZZLE " + model::state().file_name; }
+std::string PuzzleTitle() { return "QUILLORAMA PUZZLE " + state().file_name; }
 
 std::vector<std::string> PrintedLines() {
-  const model::ProgramState& s = model::state();
+  const ProgramState& s = state();
   std::vector<std::string> lines = {"", std::string(25, ' ') + "QUILLORAMA PUZZLE : " + s.file_name,
                                     "", ""};
   AddGridRows(lines);
@@ -60,7 +61,7 @@ std::vector<std::string> PrintedLines() {
 }
 
 std::vector<std::string> TextFileLines() {
-  const model::ProgramState& s = model::state();
+  const ProgramState& s = state();
   std::vector<std::string> lines = {std::string(27, ' ') + PuzzleTitle(),
                                     std::string(2 * s.grid_left, ' ')};
   AddGridRows(lines);
@@ -70,10 +71,34 @@ std::vector<std::string> TextFileLines() {
   return lines;
 }
 
+std::vector<std::string> AnswerKeyLines(std::string_view message) {
+  const ProgramState& s = state();
+  const std::string indent(2 * s.grid_left, ' ');
+  std::vector<std::string> lines = {indent, std::string(30, ' ') + "ANSWER KEY", indent};
+  for (int r = 0; r < s.grid.height(); ++r) {
+    std::string line = indent + std::string(15, ' ');
+    for (int c = 0; c < s.grid.width(); ++c) {
+      line += s.grid.IsFiller(r, c) ? '.' : static_cast<char>(s.grid.at(r, c));
+      line += ' ';
+    }
+    lines.push_back(line);
+  }
+  if (!message.empty()) {
+    lines.push_back(indent);
+    lines.push_back(indent + std::string(15, ' ') + "MESSAGE: " + terminal::Upper(message));
+  }
+  return lines;
+}
+
+std::string JobTitle() {
+  std::string_view name = terminal::TrimRight(state().file_name);
+  return name.empty() ? "QUILLORAMA PUZZLE" : std::string(name);
+}
+
 std::string WithLineEnds(const std::vector<std::string>& lines) {
   std::string bytes;
   for (const std::string& line : lines) bytes += line + "\r\n";
   return bytes;
 }
 
-}  // namespace play
+}  // namespace model

@@ -1,12 +1,13 @@
-// The puzzle as plain text lines: the printout and the text file. Both are made
-// from the stored grid rows (row_text), never the screen, so found words and a
-// selection in progress reach neither paper nor file.
+// The puzzle as plain text lines: the printout, the text file and the answer key.
+// All are made from the stored grid rows (row_text) and the grid, never the screen,
+// so found words and a selection in progress reach neither paper nor file.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
-namespace play {
+namespace model {
 
 // The rows of a word list of count words in columns columns, filled down the first
 // column, then down the next: count / columns rounded half to even, plus one when
@@ -25,7 +26,15 @@ std::vector<std::string> PrintedLines();
 // list_rows.
 std::vector<std::string> TextFileLines();
 
+// The answer key, without line ends: a spacer line, the "ANSWER KEY" line, another
+// spacer, then the grid rows in the puzzle's columns with every filler letter shown
+// as "."; with a message, a spacer and "MESSAGE: " with it upper-cased.
+std::vector<std::string> AnswerKeyLines(std::string_view message = {});
+
+// A print job's title: the list's name without the padding a listed name carries.
+std::string JobTitle();
+
 // The lines joined, each ended by CR LF.
 std::string WithLineEnds(const std::vector<std::string>& lines);
 
-}  // namespace play
+}  // namespace model
