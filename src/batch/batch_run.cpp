@@ -20,10 +20,10 @@
 #include "devices/devices.h"
 #include "devices/disk.h"
 #include "devices/errors.h"
+#include "model/puzzle.h"
 #include "model/puzzle_text.h"
 #include "model/state.h"
 #include "model/word_file.h"
-#include "play/printing.h"
 #include "sheets/puzzle_sheet.h"
 #include "terminal/text.h"
 
@@ -186,18 +186,26 @@ std::string DeliverSpool(const BatchOptions& options, std::FILE* spool) {
 }
 
 // The puzzle sheets as one PDF handed to write as it is made: every puzzle page,
-// then with key every answer key page, each puzzle built again from its seed for its
-// key. Stops at the first puzzle that could not be built and says why.
+// then with key every answer key page, each of a puzzle kept from its build. Stops
+// at the first puzzle that could not be built and says why.
 BuildResult WriteSheets(const BatchOptions& options, std::uint32_t first, bool announce_seeds,
                         const sheets::PageWriter& write) {
   sheets::Paper paper =
       options.paper == sheets::Paper::kSystem ? sheets::SystemPaper() : options.paper;
-  sheets::SheetDocument sheets(paper, options.large_print, write);
-  auto puzzle = [&](std::uint32_t seed, int i) { sheets.AddPuzzlePage(seed, i, options.count); };
-  auto key = [&](std::uint32_t seed, int i) { sheets.AddKeyPage(seed, i, options.count); };
-  BuildResult built = BuildEach(options, first, announce_seeds, puzzle);
-  if (built == BuildResult::kBuilt && options.key) built = BuildEach(options, first, false, key);
-  if (built == BuildResult::kBuilt) sheets.Finish();
+  sheets::SheetDocument sheets(paper, options.large_print, model::state().file_name, write);
+  std::vector<model::Puzzle> kept;  // with key, every puzzle built so far, for its key page
+  auto page = [&](std::uint32_t seed, int i) {
+    model::Puzzle puzzle = model::BuiltPuzzle(model::state());
+    sheets.AddPuzzlePage(puzzle, seed, i, options.count);
+    if (options.key) kept.push_back(std::move(puzzle));
+  };
+  BuildResult built = BuildEach(options, first, announce_seeds, page);
+  if (built != BuildResult::kBuilt) return built;
+  for (size_t i = 0; i < kept.size(); ++i) {
+    const int number = static_cast<int>(i) + 1;
+    sheets.AddKeyPage(kept[i], first + static_cast<std::uint32_t>(i), number, options.count);
+  }
+  sheets.Finish();
   return built;
 }
 

@@ -43,4 +43,13 @@ void SetRowTexts(ProgramState& s) {
   for (int r = 0; r < s.grid.height(); ++r) s.row_text[s.grid_top + r] = RowText(s.grid, r);
 }
 
+Puzzle BuiltPuzzle(const ProgramState& s) {
+  Puzzle puzzle{s.file_name, {}, {}, s.grid, s.rules};
+  for (int i = 1; i <= s.selected_count; ++i) puzzle.words.push_back(s.puzzle_words[i]);
+  for (int w = 1; w <= s.hidden.count; ++w) {
+    puzzle.hidden_lengths.push_back(static_cast<int>(s.hidden.words[w].size()));
+  }
+  return puzzle;
+}
+
 }  // namespace model

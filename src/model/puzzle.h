@@ -1,11 +1,13 @@
 // The program state's puzzle: a run's set-up from the selected words (the grid, its
-// place in the screen and text layout, the placement order and the attempt budget)
-// and the grid's rows as text once it is complete.
+// place in the screen and text layout, the placement order and the attempt budget),
+// the grid's rows as text once it is complete, and the built puzzle as a value.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "model/grid.h"
+#include "model/rules.h"
 #include "model/state.h"
 
 namespace model {
@@ -29,5 +31,19 @@ std::string RowText(const Grid& grid, int r);
 
 // row_text of every grid row from the grid (every other screen row emptied).
 void SetRowTexts(ProgramState& s);
+
+// A built puzzle as a value, all a sheet draws: the list's name, the puzzle's words
+// in the order the list shows them, the hidden words' lengths in placement order
+// (their places are the grid's), the grid and the rules it was built under.
+struct Puzzle {
+  std::string name;                 // the list's title name, up to 8 characters
+  std::vector<std::string> words;   // puzzle_words 1..selected_count
+  std::vector<int> hidden_lengths;  // letters of hidden word w at index w - 1
+  Grid grid;                        // the complete grid, filler marks, word places
+  PuzzleRules rules;                // the directions its words read in, crossings
+};
+
+// The puzzle the program state holds now.
+Puzzle BuiltPuzzle(const ProgramState& s);
 
 }  // namespace model

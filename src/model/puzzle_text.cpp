@@ -44,7 +44,7 @@ int ListRows(int count, int columns) {
   return rows;
 }
 
-std::string PuzzleTitle() { return "QUILLORAMA PUZZLE " + state().file_name; }
+std::string PuzzleTitle(std::string_view name) { return "QUILLORAMA PUZZLE " + std::string(name); }
 
 std::vector<std::string> PrintedLines() {
   const ProgramState& s = state();
@@ -62,7 +62,7 @@ std::vector<std::string> PrintedLines() {
 
 std::vector<std::string> TextFileLines() {
   const ProgramState& s = state();
-  std::vector<std::string> lines = {std::string(27, ' ') + PuzzleTitle(),
+  std::vector<std::string> lines = {std::string(27, ' ') + PuzzleTitle(s.file_name),
                                     std::string(2 * s.grid_left, ' ')};
   AddGridRows(lines);
   lines.push_back(s.grid_indent);

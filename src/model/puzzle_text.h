@@ -14,8 +14,8 @@ namespace model {
 // that falls short of the exact quotient.
 int ListRows(int count, int columns);
 
-// The text file's title: "QUILLORAMA PUZZLE " and file_name.
-std::string PuzzleTitle();
+// A puzzle's title: "QUILLORAMA PUZZLE " and its list's name (file_name).
+std::string PuzzleTitle(std::string_view name);
 
 // The printed puzzle, one entry per printer line, without line ends: title, grid,
 // version line, word count and the words in four columns. Sets grid_indent and
