@@ -3,18 +3,23 @@
 
 namespace model {
 
-Grid::Grid(int width, int height) : width_(width), height_(height) {
-  for (int r = 0; r < height_; ++r) {
-    for (int c = 0; c < width_; ++c) SetInPuzzle(r, c, true);
-  }
+Grid::Grid(int width, int height) { Reset(width, height); }
+
+void Grid::Reset(int width, int height) {
+  width_ = width;
+  height_ = height;
+  const std::uint32_t row = (std::uint32_t{1} << width) - 1;
+  for (int r = 0; r < kMaxSide; ++r) in_puzzle_[r] = r < height ? row : 0;
   Clear();
 }
 
 void Grid::Clear() {
+  filler_ = {};
   for (int r = 0; r < height_; ++r) {
+    const std::uint32_t row = in_puzzle_[r];
+    Letter* cells = &cells_[Index(r, 0)];
     for (int c = 0; c < width_; ++c) {
-      if (InPuzzle(r, c)) at(r, c) = kEmptyLetter;
-      SetFiller(r, c, false);
+      if ((row >> c) & 1u) cells[c] = kEmptyLetter;
     }
   }
 }

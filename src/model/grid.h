@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "model/letters.h"
 #include "model/sizes.h"
@@ -32,6 +33,10 @@ class Grid {
   // A square grid of side n.
   static Grid Square(int n) { return Grid(n, n); }
 
+  // Makes this grid width x height in place, as the constructor would; the word
+  // places are kept.
+  void Reset(int width, int height);
+
   int width() const { return width_; }
   int height() const { return height_; }
 
@@ -39,12 +44,14 @@ class Grid {
   Letter& at(int r, int c) { return cells_[Index(r, c)]; }
 
   // Whether cell (r, c) is part of the puzzle (every cell of a square grid).
-  bool InPuzzle(int r, int c) const { return in_puzzle_[Index(r, c)]; }
-  void SetInPuzzle(int r, int c, bool in) { in_puzzle_[Index(r, c)] = in; }
+  bool InPuzzle(int r, int c) const { return (in_puzzle_[r] >> c) & 1u; }
+  void SetInPuzzle(int r, int c, bool in) { SetBit(in_puzzle_[r], c, in); }
+  // The puzzle cells of row r as a mask, bit c for column c.
+  std::uint32_t PuzzleRow(int r) const { return in_puzzle_[r]; }
 
   // Whether cell (r, c) took a filler letter.
-  bool IsFiller(int r, int c) const { return filler_[Index(r, c)]; }
-  void SetFiller(int r, int c, bool filler) { filler_[Index(r, c)] = filler; }
+  bool IsFiller(int r, int c) const { return (filler_[r] >> c) & 1u; }
+  void SetFiller(int r, int c, bool filler) { SetBit(filler_[r], c, filler); }
 
   // Where hidden word w (1..kMaxWords) lies.
   const WordPlace& place(int w) const { return places_[w]; }
@@ -59,13 +66,16 @@ class Grid {
 
  private:
   static int Index(int r, int c) { return r * kMaxSide + c; }
+  static void SetBit(std::uint32_t& mask, int c, bool on) {
+    mask = on ? mask | (std::uint32_t{1} << c) : mask & ~(std::uint32_t{1} << c);
+  }
 
-  int width_ = 0;                                      // 0..kMaxSide
-  int height_ = 0;                                     // 0..kMaxSide
-  std::array<Letter, kMaxSide * kMaxSide> cells_{};    // row-major, stride kMaxSide
-  std::array<bool, kMaxSide * kMaxSide> in_puzzle_{};  // the puzzle's own cells
-  std::array<bool, kMaxSide * kMaxSide> filler_{};     // cells that took a filler letter
-  std::array<WordPlace, kListSize> places_{};          // of hidden words 1..kMaxWords
+  int width_ = 0;                                    // 0..kMaxSide
+  int height_ = 0;                                   // 0..kMaxSide
+  std::array<Letter, kMaxSide * kMaxSide> cells_{};  // row-major, stride kMaxSide
+  std::array<std::uint32_t, kMaxSide> in_puzzle_{};  // per row, bit c: a puzzle cell
+  std::array<std::uint32_t, kMaxSide> filler_{};     // per row, bit c: a filler letter
+  std::array<WordPlace, kListSize> places_{};        // of hidden words 1..kMaxWords
 };
 
 }  // namespace model

@@ -27,23 +27,16 @@ bool HasStart(int directions, int len, int n) {
   return false;
 }
 
-}  // namespace
-
-int StartBudget(int side, int letters) {
-  const int span = side - 1;
-  const int budget = (span + 2) * span - letters;
-  return budget <= 0 ? 3 : budget;
-}
-
-// Every cell on the line of word w is empty or already holds the same letter; with
-// empty_only, every cell is empty. Four cells are looked at between the tests for a
-// clash, so where the line clashes costs few mispredicted branches.
-bool Placer::Fits(int w, int len, int r, int c, const Direction& d, bool empty_only) const {
-  const std::array<int, kLongestWord + 2>& letters = words_.letters[w];
+// Whether a word of len letters fits from cell (r, c) along d: every cell on its line
+// is empty or already holds the same letter; with empty_only, every cell is empty.
+// Four cells are looked at between the tests for a clash, so where the line clashes
+// costs few mispredicted branches.
+bool Fits(const Grid& grid, const std::array<int, kLongestWord + 2>& letters, int len, int r, int c,
+          const Direction& d, bool empty_only) {
   bool clash = false;
   for (int k = 1; k <= len && !clash;) {
     for (int stop = std::min(k + 4, len + 1); k < stop; ++k) {
-      int cell = grid_.at(r, c);
+      int cell = grid.at(r, c);
       clash |= (cell != kEmptyLetter) & (empty_only | (cell != letters[k]));
       r += d.row_step;
       c += d.col_step;
@@ -52,9 +45,17 @@ bool Placer::Fits(int w, int len, int r, int c, const Direction& d, bool empty_o
   return !clash;
 }
 
+}  // namespace
+
+int StartBudget(int side, int letters) {
+  const int span = side - 1;
+  const int budget = (span + 2) * span - letters;
+  return budget <= 0 ? 3 : budget;
+}
+
 // Counts offered candidates towards the next key poll and, when one is due, asks the
 // observer whether to break.
-bool Placer::BreakAtPoll(int offered) {
+inline bool Placer::BreakAtPoll(int offered) {
   since_poll_ += offered;
   if (since_poll_ < kPollEvery) return false;
   since_poll_ = 0;
@@ -63,7 +64,7 @@ bool Placer::BreakAtPoll(int offered) {
 
 // Random candidates while the attempt count stays within the budget: the one that
 // exceeds it is still tried. The code is drawn from the rules' direction set.
-Placer::Search Placer::RandomPhase(int w, int len, int budget, Candidate& at) {
+inline Placer::Search Placer::RandomPhase(int w, int len, int budget, Candidate& at) {
   const int n = grid_.width();
   std::array<StartRange, 9> ranges;
   for (int d = 1; d <= 8; ++d) ranges[d] = StartRangeOf(d, len, n);
@@ -77,7 +78,7 @@ Placer::Search Placer::RandomPhase(int w, int len, int budget, Candidate& at) {
     if (!Within(ranges[at.d], at.r, at.c)) continue;
     ++counters_.candidates;
     ++attempts;
-    bool fits = Fits(w, len, at.r, at.c, kDirections[at.d], empty_only);
+    bool fits = Fits(grid_, words_.letters[w], len, at.r, at.c, kDirections[at.d], empty_only);
     if (BreakAtPoll(1)) return Search::kBreak;
     if (fits) return Search::kPlaced;
     if (attempts > budget) return Search::kGoOn;
@@ -86,7 +87,7 @@ Placer::Search Placer::RandomPhase(int w, int len, int budget, Candidate& at) {
 
 // The systematic scan, a start row at a time from the top: the first candidate that
 // fits in scan order, among the codes of the rules' direction set.
-Placer::Search Placer::ScanPhase(int w, int len, Candidate& at) {
+inline Placer::Search Placer::ScanPhase(int w, int len, Candidate& at) {
   const int n = grid_.width();
   const ScanBounds bounds = MakeScanBounds(len, n, rules_);
   for (int r = 0; r < n; ++r) {
@@ -102,7 +103,7 @@ Placer::Search Placer::ScanPhase(int w, int len, Candidate& at) {
 }
 
 // Writes word w into the grid and the boards from candidate at.
-void Placer::WriteWord(int w, int len, const Candidate& at) {
+inline void Placer::WriteWord(int w, int len, const Candidate& at) {
   const Direction& d = kDirections[at.d];
   int r = at.r;
   int c = at.c;
@@ -119,7 +120,7 @@ void Placer::WriteWord(int w, int len, const Candidate& at) {
 // systematic scan over every start cell and code. A word that no code of the set
 // keeps inside the grid would never reach a key poll: it fails the pass after a poll
 // of its own, so a break still ends the run.
-PassResult Placer::PlaceWord(int w, int budget) {
+inline PassResult Placer::PlaceWord(int w, int budget) {
   observer_.WordBegun(w);
   const int len = static_cast<int>(words_.words[w].size());
   since_poll_ = kPollEvery - 1;

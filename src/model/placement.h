@@ -99,7 +99,6 @@ class Placer {
   PassResult PlaceWord(int w, int budget);
   Search RandomPhase(int w, int len, int budget, Candidate& at);
   Search ScanPhase(int w, int len, Candidate& at);
-  bool Fits(int w, int len, int r, int c, const Direction& d, bool empty_only) const;
   bool BreakAtPoll(int offered);
   void WriteWord(int w, int len, const Candidate& at);
 

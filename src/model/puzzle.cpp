@@ -20,13 +20,13 @@ void PreparePuzzle(ProgramState& s) {
   s.grid_left = origin.left;
   s.grid_bottom = s.grid_top + s.grid_span;
   s.grid_right = s.grid_left + s.grid_span;
-  s.grid = Grid::Square(s.grid_side);
+  s.grid.Reset(s.grid_side, s.grid_side);
   s.attempt_budget = StartBudget(s.grid_side, s.selected_letters);
   s.max_word_len = 0;
   for (int i = 1; i <= s.selected_count; ++i) {
     s.max_word_len = std::max(s.max_word_len, static_cast<int>(s.puzzle_words[i].size()));
   }
-  s.hidden = PlacementOrder(s.puzzle_words, s.selected_count);
+  OrderForPlacement(s.puzzle_words, s.selected_count, s.hidden);
 }
 
 std::string RowText(const Grid& grid, int r) {

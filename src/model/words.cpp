@@ -5,8 +5,8 @@
 
 namespace model {
 
-HiddenWords PlacementOrder(const TextList& words, int count) {
-  HiddenWords hidden;
+void OrderForPlacement(const TextList& words, int count, HiddenWords& hidden) {
+  hidden.count = 0;
   int longest = 0;
   for (int i = 1; i <= count; ++i) longest = std::max(longest, static_cast<int>(words[i].size()));
   for (int len = longest; len >= 1 && hidden.count < count; --len) {
@@ -20,7 +20,6 @@ HiddenWords PlacementOrder(const TextList& words, int count) {
       hidden.letters[w][k] = static_cast<unsigned char>(word[k - 1]);
     }
   }
-  return hidden;
 }
 
 }  // namespace model

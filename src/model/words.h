@@ -22,8 +22,8 @@ struct HiddenWords {
   int count = 0;                                                       // 0..kMaxWords
 };
 
-// The hidden words of a puzzle's words (entries 1..count): longest first, words of
-// one length in the order given.
-HiddenWords PlacementOrder(const TextList& words, int count);
+// Puts the hidden words of a puzzle's words (entries 1..count) into hidden: longest
+// first, words of one length in the order given.
+void OrderForPlacement(const TextList& words, int count, HiddenWords& hidden);
 
 }  // namespace model
