@@ -15,9 +15,7 @@
 #include "model/sizes.h"
 #include "model/state.h"
 #include "model/word_file.h"
-#include "options/random_select.h"
 #include "terminal/text.h"
-#include "widgets/widgets.h"
 
 namespace batch {
 namespace {

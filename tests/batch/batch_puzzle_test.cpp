@@ -384,6 +384,14 @@ TEST_F(BatchPuzzleTest, GivesUpWhenTheWordsCannotAllBePlacedInTime) {
   batch::SetBatchClock(nullptr);
 }
 
+TEST_F(BatchPuzzleTest, LeavesTheInstalledBackendAndItsKeysAlone) {
+  // A key typed on the screen's backend before a batch build is still there after it.
+  batch::LoadPuzzleList("ANIMALS.Q_R");
+  Type("q");
+  ASSERT_EQ(batch::BuildBatchPuzzle(batch::BatchOptions{}, 3), batch::BuildResult::kBuilt);
+  EXPECT_EQ(console::WaitKey(), "q");
+}
+
 TEST(TitleName, TheListingFieldOrTheBaseNameUpperCased) {
   EXPECT_EQ(batch::TitleName("ANIMALS.Q_R"), "ANIMALS ");
   EXPECT_EQ(batch::TitleName("lists/kitchen.q_r"), "KITCHEN ");
