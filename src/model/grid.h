@@ -43,9 +43,13 @@ class Grid {
   Letter at(int r, int c) const { return cells_[Index(r, c)]; }
   Letter& at(int r, int c) { return cells_[Index(r, c)]; }
 
-  // Whether cell (r, c) is part of the puzzle (every cell of a square grid).
+  // Whether cell (r, c) is part of the puzzle (every cell of a square grid). A cell
+  // taken out of it holds kNoCell; one put back is empty.
   bool InPuzzle(int r, int c) const { return (in_puzzle_[r] >> c) & 1u; }
-  void SetInPuzzle(int r, int c, bool in) { SetBit(in_puzzle_[r], c, in); }
+  void SetInPuzzle(int r, int c, bool in) {
+    SetBit(in_puzzle_[r], c, in);
+    at(r, c) = in ? kEmptyLetter : kNoCell;
+  }
   // The puzzle cells of row r as a mask, bit c for column c.
   std::uint32_t PuzzleRow(int r) const { return in_puzzle_[r]; }
 

@@ -10,6 +10,8 @@ using Letter = std::uint8_t;
 
 // The cell no word and no filler holds yet.
 constexpr Letter kEmptyLetter = '.';
+// A cell that is no part of the puzzle: it blocks every word and takes no filler.
+constexpr Letter kNoCell = 0;
 
 // The letters of the alphabet, first and last, and how many there are.
 constexpr Letter kFirstLetter = 'A';

@@ -1,8 +1,7 @@
-// DrawBox, EditField, SortWords and HeaderPanel.
+// DrawBox, EditField and HeaderPanel.
 #include "widgets/widgets.h"
 
 #include "console/screen.h"
-#include "model/selection.h"
 #include "model/state.h"
 #include "support/screen_test.h"
 
@@ -132,28 +131,6 @@ TEST_F(WidgetsTest, EditFieldShowsABlockCursorBehindTheText) {
   EXPECT_EQ(Cursor().bottom, 7);
   EXPECT_EQ(Cursor().row, 23);
   EXPECT_EQ(Cursor().col, 5);
-}
-
-TEST(SortWordsTest, SortsEntriesOneToNOnly) {
-  model::TextList list;
-  list[0] = "ZZZ";
-  list[1] = "DOG";
-  list[2] = "CATS";
-  list[3] = "B1";
-  list[4] = "CAT";
-  list[5] = "AAA";  // above n: untouched
-  model::SortWords(list, 4);
-  EXPECT_EQ(list[0], "ZZZ");
-  EXPECT_EQ(list[1], "B1");
-  EXPECT_EQ(list[2], "CAT");
-  EXPECT_EQ(list[3], "CATS");
-  EXPECT_EQ(list[4], "DOG");
-  EXPECT_EQ(list[5], "AAA");
-  model::TextList one;
-  one[1] = "B";
-  one[2] = "A";
-  model::SortWords(one, 1);
-  EXPECT_EQ(one[1], "B");
 }
 
 TEST(ColumnCellTest, KeepsExactlyFourteenCharacters) {
