@@ -71,8 +71,9 @@ struct PlacementCounters {
 };
 
 // One placement run: the grid, words, rules, generator and observer it works with,
-// and its counters. Each placed word's first cell and direction go to the grid's
-// word places.
+// and its counters. The grid is square (its width is the side the bounds use); its
+// cells outside the puzzle take no letter. Each placed word's first cell and
+// direction go to the grid's word places.
 class Placer {
  public:
   Placer(Grid& grid, const HiddenWords& words, const PuzzleRules& rules,
