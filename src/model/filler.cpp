@@ -1,6 +1,8 @@
 // Grid completion.
 #include "model/filler.h"
 
+#include <cstdint>
+
 #include "console/numbers.h"
 
 namespace model {
@@ -11,14 +13,18 @@ void CompleteGrid(Grid& grid, console::RandomSource& random, std::string_view me
                   FillObserver* observer) {
   size_t spelt = 0;
   for (int r = 0; r < grid.height(); ++r) {
+    // Only puzzle cells hold the empty mark.
+    std::uint32_t filled = 0;
     for (int c = 0; c < grid.width(); ++c) {
-      if (!grid.InPuzzle(r, c) || grid.at(r, c) != kEmptyLetter) continue;
-      grid.SetFiller(r, c, true);
-      grid.at(r, c) = spelt < message.size()
-                          ? static_cast<Letter>(message[spelt++])
-                          : static_cast<Letter>(console::RoundEven(random.Next() * 25 + 65));
+      Letter& cell = grid.at(r, c);
+      if (cell != kEmptyLetter) continue;
+      filled |= std::uint32_t{1} << c;
+      cell = spelt < message.size()
+                 ? static_cast<Letter>(message[spelt++])
+                 : static_cast<Letter>(console::RoundEven(random.Next() * 25 + 65));
       if (observer) observer->CellFilled(r, c);
     }
+    grid.AddFillerRow(r, filled);
   }
 }
 

@@ -56,6 +56,9 @@ class Grid {
   // Whether cell (r, c) took a filler letter.
   bool IsFiller(int r, int c) const { return (filler_[r] >> c) & 1u; }
   void SetFiller(int r, int c, bool filler) { SetBit(filler_[r], c, filler); }
+  // Marks the cells of mask (bit c for column c) of row r as filler besides those
+  // marked already.
+  void AddFillerRow(int r, std::uint32_t mask) { filler_[r] |= mask; }
 
   // Where hidden word w (1..kMaxWords) lies.
   const WordPlace& place(int w) const { return places_[w]; }

@@ -29,18 +29,16 @@ void PreparePuzzle(ProgramState& s) {
   OrderForPlacement(s.puzzle_words, s.selected_count, s.hidden);
 }
 
-std::string RowText(const Grid& grid, int r) {
-  std::string line(15, ' ');
-  for (int c = 0; c < grid.width(); ++c) {
-    line += static_cast<char>(grid.at(r, c));
-    line += ' ';
-  }
-  return line;
-}
-
 void SetRowTexts(ProgramState& s) {
   for (std::string& line : s.row_text) line.clear();
-  for (int r = 0; r < s.grid.height(); ++r) s.row_text[s.grid_top + r] = RowText(s.grid, r);
+  for (int r = 0; r < s.grid.height(); ++r) {
+    std::string& line = s.row_text[s.grid_top + r];
+    line.assign(15, ' ');
+    for (int c = 0; c < s.grid.width(); ++c) {
+      line += static_cast<char>(s.grid.at(r, c));
+      line += ' ';
+    }
+  }
 }
 
 Puzzle BuiltPuzzle(const ProgramState& s) {

@@ -26,10 +26,9 @@ GridOrigin OriginOf(int span);
 // selected_count, grid_span and selected_letters.
 void PreparePuzzle(ProgramState& s);
 
-// A grid row as a puzzle prints it: 15 blanks, then each cell's letter and a blank.
-std::string RowText(const Grid& grid, int r);
-
-// row_text of every grid row from the grid (every other screen row emptied).
+// row_text of every grid row from the grid, as a puzzle prints it: 15 blanks, then
+// each cell's letter and a blank; every other screen row emptied. The texts keep
+// their storage from one puzzle to the next.
 void SetRowTexts(ProgramState& s);
 
 // A built puzzle as a value, all a sheet draws: the list's name, the puzzle's words
