@@ -111,6 +111,7 @@ TEST(PlacerTest, PollsAtTheFirstCandidateAndEverySixtyFourAfter) {
     EXPECT_EQ(result, break_at ? model::PassResult::kBreak : model::PassResult::kFailed);
     EXPECT_EQ(recorder.polls, break_at ? 2 : 4);
     EXPECT_EQ(placer.counters().candidates, break_at ? 65 : 201 + 40);
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"word 1", "not placed"}));
   }
 }
 
