@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
   } catch (const devices::FatalError& error) {
     std::fprintf(stderr, "quillorama: %s\n", terminal::Printable(error.what()).c_str());
     return 1;
-  } catch (const devices::SaveAbandoned& error) {
+  } catch (const devices::Abandoned& error) {
     std::fprintf(stderr, "quillorama: %s: %s\n", devices::ErrorMeaning(error.number).c_str(),
                  terminal::Printable(error.file).c_str());
     return 1;

@@ -1,30 +1,33 @@
 // The main menu with LOAD and CREATE, and the quit confirmation.
 #include "app/main_menu.h"
 
-#include <string_view>
+#include <array>
 
-#include "console/events.h"
+#include "app/state.h"
+#include "console/click_zones.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "console/screen_texts.h"
 #include "files/listing.h"
 #include "files/load_menu.h"
+#include "files/state.h"
 #include "help/help_pages.h"
 #include "model/state.h"
 #include "options/options_menu.h"
+#include "widgets/state.h"
 #include "widgets/widgets.h"
 
 namespace app {
 namespace {
 
-constexpr std::string_view kLoadItem = "(1) ..... LOAD a File from disk.";
-constexpr std::string_view kCreateItem = "(2) ..... CREATE a new puzzle.";
-
-constexpr console::ClickZone kMenuClicks[] = {
-    widgets::kQuitBoxClick,
-    widgets::kHelpBoxClick,
-    console::LabelClick(14, 26, kLoadItem, '1'),
-    console::LabelClick(16, 26, kCreateItem, '2'),
+// The two items, each a click on it its key.
+constexpr console::ScreenText kItems[] = {
+    {14, 26, console::kWhite, console::kCyan, "(1) ..... LOAD a File from disk.", '1'},
+    {16, 26, console::kWhite, console::kCyan, "(2) ..... CREATE a new puzzle.", '2'},
 };
+
+constexpr auto kMenuClicks =
+    console::JoinClicks(widgets::kHeaderClicks, console::TextClicks(kItems));
 
 // Draws the menu and waits for 1 or 2, serving F1 and ESC meanwhile.
 char MainMenuKey() {
@@ -33,8 +36,7 @@ char MainMenuKey() {
   Clear();
   widgets::HeaderPanel();
   widgets::DrawBox(12, 15, 18, 65, kWhite, kCyan);
-  WriteAt(14, 26, kLoadItem);
-  WriteAt(16, 26, kCreateItem);
+  DrawTexts(kItems);
   // Armed before the first poll as well: that poll shows the menu, and an F1 pressed
   // as soon as it appears must find the trap on.
   widgets::ArmHelpKey(help::MainMenuHelp);
@@ -50,18 +52,20 @@ char MainMenuKey() {
 }  // namespace
 
 void RunMainMenu() {
-  model::ProgramState& s = model::state();
+  widgets::DialogState& d = widgets::state();
+  files::FilesState& f = files::state();
   for (;;) {
     char choice = MainMenuKey();
-    console::KeyTrapOff(1);
+    widgets::DisarmHelpKey();
     if (choice == '1') {
       // A file that could not be loaded brings the menu back over a fresh listing.
       do {
         files::ListWordFiles();
       } while (!files::LoadFileMenu());
-      if (s.abort_flag == 0 && s.file_count > 0) options::RunOptionsMenu();
+      if (d.abort_flag == 0 && f.file_count > 0) options::RunOptionsMenu();
     } else {
       model::CreateReset();
+      f.file_saved = 0;
       options::RunOptionsMenu();
     }
   }
@@ -69,20 +73,21 @@ void RunMainMenu() {
 
 void QuitConfirmation() {
   using namespace console;
-  model::ProgramState& s = model::state();
-  KeyTrapOff(1);
+  widgets::DialogState& d = widgets::state();
+  AppState& a = state();
+  widgets::DisarmHelpKey();
   SetColours(kWhite, kRed);
   WriteAt(23, 20, " Do you really want to quit Quillorama Y/N ");
   widgets::AskYesNo();
-  if (s.answer == "N") {
+  if (d.answer == "N") {
     SetColours(kGrey, kGrey);
-    WriteAt(23, 1, s.blank_line);
+    WriteAt(23, 1, d.blank_line);
     return;
   }
   SetCursorShape(6, 7);
   ShowCursor(true);
   SetColours(kGrey, kBlack);
-  SetKeyboardToggles(s.saved_keyboard_flags);
+  SetKeyboardToggles(a.saved_keyboard_flags);
   Clear();
   Present();
   throw QuitProgram{};

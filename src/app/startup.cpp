@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/state.h"
 #include "console/events.h"
 #include "console/keyboard.h"
 #include "console/numbers.h"
@@ -15,8 +16,13 @@
 #include "console/screen.h"
 #include "devices/disk.h"
 #include "files/listing.h"
+#include "files/state.h"
+#include "generate/state.h"
 #include "help/introduction.h"
 #include "model/state.h"
+#include "options/state.h"
+#include "play/state.h"
+#include "widgets/state.h"
 
 namespace app {
 namespace {
@@ -35,15 +41,16 @@ constexpr const char* kCredit = "Quillorama 2026";
 constexpr const char* kPressPrompt =
     " Press <SPACEBAR> for introduction or any other key to CONTINUE";
 
-// The start values, keeping what start-up has learnt before them: the toggles found
-// at start and whether SPACE ended the title.
+// The start values of the model and of every screen layer below this one; the app's
+// own record keeps what start-up has learnt: the toggles found at start and whether
+// SPACE ended the title.
 void SetStartValuesAfterTitle() {
-  model::ProgramState& s = model::state();
-  int saved_flags = s.saved_keyboard_flags;
-  int intro = s.intro_requested;
   model::SetStartValues();
-  s.saved_keyboard_flags = saved_flags;
-  s.intro_requested = intro;
+  widgets::ResetState();
+  files::ResetState();
+  play::ResetState();
+  generate::ResetState();
+  options::ResetState();
 }
 
 }  // namespace
@@ -80,7 +87,7 @@ int TitleCountingSteps(float e) {
 }
 
 void RunTitle(const BannerCells& cells) {
-  model::ProgramState& s = model::state();
+  AppState& s = state();
   for (;;) {
     float t0 = console::Clock();
     console::KeyCode key = console::PollKeyNow();
@@ -98,14 +105,14 @@ void RunTitle(const BannerCells& cells) {
 
 void StartUp(devices::ErrorHook handler) {
   using namespace console;
-  model::ProgramState& s = model::state();
+  AppState& s = state();
   SetErrorHandler(handler);
   SelectPage(0);
   ShowCursor(false);
   s.saved_keyboard_flags = KeyboardToggles();
   try {
     devices::CheckWritable();
-  } catch (const devices::SaveAbandoned&) {
+  } catch (const devices::Abandoned&) {
     throw DirectoryNotWritable();
   }
   SetColours(kGrey, kBlack);

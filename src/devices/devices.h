@@ -35,7 +35,7 @@ void InstallDevices(Devices* devices);
 Devices& CurrentDevices();
 
 // The printer operations, each run under the error handler: a line that failed is
-// left out when the handler goes on, and PrintAbandoned leaves the loop.
+// left out when the handler goes on, and Abandoned leaves the print.
 void BeginPrintout(const std::string& title, DocumentFormat format);
 void PrintLine(std::string_view text);
 void PrintData(std::string_view bytes);

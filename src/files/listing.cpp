@@ -6,14 +6,16 @@
 #include <vector>
 
 #include "devices/disk.h"
+#include "files/state.h"
 #include "model/state.h"
 #include "model/word_file.h"
 #include "terminal/text.h"
+#include "widgets/state.h"
 
 namespace files {
 
 void ListWordFiles() {
-  model::ProgramState& s = model::state();
+  FilesState& s = state();
   s.file_names.clear();
   s.file_count = 0;
   s.name_listed = 0;
@@ -24,7 +26,7 @@ void ListWordFiles() {
     if (field.empty()) continue;
     if (terminal::TrimRight(field) == s.sought_name) s.name_listed = 1;
     bool known = std::find(s.file_names.begin(), s.file_names.end(), field) != s.file_names.end();
-    if (known || s.file_count == model::kMaxFileNames) continue;
+    if (known || s.file_count == kMaxFileNames) continue;
     s.file_names.push_back(field);
     ++s.file_count;
   }
@@ -32,8 +34,9 @@ void ListWordFiles() {
 }
 
 void FindTextFile() {
-  model::ProgramState& s = model::state();
-  s.text_file_exists = devices::NameInUse(s.entry_text + ".TXT") ? 1 : 0;
+  FilesState& f = state();
+  widgets::DialogState& d = widgets::state();
+  f.text_file_exists = devices::NameInUse(d.entry_text + ".TXT") ? 1 : 0;
 }
 
 }  // namespace files

@@ -3,14 +3,19 @@
 // ESC to go back; a click on a name highlights it, on the highlighted one loads it.
 #include "files/load_menu.h"
 
+#include <array>
+
 #include "console/events.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "files/error_handler.h"
+#include "files/listing.h"
+#include "files/state.h"
 #include "files/word_file.h"
 #include "help/help_pages.h"
 #include "model/state.h"
 #include "model/word_file.h"
+#include "widgets/state.h"
 #include "widgets/widgets.h"
 
 namespace files {
@@ -22,21 +27,21 @@ constexpr int kWindowRows = 7;
 constexpr int kHighlightRow = 16;
 constexpr int kBlinkingBlack = 16;
 
-constexpr console::ClickZone kMenuClicks[] = {
-    widgets::kQuitBoxClick,
-    widgets::kHelpBoxClick,
-    console::BoxClick(kWindowTop, kWindowCol, kWindowTop + kWindowRows - 1,
-                      kWindowCol + model::kNameWidth - 1, console::kPassReport),
-    {terminal::MouseAction::kWheelUp, 1, 1, terminal::kRows, terminal::kCols,
-     terminal::kExtended + terminal::kScanUp},
-    {terminal::MouseAction::kWheelDown, 1, 1, terminal::kRows, terminal::kCols,
-     terminal::kExtended + terminal::kScanDown},
-};
+constexpr auto kMenuClicks = console::JoinClicks(
+    widgets::kHeaderClicks,
+    std::array<console::ClickZone, 3>{{
+        console::BoxClick(kWindowTop, kWindowCol, kWindowTop + kWindowRows - 1,
+                          kWindowCol + model::kNameWidth - 1, console::kPassReport),
+        {terminal::MouseAction::kWheelUp, 1, 1, terminal::kRows, terminal::kCols,
+         terminal::kExtended + terminal::kScanUp},
+        {terminal::MouseAction::kWheelDown, 1, 1, terminal::kRows, terminal::kCols,
+         terminal::kExtended + terminal::kScanDown},
+    }});
 
 // The seven rows of the load menu's window around the highlighted entry.
 void DrawWindow(int highlighted) {
   using namespace console;
-  model::ProgramState& s = model::state();
+  FilesState& s = state();
   for (int k = 0; k < kWindowRows; ++k) {
     int row = kWindowTop + k;
     int entry = highlighted + row - kHighlightRow;
@@ -55,20 +60,21 @@ void DrawWindow(int highlighted) {
 
 bool LoadFileMenu() {
   using namespace console;
-  model::ProgramState& s = model::state();
+  widgets::DialogState& d = widgets::state();
+  FilesState& f = state();
   ShowCursor(false);
   SetColours(kWhite, kGrey);
   Clear();
-  s.abort_flag = 0;
+  d.abort_flag = 0;
   widgets::HeaderPanel();
   SetColours(kWhite, kCyan);
   widgets::DrawBox(12, 34, 20, 45, kWhite, kCyan);
-  if (s.file_count == 0) {
+  if (f.file_count == 0) {
     NoFilesMessage();
     return true;
   }
-  s.entry_text.clear();
-  s.abort_flag = 0;
+  d.entry_text.clear();
+  d.abort_flag = 0;
   int highlighted = 0;
   DrawWindow(highlighted);
   for (;;) {
@@ -83,21 +89,21 @@ bool LoadFileMenu() {
       int entry = highlighted + TakenReport().row - kHighlightRow;
       if (entry == highlighted) {
         key = std::string(1, terminal::kEnter);
-      } else if (entry >= 0 && entry < s.file_count) {
+      } else if (entry >= 0 && entry < f.file_count) {
         highlighted = entry;
         DrawWindow(highlighted);
       }
     }
     if (key == std::string(1, terminal::kEnter)) {
-      s.entry_text = s.file_names[highlighted];
+      d.entry_text = f.file_names[highlighted];
       return RunLoad(LoadWordFile);
     }
     if (key == std::string(1, terminal::kEsc)) {
-      s.abort_flag = 1;
-      s.entry_text = s.file_names[highlighted];
+      d.abort_flag = 1;
+      d.entry_text = f.file_names[highlighted];
       return true;
     }
-    if (key == ExtendedKey(terminal::kScanDown) && highlighted < s.file_count - 1) {
+    if (key == ExtendedKey(terminal::kScanDown) && highlighted < f.file_count - 1) {
       DrawWindow(++highlighted);
     } else if (key == ExtendedKey(terminal::kScanUp) && highlighted > 0) {
       DrawWindow(--highlighted);

@@ -8,8 +8,11 @@
 #include "devices/disk.h"
 #include "files/error_handler.h"
 #include "files/listing.h"
+#include "files/state.h"
+#include "files/word_file.h"
 #include "model/state.h"
 #include "model/word_file.h"
+#include "widgets/state.h"
 #include "widgets/widgets.h"
 
 namespace files {
@@ -22,7 +25,7 @@ constexpr int kNameCol = 48;
 // Asks before an existing word file is replaced; true for Y or y.
 bool OverwriteAnswered() {
   using namespace console;
-  model::ProgramState& s = model::state();
+  widgets::DialogState& s = widgets::state();
   SetColours(kGrey, kGrey);
   WriteAt(kNameRow, 1, s.blank_line);
   SetColours(kWhite, kRed);
@@ -38,14 +41,16 @@ bool OverwriteAnswered() {
 // under the name typed.
 void StoreList() {
   model::ProgramState& s = model::state();
-  s.sought_name = s.entry_text;
+  FilesState& f = state();
+  widgets::DialogState& d = widgets::state();
+  f.sought_name = d.entry_text;
   ListWordFiles();
-  if (s.name_listed == 1 && !OverwriteAnswered()) return;
-  devices::WriteFileAtomically(model::WordFilePath(s.entry_text),
+  if (f.name_listed == 1 && !OverwriteAnswered()) return;
+  devices::WriteFileAtomically(model::WordFilePath(d.entry_text),
                                model::WordFileBytes(s.word_list, s.word_count));
-  s.file_name = s.entry_text;
+  s.file_name = d.entry_text;
   s.list_changed = 0;
-  s.file_saved = 1;
+  f.file_saved = 1;
   ListWordFiles();
 }
 
@@ -59,43 +64,45 @@ void DropList() {
 
 void SaveFileDialog() {
   using namespace console;
-  model::ProgramState& s = model::state();
-  s.file_saved = 0;
+  FilesState& f = state();
+  widgets::DialogState& d = widgets::state();
+  f.file_saved = 0;
   SetColours(kGrey, kGrey);
-  WriteAt(20, 1, s.blank_line);
-  WriteAt(21, 1, s.blank_line);
+  WriteAt(20, 1, d.blank_line);
+  WriteAt(21, 1, d.blank_line);
   SetColours(kBlinkingWhite, kWhite);
   WriteAt(21, 35, "SAVE FILE ?");
   SetColours(kGrey, kGrey);
-  WriteAt(22, 1, s.blank_line);
+  WriteAt(22, 1, d.blank_line);
   SetColours(kBlack, kGrey);
-  WriteAt(kNameRow, 1, s.blank_line);
+  WriteAt(kNameRow, 1, d.blank_line);
   WriteAt(kNameRow, 20, " Please enter the filename. ");
   do {
     SetColours(kYellow, kBlack);
     WriteAt(kNameRow, kNameCol, std::string(model::kNameWidth, ' '));
-    widgets::EditField(kNameRow, kNameCol, s.entry_text, model::kNameWidth, s.abort_flag);
-  } while (s.entry_status == 2);
-  if (s.abort_flag == 1) return;
+    widgets::EditField(kNameRow, kNameCol, d.entry_text, model::kNameWidth, d.abort_flag);
+  } while (d.entry_status == 2);
+  if (d.abort_flag == 1) return;
   // A save given up at an error returns as after ESC in the name field.
   RunSave(StoreList);
 }
 
 void SaveChangesPrompt() {
   using namespace console;
-  model::ProgramState& s = model::state();
+  FilesState& f = state();
+  widgets::DialogState& d = widgets::state();
   Tone(450, 1);
-  s.file_saved = 0;
+  f.file_saved = 0;
   for (;;) {
     widgets::DrawBox(20, 12, 22, 68, kYellow, kBlack);
     WriteAt(21, 18, "Current file has changed ! - Save now (Y/N)");
     widgets::AskYesNo();
-    if (s.answer == "N") {
+    if (d.answer == "N") {
       DropList();
       return;
     }
     SaveFileDialog();
-    if (s.file_saved == 1) return;
+    if (f.file_saved == 1) return;
   }
 }
 

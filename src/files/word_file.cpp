@@ -6,15 +6,17 @@
 #include "devices/disk.h"
 #include "model/state.h"
 #include "model/word_file.h"
+#include "widgets/state.h"
 
 namespace files {
 
 void LoadWordFile() {
   model::ProgramState& s = model::state();
-  if (s.abort_flag == 1) return;
+  widgets::DialogState& d = widgets::state();
+  if (d.abort_flag == 1) return;
   // Read first, so that a file that cannot be read changes nothing.
-  std::string bytes = devices::ReadFileBytes(model::WordFilePath(s.entry_text));
-  s.file_name = s.entry_text;
+  std::string bytes = devices::ReadFileBytes(model::WordFilePath(d.entry_text));
+  s.file_name = d.entry_text;
   model::LoadWords(bytes);
 }
 

@@ -9,11 +9,13 @@
 #include "console/random.h"
 #include "console/screen.h"
 #include "generate/progress_panel.h"
+#include "generate/state.h"
 #include "model/filler.h"
 #include "model/placement.h"
 #include "model/puzzle.h"
 #include "model/state.h"
 #include "play/puzzle_screen.h"
+#include "widgets/widgets.h"
 
 namespace generate {
 namespace {
@@ -32,12 +34,13 @@ void UserBreak() {
 
 bool BuildPuzzle() {
   model::ProgramState& s = model::state();
+  BuildState& b = state();
   console::SetColours(console::kBlack, console::kBlack);
-  console::KeyTrapOff(1);
+  widgets::DisarmHelpKey();
   model::PreparePuzzle(s);
   DrawProgressPanel();
-  s.clock_seconds = 0;
-  s.clock_minutes = 0;
+  b.clock_seconds = 0;
+  b.clock_minutes = 0;
   console::Randomize();
   console::SetSecondTrap(ClockTick);
   console::SecondTrapOn();

@@ -11,21 +11,16 @@
 #include "console/numbers.h"
 #include "console/random.h"
 #include "console/screen.h"
+#include "console/screen_texts.h"
+#include "generate/state.h"
+#include "model/puzzle_text.h"
 #include "model/state.h"
 #include "widgets/widgets.h"
 
 namespace generate {
 namespace {
 
-struct PanelText {
-  int row;
-  int col;
-  int fg;
-  int bg;
-  std::string_view text;
-};
-
-constexpr PanelText kPanelTexts[] = {
+constexpr console::ScreenText kPanelTexts[] = {
     {14, 58, console::kLightCyan, console::kBlack, "CHECKING"},
     {19, 48, console::kLightMagenta, console::kBlack, "TIME : "},
     {19, 58, console::kLightMagenta, console::kBlack, " Mins."},
@@ -49,10 +44,7 @@ void DrawProgressPanel() {
   console::WriteAt(9, 46, "Total No. of Words to Find " + console::NumberText(s.selected_count));
   console::WriteAt(11, 45,
                    "Total Characters to be Found " + console::NumberText(s.selected_letters));
-  for (const PanelText& t : kPanelTexts) {
-    console::SetColours(t.fg, t.bg);
-    console::WriteAt(t.row, t.col, t.text);
-  }
+  console::DrawTexts(kPanelTexts);
   console::SetColours(console::kLightCyan, console::kBlack);
   console::ShowCursor(false);
 }
@@ -63,7 +55,7 @@ bool EscPending() {
 }
 
 void ClockTick() {
-  model::ProgramState& s = model::state();
+  BuildState& s = state();
   ++s.clock_seconds;
   console::SetForeground(console::kLightRed);
   if (s.clock_seconds == 60) {
@@ -76,9 +68,10 @@ void ClockTick() {
 
 void ShowWordLine(int w) {
   model::ProgramState& s = model::state();
-  s.column_cell = s.hidden.words[w];
+  model::ColumnCell cell;
+  cell = s.hidden.words[w];
   console::SetForeground(console::kYellow);
-  console::WriteAt(16, 54, s.column_cell.str() + console::NumberText(w));
+  console::WriteAt(16, 54, cell.str() + console::NumberText(w));
 }
 
 char CellGlyph(int code) {

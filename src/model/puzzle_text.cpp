@@ -11,31 +11,41 @@ namespace {
 
 const std::string kListIndent(14, ' ');
 
-// Works out grid_indent and appends one line per grid row, top to bottom.
+// The blanks before a grid row: two for each column left of the grid.
+std::string GridIndent() { return std::string(2 * state().grid_left, ' '); }
+
+// Appends one line per grid row, top to bottom.
 void AddGridRows(std::vector<std::string>& lines) {
-  ProgramState& s = state();
-  s.grid_indent = std::string(2 * s.grid_left, ' ');
-  for (int r = s.grid_top; r <= s.grid_bottom; ++r) lines.push_back(s.grid_indent + s.row_text[r]);
+  const ProgramState& s = state();
+  const std::string indent = GridIndent();
+  for (int r = s.grid_top; r <= s.grid_bottom; ++r) lines.push_back(indent + s.row_text[r]);
 }
 
-// Works out list_rows and appends the 14-space line and the word list: the words run
-// down the first of four columns, then down the second, and so on.
+// Appends the 14-space line and the word list: the words run down the first of four
+// columns, then down the second, and so on.
 void AddWordList(std::vector<std::string>& lines) {
-  ProgramState& s = state();
-  s.list_rows = ListRows(s.selected_count, 4);
+  const ProgramState& s = state();
+  const int rows = ListRows(s.selected_count, 4);
   lines.push_back(kListIndent);
-  for (int i = 1; i <= s.list_rows; ++i) {
+  for (int i = 1; i <= rows; ++i) {
     std::string line = kListIndent;
     for (int column = 0; column < 4; ++column) {
-      int index = column * s.list_rows + i;
-      s.column_cell = index <= s.selected_count ? std::string_view(s.puzzle_words[index]) : " ";
-      line += s.column_cell.str();
+      int index = column * rows + i;
+      ColumnCell cell;
+      cell = index <= s.selected_count ? std::string_view(s.puzzle_words[index]) : " ";
+      line += cell.str();
     }
     lines.push_back(line);
   }
 }
 
 }  // namespace
+
+ColumnCell& ColumnCell::operator=(std::string_view text) {
+  text_.assign(text.substr(0, 14));
+  text_.resize(14, ' ');
+  return *this;
+}
 
 int ListRows(int count, int columns) {
   float quotient = static_cast<float>(count) / static_cast<float>(columns);
@@ -65,7 +75,7 @@ std::vector<std::string> TextFileLines() {
   std::vector<std::string> lines = {std::string(27, ' ') + PuzzleTitle(s.file_name),
                                     std::string(2 * s.grid_left, ' ')};
   AddGridRows(lines);
-  lines.push_back(s.grid_indent);
+  lines.push_back(GridIndent());
   lines.push_back(std::string(30, ' ') + "WORDS TO FIND " + console::NumberText(s.selected_count));
   AddWordList(lines);
   return lines;

@@ -9,6 +9,17 @@
 
 namespace model {
 
+// A text that always holds exactly 14 characters: a longer one is cut, a shorter
+// one padded with spaces on the right. Lines words up in columns.
+class ColumnCell {
+ public:
+  ColumnCell& operator=(std::string_view text);
+  const std::string& str() const { return text_; }
+
+ private:
+  std::string text_ = std::string(14, ' ');
+};
+
 // The rows of a word list of count words in columns columns, filled down the first
 // column, then down the next: count / columns rounded half to even, plus one when
 // that falls short of the exact quotient.
@@ -18,12 +29,10 @@ int ListRows(int count, int columns);
 std::string PuzzleTitle(std::string_view name);
 
 // The printed puzzle, one entry per printer line, without line ends: title, grid,
-// version line, word count and the words in four columns. Sets grid_indent and
-// list_rows.
+// version line, word count and the words in four columns.
 std::vector<std::string> PrintedLines();
 
-// The puzzle text file, one entry per line, without line ends. Sets grid_indent and
-// list_rows.
+// The puzzle text file, one entry per line, without line ends.
 std::vector<std::string> TextFileLines();
 
 // The answer key, without line ends: a spacer line, the "ANSWER KEY" line, another

@@ -1,4 +1,4 @@
-// The program state's instance, its start values and the CREATE reset.
+// The puzzle state's instance, its start values and the CREATE reset.
 #include "model/state.h"
 
 namespace model {
@@ -7,12 +7,6 @@ namespace {
 PuzzleRules start_rules;
 
 }  // namespace
-
-ColumnCell& ColumnCell::operator=(std::string_view text) {
-  text_.assign(text.substr(0, 14));
-  text_.resize(14, ' ');
-  return *this;
-}
 
 ProgramState& state() {
   static ProgramState s;
@@ -23,9 +17,6 @@ void SetStartValues() {
   ProgramState& s = state();
   s = ProgramState{};
   s.rules = start_rules;
-  s.blank_line = std::string(80, ' ');
-  s.found_fg = 0;
-  s.plain_fg = 2;
   s.disguise_label = " OFF ";
 }
 
@@ -49,7 +40,6 @@ void CreateReset() {
   s.grid_span = 0;
   s.min_side = 0;
   s.selection_active = 0;
-  s.file_saved = 0;
 }
 
 }  // namespace model

@@ -16,6 +16,7 @@
 #include "model/sizes.h"
 #include "model/state.h"
 #include "options/size_limits.h"
+#include "options/state.h"
 
 namespace options {
 namespace {
@@ -29,11 +30,12 @@ void ClearUnselected() {
 // Every word selected, in list order, with the 400 Hz tone.
 void SelectAll() {
   model::ProgramState& s = model::state();
+  OptionsState& o = state();
   console::Tone(400, 1);
   s.selected_count = s.word_count;
   for (int i = 1; i <= s.word_count; ++i) s.puzzle_words[i] = s.word_list[i];
   ClearUnselected();
-  s.panel_refresh = 1;
+  o.panel_refresh = 1;
   s.selection_active = 1;
   model::ComputeSizes();
 }

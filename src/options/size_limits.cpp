@@ -9,6 +9,7 @@
 #include "console/screen.h"
 #include "model/sizes.h"
 #include "model/state.h"
+#include "widgets/state.h"
 #include "widgets/widgets.h"
 
 namespace options {
@@ -30,7 +31,7 @@ int EntryNumber(std::string_view text) {
 
 int AskNumber(int item_col, std::string_view item, int field_col, int low, int high) {
   using namespace console;
-  model::ProgramState& s = model::state();
+  widgets::DialogState& s = widgets::state();
   for (;;) {
     SetColours(kWhite, kRed);
     WriteAt(22, item_col, item);
@@ -47,8 +48,9 @@ int AskNumber(int item_col, std::string_view item, int field_col, int low, int h
 void ResizeDialog() {
   using namespace console;
   model::ProgramState& s = model::state();
+  widgets::DialogState& d = widgets::state();
   SetColours(kBlack, kGrey);
-  WriteAt(19, 1, s.blank_line);
+  WriteAt(19, 1, d.blank_line);
   if (s.min_side == model::kLargestSide) {
     Tone(350, 1);
     WriteAt(19, 12, " Too too many words to resize puzzle, Please press any key ");

@@ -9,6 +9,8 @@
 #include "console/screen.h"
 #include "model/sizes.h"
 #include "model/state.h"
+#include "options/state.h"
+#include "widgets/state.h"
 #include "widgets/widgets.h"
 
 namespace options {
@@ -66,9 +68,11 @@ void RemoveEntry(model::TextList& list, int& count, int i) {
 void AddWord() {
   using namespace console;
   model::ProgramState& s = model::state();
+  widgets::DialogState& d = widgets::state();
+  OptionsState& o = state();
   for (;;) {
     SetColours(kBlack, kGrey);
-    WriteAt(19, 1, s.blank_line);
+    WriteAt(19, 1, d.blank_line);
     WriteAt(19, 3, "                Type the word you wish to ADD. <ESC> to ABORT            ");
     if (s.word_count == model::kMaxWords) {
       RefuseAdd(" I am sorry but 60 words is the maximum, Please press any key ");
@@ -79,12 +83,12 @@ void AddWord() {
       return;
     }
     ClearEntry(kAddCol, kWhite, kBlack);
-    widgets::EditField(23, kAddCol, s.entry_text, kWordField, s.abort_flag);
-    if (s.abort_flag == 1) {
+    widgets::EditField(23, kAddCol, d.entry_text, kWordField, d.abort_flag);
+    if (d.abort_flag == 1) {
       ClearEntry(kAddCol, kBlack, kGrey);
       return;
     }
-    const std::string word = s.entry_text;
+    const std::string word = d.entry_text;
     bool rejected = false;
     if (static_cast<int>(word.size()) < kMinLetters) {
       RejectEntry(350, kAddCol, kGrey, " Min 3 chars ");
@@ -99,7 +103,7 @@ void AddWord() {
 
     int len = static_cast<int>(word.size());
     s.list_changed = 1;
-    s.panel_refresh = 1;
+    o.panel_refresh = 1;
     ++s.word_count;
     if (s.selection_active == 0) {
       ++s.selected_count;
@@ -117,6 +121,8 @@ void AddWord() {
 void DeleteWord() {
   using namespace console;
   model::ProgramState& s = model::state();
+  widgets::DialogState& d = widgets::state();
+  OptionsState& o = state();
   for (;;) {
     SetColours(kBlack, kGrey);
     WriteAt(19, 3, "              Type the word you wish to DELETE. <ESC> to ABORT           ");
@@ -125,9 +131,9 @@ void DeleteWord() {
     WriteAt(22, kDeleteCol, "Delete Word ");
     SetColours(kBlack, kGrey);
     WriteAt(22, 29, "  ");
-    widgets::EditField(23, kDeleteCol, s.entry_text, kWordField, s.abort_flag);
-    if (s.abort_flag == 1) break;
-    const std::string word = s.entry_text;
+    widgets::EditField(23, kDeleteCol, d.entry_text, kWordField, d.abort_flag);
+    if (d.abort_flag == 1) break;
+    const std::string word = d.entry_text;
     int i = Find(s.word_list, s.word_count, word);
     if (i == 0) {
       // Shown as blinking blue on grey: only the low bits of the background count.
@@ -145,7 +151,7 @@ void DeleteWord() {
       s.selected_letters -= len;
     }
     s.list_changed = 1;
-    s.panel_refresh = 1;
+    o.panel_refresh = 1;
     model::ComputeSizes();
     break;
   }

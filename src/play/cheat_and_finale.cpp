@@ -11,6 +11,7 @@
 #include "console/screen.h"
 #include "model/state.h"
 #include "play/puzzle_screen.h"
+#include "widgets/state.h"
 
 namespace play {
 namespace {
@@ -71,7 +72,7 @@ void LetterRain() {
 }  // namespace
 
 void ShowCheat() {
-  model::ProgramState& s = model::state();
+  widgets::DialogState& s = widgets::state();
   Tone(RoundEven(100 + 400 * Random()), 1);
   DisarmPuzzleTraps();
   ShowCursor(false);

@@ -9,6 +9,7 @@
 #include "console/screen.h"
 #include "model/state.h"
 #include "play/puzzle_screen.h"
+#include "play/state.h"
 
 namespace play {
 namespace {
@@ -29,7 +30,7 @@ char GridLetter(int row, int col) {
 // Counts entry i as found: the summary line, the entry greyed in the list and
 // emptied, so it can never match again.
 void RecordMatch(int i) {
-  model::ProgramState& s = model::state();
+  PlayState& s = state();
   s.matched_word = s.words_to_find[i];
   ++s.words_found;
   DrawSummaryLine();
@@ -48,9 +49,10 @@ void RecordMatch(int i) {
 // The first entry 1..selected_count equal to letters, 0 when none is.
 int FindEntry(const std::string& letters) {
   model::ProgramState& s = model::state();
+  PlayState& p = state();
   if (letters.empty()) return 0;
   for (int i = 1; i <= s.selected_count; ++i) {
-    if (s.words_to_find[i] == letters) return i;
+    if (p.words_to_find[i] == letters) return i;
   }
   return 0;
 }
@@ -58,7 +60,7 @@ int FindEntry(const std::string& letters) {
 }  // namespace
 
 void ExtendSelection() {
-  model::ProgramState& s = model::state();
+  PlayState& s = state();
   if (s.sel_count == kMaxSelection) return;
   if (s.sel_count == 0) {
     s.sel_first_row = s.cursor_row;
@@ -97,7 +99,7 @@ void ExtendSelection() {
 }
 
 void EvaluateSelection() {
-  model::ProgramState& s = model::state();
+  PlayState& s = state();
   s.sel_last_row = s.sel_last_col = 0;
   s.sel_step_row = s.sel_step_col = 0;
   s.word_matched = 0;
@@ -111,7 +113,7 @@ void EvaluateSelection() {
 }
 
 void RestoreSelectionCells() {
-  model::ProgramState& s = model::state();
+  PlayState& s = state();
   if (s.word_matched) {
     Tone(850, 2);
     Tone(80, 2);

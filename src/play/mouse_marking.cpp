@@ -7,6 +7,7 @@
 
 #include "console/keyboard.h"
 #include "model/state.h"
+#include "play/state.h"
 
 namespace play {
 namespace {
@@ -39,7 +40,7 @@ char StepKey(int dr, int dc) {
 // selection takes, beyond that cell: the cursor put there, then a cursor key a
 // cell. With one cell selected every straight line from it counts.
 GridGesture StepsTo(int row, int col) {
-  const model::ProgramState& s = model::state();
+  const PlayState& s = state();
   int from_row = s.sel_rows[s.sel_count];
   int from_col = s.sel_cols[s.sel_count];
   int dr = row - from_row;
@@ -61,7 +62,7 @@ GridGesture StepsTo(int row, int col) {
 }  // namespace
 
 GridGesture GridGestureOf(const terminal::MouseReport& report) {
-  model::ProgramState& s = model::state();
+  PlayState& s = state();
   switch (report.action) {
     case MouseAction::kPress:
       s.mouse_moved = 0;

@@ -20,7 +20,7 @@ struct GridGesture {
 };
 
 // The gesture of a mouse report on the puzzle screen, by the selection and the
-// button held (which it notes in the program state). A press on a letter with no
+// button held (which it notes in the play record). A press on a letter with no
 // selection open is SPACE there; a later press, and a drag while the button is
 // held, steps the cursor cell by cell from the cell added last to a letter on the
 // selection's line (nothing for one off it); the release is ENTER, unless the press

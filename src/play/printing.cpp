@@ -13,6 +13,7 @@
 #include "model/state.h"
 #include "play/puzzle_screen.h"
 #include "terminal/text.h"
+#include "widgets/state.h"
 
 namespace play {
 namespace {
@@ -22,7 +23,7 @@ using namespace console;
 // Row 23 asks for the printer and for ENTER or ESC.
 void ShowPrintPrompt() {
   SetColours(kBlack, kBlack);
-  WriteAt(23, 1, model::state().blank_line);
+  WriteAt(23, 1, widgets::state().blank_line);
   SetColours(kYellow, kBlue);
   WriteAt(23, 3, " MAKE SURE YOUR PRINTER IS READY ");
   SetColours(kWhite, kBlue);
@@ -43,7 +44,7 @@ void PrintCopy() {
   devices::BeginPrintout(model::JobTitle(), devices::DocumentFormat::kText);
   try {
     for (const std::string& line : model::PrintedLines()) devices::PrintLine(line);
-  } catch (const devices::PrintAbandoned&) {
+  } catch (const devices::Abandoned&) {
     devices::EndPrintout();
     throw;
   }
@@ -61,7 +62,7 @@ void PrintPuzzle() {
       if (PromptAnswer() == terminal::kEsc) break;
       PrintCopy();
     }
-  } catch (const devices::PrintAbandoned&) {
+  } catch (const devices::Abandoned&) {
     // ESC at the switched-off printer message: the print ends here.
   }
   DrawKeyLegend();

@@ -5,12 +5,12 @@
 
 #include <array>
 #include <string>
-#include <string_view>
 
 #include "console/events.h"
 #include "console/keyboard.h"
 #include "console/numbers.h"
 #include "console/screen.h"
+#include "console/screen_texts.h"
 #include "help/help_pages.h"
 #include "model/selection.h"
 #include "model/state.h"
@@ -18,8 +18,10 @@
 #include "play/marking.h"
 #include "play/mouse_marking.h"
 #include "play/printing.h"
+#include "play/state.h"
 #include "play/text_save.h"
 #include "terminal/text.h"
+#include "widgets/state.h"
 #include "widgets/widgets.h"
 
 namespace play {
@@ -27,27 +29,19 @@ namespace {
 
 using namespace console;
 
-// A label of the key legend and the key a click on it stands for.
-struct LegendLabel {
-  int col;
-  int bg;
-  std::string_view text;
-  int key;
-};
-
 constexpr int kLegendRow = 23;
 
-constexpr LegendLabel kLegend[] = {
-    {6, kRed, "<F1> HELP", terminal::kExtended + terminal::kScanF1},
-    {20, kBlue, "<F4> PRINT", terminal::kExtended + terminal::kScanF4},
-    {36, kCyan, "<F5> SAVE", terminal::kExtended + terminal::kScanF5},
-    {51, kGreen, "<F8> CHEAT", terminal::kExtended + terminal::kScanF8},
-    {66, kRed, "<ESC> QUIT", terminal::kEsc},
+// The key legend, each a click on a label its key.
+constexpr ScreenText kLegend[] = {
+    {kLegendRow, 6, kWhite, kRed, "<F1> HELP", terminal::kExtended + terminal::kScanF1},
+    {kLegendRow, 20, kWhite, kBlue, "<F4> PRINT", terminal::kExtended + terminal::kScanF4},
+    {kLegendRow, 36, kWhite, kCyan, "<F5> SAVE", terminal::kExtended + terminal::kScanF5},
+    {kLegendRow, 51, kWhite, kGreen, "<F8> CHEAT", terminal::kExtended + terminal::kScanF8},
+    {kLegendRow, 66, kWhite, kRed, "<ESC> QUIT", terminal::kEsc},
 };
 
 using PlayClicks = std::array<ClickZone, std::size(kLegend) + 1>;
 
-constexpr int kTrapKeys[] = {1, 4, 5, 8};
 constexpr int kListColumns[] = {43, 56, 69};
 constexpr int kListTop = 2;
 constexpr int kListBottom = 21;
@@ -66,22 +60,35 @@ void PuzzleHelp() {
   help::PuzzleScreenHelp();
 }
 
+// The screen's function keys and what each runs.
+struct PuzzleTrap {
+  int scan;
+  Handler handler;
+};
+
+constexpr PuzzleTrap kTraps[] = {
+    {terminal::kScanF1, PuzzleHelp},
+    {terminal::kScanF4, PrintPuzzle},
+    {terminal::kScanF5, SavePuzzleText},
+    {terminal::kScanF8, ShowCheat},
+};
+
 // Installs the puzzle screen's handlers and switches the four traps on.
 void ArmPuzzleTraps() {
-  SetKeyTrap(1, PuzzleHelp);
-  SetKeyTrap(4, PrintPuzzle);
-  SetKeyTrap(5, SavePuzzleText);
-  SetKeyTrap(8, ShowCheat);
-  for (int k : kTrapKeys) KeyTrapOn(k);
+  for (const PuzzleTrap& trap : kTraps) {
+    SetKeyTrap(trap.scan, trap.handler);
+    KeyTrapOn(trap.scan);
+  }
 }
 
 // Asks whether to leave the puzzle; true on Y. On N the legend comes back.
 bool QuitPrompt() {
-  model::ProgramState& s = model::state();
+  widgets::DialogState& d = widgets::state();
+  PlayState& p = state();
   DisarmPuzzleTraps();
   ShowCursor(false);
   SetColours(kBlack, kBlack);
-  WriteAt(23, 1, s.blank_line);
+  WriteAt(23, 1, d.blank_line);
   SetColours(kWhite, kRed);
   WriteAt(23, 22, " OK TO QUIT BACK TO MENU   (Y/N) ");
   for (;;) {
@@ -89,7 +96,7 @@ bool QuitPrompt() {
     if (key.size() != 1) continue;
     char c = terminal::UpperChar(key[0]);
     if (c == 'Y') {
-      s.quit_requested = 1;
+      p.quit_requested = 1;
       return true;
     }
     if (c == 'N') {
@@ -103,19 +110,15 @@ bool QuitPrompt() {
 // the loop takes itself.
 PlayClicks PuzzleClicks() {
   const model::ProgramState& s = model::state();
-  PlayClicks clicks{};
-  for (size_t i = 0; i < std::size(kLegend); ++i) {
-    clicks[i] = LabelClick(kLegendRow, kLegend[i].col, kLegend[i].text, kLegend[i].key);
-  }
-  clicks.back() =
-      BoxClick(s.grid_top, 2 * s.grid_left - 1, s.grid_bottom, 2 * s.grid_right - 1, kPassReport);
-  return clicks;
+  return JoinClicks(TextClicks(kLegend),
+                    std::array{BoxClick(s.grid_top, 2 * s.grid_left - 1, s.grid_bottom,
+                                        2 * s.grid_right - 1, kPassReport)});
 }
 
 // The play loop's poll: shows the cursor and waits for a key, with the quit prompt
 // on ESC. Returns "" once the user has confirmed the quit.
 KeyCode PlayKey(const PlayClicks& clicks) {
-  model::ProgramState& s = model::state();
+  PlayState& s = state();
   for (;;) {
     Locate(s.cursor_row, s.cursor_col);
     ShowCursor(true);
@@ -130,7 +133,7 @@ KeyCode PlayKey(const PlayClicks& clicks) {
 
 // One key of the play loop: the cursor's move, then the selection's step.
 void TakeKey(char c) {
-  model::ProgramState& s = model::state();
+  PlayState& s = state();
   MoveCursor(c);
   if (c == terminal::kSpace) s.marking = 1;
   if (s.marking) ExtendSelection();
@@ -144,65 +147,65 @@ void TakeKey(char c) {
 // user quits.
 void PlayLoop() {
   model::ProgramState& s = model::state();
+  PlayState& p = state();
   DrawSummaryLine();
-  s.words_found = 0;
-  s.sel_count = 0;
+  p.words_found = 0;
+  p.sel_count = 0;
   // A selection left behind by an earlier puzzle must not shape the first one here.
-  s.sel_last_row = s.sel_last_col = 0;
-  s.sel_step_row = s.sel_step_col = 0;
+  p.sel_last_row = p.sel_last_col = 0;
+  p.sel_step_row = p.sel_step_col = 0;
   SetCursorShape(0, 7);
   ShowCursor(true);
-  s.cursor_row = s.grid_top;
-  s.cursor_col = 2 * s.grid_left - 1;
-  s.sel_letters.clear();
-  s.sel_reversed.clear();
-  s.marking = 0;
-  s.mouse_hold = s.mouse_moved = 0;
+  p.cursor_row = s.grid_top;
+  p.cursor_col = 2 * s.grid_left - 1;
+  p.sel_letters.clear();
+  p.sel_reversed.clear();
+  p.marking = 0;
+  p.mouse_hold = p.mouse_moved = 0;
   PlayClicks clicks = PuzzleClicks();
   do {
     KeyCode key = PlayKey(clicks);
-    if (s.quit_requested) break;
+    if (p.quit_requested) break;
     if (key != kMouseKey) {
       TakeKey(key.size() == 2 ? key[1] : key[0]);
       continue;
     }
     GridGesture gesture = GridGestureOf(TakenReport());
     if (gesture.place) {
-      s.cursor_row = gesture.row;
-      s.cursor_col = gesture.col;
+      p.cursor_row = gesture.row;
+      p.cursor_col = gesture.col;
     }
     for (char c : gesture.keys) TakeKey(c);
-  } while (s.words_found != s.selected_count);
+  } while (p.words_found != s.selected_count);
   ShowCursor(false);
 }
 
 }  // namespace
 
 void DisarmPuzzleTraps() {
-  for (int k : kTrapKeys) KeyTrapOff(k);
+  for (const PuzzleTrap& trap : kTraps) KeyTrapOff(trap.scan);
 }
 
 void RunPuzzleScreen() {
-  model::state().quit_requested = 0;
+  state().quit_requested = 0;
   DrawKeyLegend();
   SetUpFindList();
   PlayLoop();
   model::ProgramState& s = model::state();
-  if (s.words_found == s.selected_count) ShowWellDone();
+  PlayState& p = state();
+  if (p.words_found == s.selected_count) ShowWellDone();
 }
 
 void DrawKeyLegend() {
   ArmPuzzleTraps();
   SetColours(kBlack, kBlack);
-  WriteAt(kLegendRow, 1, model::state().blank_line);
-  for (const LegendLabel& label : kLegend) {
-    SetColours(kWhite, label.bg);
-    WriteAt(kLegendRow, label.col, label.text);
-  }
+  WriteAt(kLegendRow, 1, widgets::state().blank_line);
+  DrawTexts(kLegend);
 }
 
 void DrawSummaryLine() {
   model::ProgramState& s = model::state();
+  PlayState& p = state();
   SetColours(kYellow, kRed);
   WriteAt(1, 12, "PUZZLE : ");
   Write(s.file_name);
@@ -210,7 +213,7 @@ void DrawSummaryLine() {
   WriteInteger(s.selected_count);
   SetColours(kWhite, kRed);
   WriteAt(1, 63, "WORDS FOUND :");
-  WriteInteger(s.words_found);
+  WriteInteger(p.words_found);
 }
 
 ListSlot ListSlotOf(int k) {
@@ -223,11 +226,12 @@ int ListSlotCount() { return 3 * (kListBottom - FirstListRow() + 1); }
 
 void SetUpFindList() {
   model::ProgramState& s = model::state();
+  PlayState& p = state();
   SetColours(kBlack, kBlack);
-  for (int k = 1; k < model::kListSize; ++k) s.words_to_find[k].clear();
-  s.words_found = 0;
+  for (int k = 1; k < model::kListSize; ++k) p.words_to_find[k].clear();
+  p.words_found = 0;
   model::SortWords(s.puzzle_words, s.selected_count);
-  for (int k = 1; k <= s.selected_count; ++k) s.words_to_find[k] = s.puzzle_words[k];
+  for (int k = 1; k <= s.selected_count; ++k) p.words_to_find[k] = s.puzzle_words[k];
   for (int row = kListTop; row <= kListBottom; ++row) {
     WriteAt(row, kListColumns[0], std::string(kListWidth, ' '));
   }
@@ -235,16 +239,17 @@ void SetUpFindList() {
   SetColours(kLightCyan, kBlack);
   for (int k = 1; k <= ListSlotCount(); ++k) {
     ListSlot slot = ListSlotOf(k);
-    WriteAt(slot.row, slot.col, s.words_to_find[k]);
+    WriteAt(slot.row, slot.col, p.words_to_find[k]);
   }
 }
 
 void MoveCursor(char c) {
   model::ProgramState& s = model::state();
-  bool up = s.cursor_row > s.grid_top;
-  bool down = s.cursor_row < s.grid_bottom;
-  bool left = s.cursor_col > 2 * s.grid_left - 1;
-  bool right = s.cursor_col < 2 * s.grid_right - 1;
+  PlayState& p = state();
+  bool up = p.cursor_row > s.grid_top;
+  bool down = p.cursor_row < s.grid_bottom;
+  bool left = p.cursor_col > 2 * s.grid_left - 1;
+  bool right = p.cursor_col < 2 * s.grid_right - 1;
   int dr = 0;
   int dc = 0;
   switch (c) {
@@ -281,9 +286,9 @@ void MoveCursor(char c) {
     default:
       return;
   }
-  s.cursor_row += dr;
-  s.cursor_col += 2 * dc;
-  Locate(s.cursor_row, s.cursor_col);
+  p.cursor_row += dr;
+  p.cursor_col += 2 * dc;
+  Locate(p.cursor_row, p.cursor_col);
 }
 
 }  // namespace play

@@ -3,17 +3,19 @@
 #include "play/text_save.h"
 
 #include <string>
-#include <string_view>
 
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "console/screen_texts.h"
 #include "devices/disk.h"
 #include "files/error_handler.h"
 #include "files/listing.h"
+#include "files/state.h"
 #include "model/puzzle_text.h"
 #include "model/state.h"
 #include "model/word_file.h"
 #include "play/puzzle_screen.h"
+#include "widgets/state.h"
 #include "widgets/widgets.h"
 
 namespace play {
@@ -21,15 +23,7 @@ namespace {
 
 using namespace console;
 
-struct DialogText {
-  int row;
-  int col;
-  int fg;
-  int bg;
-  std::string_view text;
-};
-
-constexpr DialogText kDialog[] = {
+constexpr ScreenText kDialog[] = {
     {2, 30, kYellow, kBlack, " SAVE PUZZLE AS TEXT "},
     {7, 16, kWhite, kBlue, "You have chosen to Save the Puzzle as a text file."},
     {9, 1, kWhite, kBlue, "                 The file will be given the extension of .TXT"},
@@ -46,16 +40,13 @@ void DrawDialog() {
   SelectPage(1);
   SetColours(kBlue, kBlue);
   Clear();
-  for (const DialogText& t : kDialog) {
-    SetColours(t.fg, t.bg);
-    WriteAt(t.row, t.col, t.text);
-  }
+  DrawTexts(kDialog);
 }
 
 // Asks before a text file of the typed name is replaced: true for Y or y; ESC sets
 // abort_flag, any other key asks for a new name.
 bool OverwriteAnswered() {
-  model::ProgramState& s = model::state();
+  widgets::DialogState& s = widgets::state();
   SetColours(kBlack, kBlue);
   WriteAt(23, 1, s.blank_line);
   SetColours(kRed, kGrey);
@@ -68,19 +59,20 @@ bool OverwriteAnswered() {
 // Name entry and the overwrite question until a name is settled or the dialog is
 // left; the answer is in abort_flag.
 void ChooseName() {
-  model::ProgramState& s = model::state();
+  widgets::DialogState& d = widgets::state();
+  files::FilesState& f = files::state();
   for (;;) {
     DrawDialog();
-    widgets::EditField(kNameRow, kNameCol, s.entry_text, model::kNameWidth, s.abort_flag);
-    if (s.abort_flag == 1) return;
+    widgets::EditField(kNameRow, kNameCol, d.entry_text, model::kNameWidth, d.abort_flag);
+    if (d.abort_flag == 1) return;
     files::FindTextFile();
-    if (s.text_file_exists == 0 || OverwriteAnswered() || s.abort_flag == 1) return;
+    if (f.text_file_exists == 0 || OverwriteAnswered() || d.abort_flag == 1) return;
   }
 }
 
 // The success page, then keys until SPACE.
 void ReportSaved() {
-  model::ProgramState& s = model::state();
+  widgets::DialogState& s = widgets::state();
   s.entry_text += ".TXT";
   SetColours(kYellow, kBlack);
   WriteAt(14, 7, s.entry_text);
@@ -100,7 +92,7 @@ void ReportSaved() {
 }  // namespace
 
 void SavePuzzleText() {
-  model::ProgramState& s = model::state();
+  widgets::DialogState& s = widgets::state();
   DisarmPuzzleTraps();
   // A save given up at an error returns to the play loop with nothing written.
   files::RunSave([&] {

@@ -1,17 +1,27 @@
-// DrawBox, EditField, HeaderPanel, the Y/N question and the F1 arming of
-// a key loop.
+// DrawBox and DrawBoxes, EditField, HeaderPanel, the Y/N question and the F1 arming
+// of a key loop.
 #include "widgets/widgets.h"
 
 #include "console/events.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "console/screen_texts.h"
 #include "console/version.h"
 #include "terminal/text.h"
+#include "widgets/state.h"
 
 namespace widgets {
 namespace {
 
 constexpr char kFullBlock = static_cast<char>(219);
+
+// The lines inside the title strip's QUIT and HELP boxes.
+constexpr console::ScreenText kHeaderTexts[] = {
+    {3, 3, console::kWhite, console::kRed, "< ESC. >"},
+    {4, 5, console::kWhite, console::kRed, "QUIT"},
+    {3, 71, console::kWhite, console::kRed, "< F1 >"},
+    {4, 72, console::kWhite, console::kRed, "HELP"},
+};
 
 // Whether the entry field of max_len takes the upper-cased character c.
 bool Accepted(char c, int max_len) {
@@ -48,9 +58,13 @@ void DrawBox(int top, int left, int bottom, int right, int fg, int bg) {
   WriteAt(bottom, right, std::string(1, static_cast<char>(188)));
 }
 
+void DrawBoxes(std::span<const Box> boxes) {
+  for (const Box& b : boxes) DrawBox(b.top, b.left, b.bottom, b.right, b.fg, b.bg);
+}
+
 void EditField(int row, int col, std::string& text, int max_len, int& aborted) {
   using namespace console;
-  model::ProgramState& s = model::state();
+  DialogState& s = state();
   text.clear();
   aborted = 0;
   s.entry_status = 0;
@@ -91,16 +105,12 @@ void HeaderPanel() {
   using namespace console;
   DrawBox(3, 26, 7, 56, kBlack, kGrey);
   WriteAt(4, 30, "QUILLORAMA Revision " + std::string(kVersion));
-  DrawBox(2, 2, 5, 11, kWhite, kRed);
-  WriteAt(3, 3, "< ESC. >");
-  WriteAt(4, 5, "QUIT");
-  DrawBox(2, 69, 5, 78, kWhite, kRed);
-  WriteAt(3, 71, "< F1 >");
-  WriteAt(4, 72, "HELP");
+  DrawBoxes(kHeaderKeyBoxes);
+  DrawTexts(kHeaderTexts);
 }
 
 void AskYesNo() {
-  model::ProgramState& s = model::state();
+  DialogState& s = state();
   s.answer.clear();
   while (s.answer != "Y" && s.answer != "N") {
     s.answer = console::WaitKey();
@@ -109,9 +119,11 @@ void AskYesNo() {
 }
 
 void ArmHelpKey(console::Handler help) {
-  console::SetKeyTrap(1, help);
+  console::SetKeyTrap(terminal::kScanF1, help);
   console::SelectPage(0);
-  console::KeyTrapOn(1);
+  console::KeyTrapOn(terminal::kScanF1);
 }
+
+void DisarmHelpKey() { console::KeyTrapOff(terminal::kScanF1); }
 
 }  // namespace widgets

@@ -1,7 +1,9 @@
 // The main menu and its quit confirmation, driven through the scripted backend.
 #include "app/main_menu.h"
 
+#include "app/state.h"
 #include "console/screen.h"
+#include "files/state.h"
 #include "model/state.h"
 #include "support/screen_test.h"
 
@@ -45,7 +47,7 @@ TEST_F(MainMenuTest, NoRestoresTheRowAndTheMenuGoesOn) {
 }
 
 TEST_F(MainMenuTest, YesRestoresTogglesAndClears) {
-  model::state().saved_keyboard_flags = 2;
+  app::state().saved_keyboard_flags = 2;
   Key(terminal::kEsc);
   Type("y");
   EXPECT_THROW(app::RunMainMenu(), app::QuitProgram);
@@ -64,6 +66,7 @@ TEST_F(MainMenuTest, MenuForcesCapsAndNumLock) {
 
 TEST_F(MainMenuTest, CreateResetsTheWordState) {
   model::ProgramState& s = model::state();
+  files::FilesState& f = files::state();
   s.word_list[0] = "STRAY";
   s.word_list[61] = "EDGE";
   s.puzzle_words[5] = "OLD";
@@ -71,7 +74,7 @@ TEST_F(MainMenuTest, CreateResetsTheWordState) {
   s.selected_count = 5;
   s.word_letters = s.selected_letters = 20;
   s.grid_span = s.min_side = s.max_word_len = 7;
-  s.selection_active = s.file_saved = 1;
+  s.selection_active = f.file_saved = 1;
   s.list_changed = 1;
   s.disguise_on = 1;
   s.average_len = 4.0f;
@@ -84,7 +87,7 @@ TEST_F(MainMenuTest, CreateResetsTheWordState) {
   }
   EXPECT_EQ(s.file_name, "NEW FILE");
   EXPECT_EQ(s.word_count + s.selected_count + s.word_letters + s.selected_letters, 0);
-  EXPECT_EQ(s.grid_span + s.min_side + s.max_word_len + s.selection_active + s.file_saved, 0);
+  EXPECT_EQ(s.grid_span + s.min_side + s.max_word_len + s.selection_active + f.file_saved, 0);
   EXPECT_EQ(s.list_changed, 1);
   EXPECT_EQ(s.disguise_on, 1);
   EXPECT_EQ(s.average_len, 4.0f);

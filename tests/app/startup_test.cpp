@@ -5,12 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "app/state.h"
 #include "console/random.h"
 #include "console/screen.h"
 #include "devices/disk.h"
 #include "files/disk_test.h"
 #include "files/error_handler.h"
+#include "files/state.h"
+#include "generate/state.h"
 #include "model/state.h"
+#include "options/state.h"
+#include "play/state.h"
+#include "widgets/state.h"
 
 namespace {
 
@@ -26,18 +32,29 @@ TEST_F(StartUpTest, RunsThroughTheTitleToTheStartValuesAndTheListing) {
   Put("ANIMALS.Q_R", "\"CAT\"\r\n");
   SetKeyboardToggles(33);
   model::state().word_count = 5;
+  widgets::state().abort_flag = 1;
+  files::state().file_saved = 1;
+  play::state().words_found = 3;
+  generate::state().clock_minutes = 2;
+  options::state().panel_refresh = 1;
   SelectPage(1);
   Key('x', 0.2);
   Key('z', 5);
   app::StartUp(nullptr);
   const model::ProgramState& s = model::state();
-  EXPECT_EQ(s.saved_keyboard_flags, 33);
-  EXPECT_EQ(s.intro_requested, 0);
+  const app::AppState& a = app::state();
+  const widgets::DialogState& d = widgets::state();
+  const files::FilesState& f = files::state();
+  EXPECT_EQ(a.saved_keyboard_flags, 33);
+  EXPECT_EQ(a.intro_requested, 0);
   EXPECT_EQ(s.word_count, 0);
-  EXPECT_EQ(s.blank_line, std::string(80, ' '));
+  EXPECT_EQ(d.abort_flag + f.file_saved + play::state().words_found +
+                generate::state().clock_minutes + options::state().panel_refresh,
+            0);
+  EXPECT_EQ(d.blank_line, std::string(80, ' '));
   EXPECT_EQ(s.disguise_label, " OFF ");
-  ASSERT_EQ(s.file_count, 1);
-  EXPECT_EQ(s.file_names.at(0), "ANIMALS ");
+  ASSERT_EQ(f.file_count, 1);
+  EXPECT_EQ(f.file_names.at(0), "ANIMALS ");
   EXPECT_EQ(ActivePage(), 0);
   EXPECT_FALSE(Cursor().shown);
   // The title is gone: a cleared screen with the loading note.
@@ -53,7 +70,7 @@ TEST_F(StartUpTest, SpaceShowsTheIntroductionAfterLoading) {
   Key(terminal::kSpace, 0.2);
   Key(terminal::kEsc, 0.5);
   app::StartUp(nullptr);
-  EXPECT_EQ(model::state().intro_requested, 1);
+  EXPECT_EQ(app::state().intro_requested, 1);
   EXPECT_TEXT_ON(1, 2, 22, " QUILLORAMA INTRODUCTION  page 1 of 5 ", kWhite, kRed);
   EXPECT_TEXT(12, 28, "Please wait loading", kGrey, kBlack);
   EXPECT_EQ(ActivePage(), 0);
@@ -63,7 +80,7 @@ TEST_F(StartUpTest, OtherKeysShowNoIntroduction) {
   Key(terminal::kEnter, 0.2);
   Key(terminal::kEsc, 5);
   app::StartUp(nullptr);
-  EXPECT_EQ(model::state().intro_requested, 0);
+  EXPECT_EQ(app::state().intro_requested, 0);
   EXPECT_EQ(TextAt(1, 2, 22, 10), std::string(10, ' '));
   EXPECT_EQ(WaitKey(), std::string(1, terminal::kEsc));
 }

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "app/startup.h"
+#include "app/state.h"
 #include "console/numbers.h"
 #include "console/random.h"
 #include "console/screen.h"
-#include "model/state.h"
 #include "support/screen_test.h"
 
 namespace {
@@ -127,12 +127,12 @@ TEST_F(TitleTest, SpaceEndsBeforeTheFrameOtherKeysAfterIt) {
   for (const Case& c : cases) {
     terminal::Page want = AfterFrames(c.frames);
     ResetKeyboard();
-    model::state().intro_requested = 0;
+    app::state().intro_requested = 0;
     backend.Key(c.raw, 0.12);
     Key('z', 1);
     app::RunTitle(cells);
     EXPECT_TRUE(PageAt(0) == want) << c.name;
-    EXPECT_EQ(model::state().intro_requested, c.intro) << c.name;
+    EXPECT_EQ(app::state().intro_requested, c.intro) << c.name;
     EXPECT_EQ(WaitKey(), "z") << c.name;
   }
 }

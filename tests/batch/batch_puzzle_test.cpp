@@ -24,6 +24,7 @@
 #include "model/selection.h"
 #include "model/state.h"
 #include "options/random_select.h"
+#include "widgets/state.h"
 #include "widgets/widgets.h"
 
 namespace {
@@ -160,7 +161,7 @@ TEST_F(BatchPuzzleTest, SameSeedSameBytesOtherSeedOtherGrid) {
 
 TEST_F(BatchPuzzleTest, SeedGivesThePuzzleTheInteractiveRunBuildsFromIt) {
   model::ProgramState& s = model::state();
-  s.entry_text = "ANIMALS ";
+  widgets::state().entry_text = "ANIMALS ";
   files::LoadWordFile();
   model::SortWords(s.word_list, s.word_count);  // as the options panel leaves them
   model::SortWords(s.puzzle_words, s.selected_count);
@@ -238,7 +239,7 @@ TEST_F(BatchPuzzleTest, SelectionIsTheOptionsMenusFromTheSortedListAndTheSeed) {
       "\"RAVEN\"\r\n\"OWL\"\r\n\"NEWT\"\r\n\"MOLE\"\r\n\"LION\"\r\n\"HARE\"\r\n");
   model::ProgramState& s = model::state();
   for (std::uint32_t seed = 1; seed <= 4; ++seed) {
-    s.entry_text = "ZOO";
+    widgets::state().entry_text = "ZOO";
     files::LoadWordFile();
     model::SortWords(s.word_list, s.word_count);
     console::SeedRandom(seed);

@@ -11,6 +11,7 @@
 #include "files/disk_test.h"
 #include "files/word_file.h"
 #include "model/state.h"
+#include "widgets/state.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ TEST_F(ErrorHandlerTest, PrinterSwitchedOff) {
   struct Case {
     char key;
     devices::Recovery answer;
-  } cases[] = {{terminal::kEsc, devices::Recovery::kAbandonPrint},
+  } cases[] = {{terminal::kEsc, devices::Recovery::kAbandon},
                {'x', devices::Recovery::kGoOn},
                {terminal::kEnter, devices::Recovery::kGoOn}};
   for (const Case& c : cases) {
@@ -97,7 +98,7 @@ TEST_F(ErrorHandlerTest, WriteProtectedDisk) {
   for (int row = 1; row <= 25; ++row) {
     EXPECT_TEXT(row, 1, std::string(80, ' '), kBlinkingGrey, kBlack);
   }
-  EXPECT_EQ(Serve(devices::kErrPermission, terminal::kEsc), devices::Recovery::kAbandonSave);
+  EXPECT_EQ(Serve(devices::kErrPermission, terminal::kEsc), devices::Recovery::kAbandon);
   EXPECT_TEXT(23, 1, std::string(80, ' '), kBlinkingGrey, kBlack);
 }
 
@@ -109,7 +110,7 @@ TEST_F(ErrorHandlerTest, OtherErrorsOutsideASaveAreFatal) {
                      devices::kErrPathAccess, 1}) {
     EXPECT_EQ(files::ErrorHandler(number), devices::Recovery::kFatal) << number;
   }
-  model::ProgramState& s = model::state();
+  widgets::DialogState& s = widgets::state();
   s.entry_text = "GONE    ";
   try {
     files::LoadWordFile();
@@ -177,12 +178,13 @@ TEST_F(ErrorHandlerTest, DiskErrorsAbandonARunningLoad) {
        "Error 57: Device I/O error - press any key to continue."},
   };
   model::ProgramState& s = model::state();
+  widgets::DialogState& d = widgets::state();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     MarkRows();
     s.file_name = "KEEP";
     s.word_count = 0;
-    s.entry_text = c.name;
+    d.entry_text = c.name;
     int beeps = backend.beeps;
     Key('x');
     if (c.injected) devices.FailDisk(c.injected);
@@ -196,7 +198,7 @@ TEST_F(ErrorHandlerTest, DiskErrorsAbandonARunningLoad) {
     EXPECT_TEXT(23, 2, c.text, kBlinkingGrey, kBlack);
     EXPECT_EQ(files::ErrorHandler(devices::kErrFileNotFound), devices::Recovery::kFatal);
   }
-  s.entry_text = "LIST    ";
+  d.entry_text = "LIST    ";
   EXPECT_TRUE(files::RunLoad(files::LoadWordFile));
   EXPECT_EQ(s.file_name, "LIST    ");
   EXPECT_EQ(s.word_count, 1);

@@ -7,7 +7,9 @@
 #include "console/screen.h"
 #include "devices/disk.h"
 #include "files/disk_test.h"
+#include "files/state.h"
 #include "model/state.h"
+#include "widgets/state.h"
 
 namespace {
 
@@ -19,6 +21,8 @@ using Names = std::vector<std::string>;
 class ListingTest : public DiskTest {
  protected:
   model::ProgramState& s = model::state();
+  files::FilesState& f = files::state();
+  widgets::DialogState& d = widgets::state();
 };
 
 TEST_F(ListingTest, NamesAreSortedFieldsOfWordFilesOnly) {
@@ -31,9 +35,9 @@ TEST_F(ListingTest, NamesAreSortedFieldsOfWordFilesOnly) {
   Put("ZZZ.KIL", "keep me");
   int entries = EntryCount();
   files::ListWordFiles();
-  EXPECT_EQ(s.file_names,
+  EXPECT_EQ(f.file_names,
             (Names{"B1      ", "CAT     ", "CATS    ", "DOG     ", "EMU     ", "OWL     "}));
-  EXPECT_EQ(s.file_count, 6);
+  EXPECT_EQ(f.file_count, 6);
   // No scratch file is made, and an existing one is left alone.
   EXPECT_EQ(EntryCount(), entries);
   EXPECT_EQ(Get("ZZZ.KIL"), "keep me");
@@ -48,10 +52,10 @@ TEST_F(ListingTest, NameListedMatchesTheWholeName) {
     int listed;
   } cases[] = {{"CAT", 1}, {"CA", 0}, {"CATS", 0}, {"COW", 1}, {"HEN", 0}, {"", 0}};
   for (const Case& c : cases) {
-    s.sought_name = c.sought;
-    s.name_listed = 1 - c.listed;
+    f.sought_name = c.sought;
+    f.name_listed = 1 - c.listed;
     files::ListWordFiles();
-    EXPECT_EQ(s.name_listed, c.listed) << c.sought;
+    EXPECT_EQ(f.name_listed, c.listed) << c.sought;
   }
 }
 
@@ -59,7 +63,7 @@ TEST_F(ListingTest, NamesThatDifferOnlyByCaseAreListedOnce) {
   Put("cat.Q_R");
   Put("CAT.Q_R");
   files::ListWordFiles();
-  EXPECT_EQ(s.file_names, (Names{"CAT     "}));
+  EXPECT_EQ(f.file_names, (Names{"CAT     "}));
 }
 
 // Only the first 300 names the directory yields are collected, then sorted; a
@@ -71,11 +75,11 @@ TEST_F(ListingTest, CollectsAtMost300NamesButSeesEveryName) {
   Names first(order.begin(), order.begin() + 300);
   for (std::string& name : first) name.resize(8, ' ');
   std::sort(first.begin(), first.end());
-  s.sought_name = order.back();
+  f.sought_name = order.back();
   files::ListWordFiles();
-  EXPECT_EQ(s.file_count, 300);
-  EXPECT_EQ(s.file_names, first);
-  EXPECT_EQ(s.name_listed, 1);
+  EXPECT_EQ(f.file_count, 300);
+  EXPECT_EQ(f.file_names, first);
+  EXPECT_EQ(f.name_listed, 1);
 }
 
 // Any entry at the text file's name holds it: a file, a folder, a link even when it
@@ -91,10 +95,10 @@ TEST_F(ListingTest, FindTextFile) {
     int exists;
   } cases[] = {{"PUZZLE", 1}, {"SMALL", 1}, {"PUZZ", 0}, {"WORDS", 0}, {"DIR", 1}, {"LINK", 1}};
   for (const Case& c : cases) {
-    s.entry_text = c.name;
-    s.text_file_exists = 1 - c.exists;
+    d.entry_text = c.name;
+    f.text_file_exists = 1 - c.exists;
     files::FindTextFile();
-    EXPECT_EQ(s.text_file_exists, c.exists) << c.name;
+    EXPECT_EQ(f.text_file_exists, c.exists) << c.name;
   }
 }
 

@@ -12,6 +12,7 @@
 #include "files/listing.h"
 #include "model/state.h"
 #include "model/word_file.h"
+#include "widgets/state.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ constexpr int kBlinkingGrey = 23;
 class LoadMenuTest : public DiskTest {
  protected:
   model::ProgramState& s = model::state();
+  widgets::DialogState& d = widgets::state();
 
   // Lists the files named and runs the load menu over the queued keys.
   bool RunMenu(const Names& names) {
@@ -47,14 +49,14 @@ class LoadMenuTest : public DiskTest {
 };
 
 TEST_F(LoadMenuTest, OpensOnTheFirstEntry) {
-  s.abort_flag = 1;
+  d.abort_flag = 1;
   EXPECT_TRUE(RunMenu({"E", "A", "B", "C", "D"}));
   EXPECT_TEXT(4, 30, "QUILLORAMA Revision 7.0", kBlack, kGrey);
   EXPECT_TEXT(1, 1, std::string(80, ' '), kWhite, kGrey);
   EXPECT_TEXT(12, 34, "\xC9" + std::string(10, '\xCD') + "\xBB", kWhite, kCyan);
   EXPECT_TEXT(20, 34, "\xC8", kWhite, kCyan);
   ExpectWindow({"", "", "", "A", "B", "C", "D"});
-  EXPECT_EQ(s.abort_flag, 0);
+  EXPECT_EQ(d.abort_flag, 0);
   EXPECT_EQ(KeyboardToggles(), kCapsOnly);
   EXPECT_FALSE(Cursor().shown);
   EXPECT_EQ(Cursor().row, 20);
@@ -107,11 +109,11 @@ TEST_F(LoadMenuTest, EnterLoadsTheHighlightedFile) {
   Extended(terminal::kScanDown);
   Key(terminal::kEnter);
   EXPECT_FALSE(RunMenu({"ANT", "BEE", "COW", "DOG"}));
-  EXPECT_EQ(s.entry_text, "COW     ");
+  EXPECT_EQ(d.entry_text, "COW     ");
   EXPECT_EQ(s.file_name, "COW     ");
   EXPECT_EQ(s.word_count, 1);
   EXPECT_EQ(s.word_list[1], "COW");
-  EXPECT_EQ(s.abort_flag, 0);
+  EXPECT_EQ(d.abort_flag, 0);
 }
 
 TEST_F(LoadMenuTest, EscLoadsNothing) {
@@ -121,8 +123,8 @@ TEST_F(LoadMenuTest, EscLoadsNothing) {
   Extended(terminal::kScanDown);
   Key(terminal::kEsc);
   EXPECT_FALSE(RunMenu({"ANT", "BEE"}));
-  EXPECT_EQ(s.abort_flag, 1);
-  EXPECT_EQ(s.entry_text, "BEE     ");
+  EXPECT_EQ(d.abort_flag, 1);
+  EXPECT_EQ(d.entry_text, "BEE     ");
   EXPECT_EQ(s.file_name, "KEEP");
   EXPECT_EQ(s.word_list[1], "OWL");
 }
@@ -135,7 +137,7 @@ TEST_F(LoadMenuTest, NoFilesMessageWaitsForOneKey) {
   EXPECT_EQ(backend.tones, (std::vector<testing_support::ToneRecord>{{300, 1}}));
   Extended(terminal::kScanUp);
   EXPECT_FALSE(RunScript([] { files::LoadFileMenu(); }));
-  EXPECT_EQ(s.abort_flag, 0);
+  EXPECT_EQ(d.abort_flag, 0);
 }
 
 TEST_F(LoadMenuTest, MainMenuLoadWithoutFilesComesBack) {

@@ -6,8 +6,10 @@
 #include "devices/errors.h"
 #include "files/disk_test.h"
 #include "files/error_handler.h"
+#include "files/state.h"
 #include "files/word_file.h"
 #include "model/state.h"
+#include "widgets/state.h"
 
 namespace {
 
@@ -20,6 +22,8 @@ constexpr const char* kQuestion = "Current file has changed ! - Save now (Y/N)";
 class SaveTest : public DiskTest {
  protected:
   model::ProgramState& s = model::state();
+  files::FilesState& f = files::state();
+  widgets::DialogState& d = widgets::state();
   // A changed list of the words given, as the options menu holds it.
   void SetList(const std::vector<std::string>& words) {
     s.word_count = s.selected_count = 0;
@@ -57,14 +61,14 @@ TEST_F(SaveTest, NewNameWritesTheFileAndRoundTrips) {
   Key(terminal::kEnter);
   EXPECT_FALSE(RunDialog());
   EXPECT_EQ(Get("ZOO1.Q_R"), "\"ZEBRA\"\r\n\"APE\"\r\n\"MONGOOSE\"\r\n");
-  EXPECT_EQ(s.file_saved, 1);
+  EXPECT_EQ(f.file_saved, 1);
   EXPECT_EQ(s.file_name, "ZOO1");
   EXPECT_EQ(s.list_changed, 0);
-  EXPECT_EQ(s.file_names, (std::vector<std::string>{"ZOO1    "}));
-  EXPECT_EQ(s.file_count, 1);
+  EXPECT_EQ(f.file_names, (std::vector<std::string>{"ZOO1    "}));
+  EXPECT_EQ(f.file_count, 1);
   model::TextList saved = s.word_list;
-  s.entry_text = s.file_names[0];
-  s.abort_flag = 0;
+  d.entry_text = f.file_names[0];
+  d.abort_flag = 0;
   s.selection_active = 1;
   files::LoadWordFile();
   EXPECT_EQ(s.word_list, saved);
@@ -105,7 +109,7 @@ TEST_F(SaveTest, EscLeavesWithoutWriting) {
   Key(terminal::kEsc);
   EXPECT_FALSE(RunDialog());
   EXPECT_EQ(EntryCount(), 0);
-  EXPECT_EQ(s.file_saved, 0);
+  EXPECT_EQ(f.file_saved, 0);
   EXPECT_EQ(s.file_name, "OLDNAME");
   EXPECT_EQ(s.list_changed, 1);
 }
@@ -123,7 +127,7 @@ TEST_F(SaveTest, OverwriteQuestionAnswers) {
     Key(c.key);
     EXPECT_FALSE(RunDialog()) << c.key;
     EXPECT_EQ(Get("CAT.Q_R"), c.writes ? "\"NEW\"\r\n" : "old") << c.key;
-    EXPECT_EQ(s.file_saved, c.writes ? 1 : 0) << c.key;
+    EXPECT_EQ(f.file_saved, c.writes ? 1 : 0) << c.key;
     EXPECT_EQ(s.list_changed, c.writes ? 0 : 1) << c.key;
     EXPECT_EQ(s.file_name, c.writes ? "CAT" : "OLDNAME") << c.key;
   }
@@ -169,7 +173,7 @@ TEST_F(SaveTest, AfterRefusingSavingUnderANewNameWrites) {
   Key(terminal::kEnter);
   EXPECT_FALSE(RunDialog());
   EXPECT_EQ(Get("DOG.Q_R"), "\"NEW\"\r\n");
-  EXPECT_EQ(s.file_saved, 1);
+  EXPECT_EQ(f.file_saved, 1);
 }
 
 TEST_F(SaveTest, OverwritesAFileNamedInAnotherCase) {
@@ -194,7 +198,7 @@ TEST_F(SaveTest, FailedWriteSavesNothing) {
   devices.FailDisk(devices::kErrDiskFull);
   EXPECT_THROW(RunDialog(), devices::FatalError);
   EXPECT_EQ(Get("CAT.Q_R"), "old");
-  EXPECT_EQ(s.file_saved, 0);
+  EXPECT_EQ(f.file_saved, 0);
   EXPECT_EQ(s.list_changed, 1);
   EXPECT_EQ(EntryCount(), 1);
 }
@@ -210,7 +214,7 @@ class HandledSaveTest : public SaveTest {
   void ExpectListKept(const std::vector<std::string>& words) {
     EXPECT_EQ(s.word_count, static_cast<int>(words.size()));
     for (size_t i = 0; i < words.size(); ++i) EXPECT_EQ(s.word_list[i + 1], words[i]);
-    EXPECT_EQ(s.file_saved, 0);
+    EXPECT_EQ(f.file_saved, 0);
     EXPECT_EQ(s.list_changed, 1);
     EXPECT_EQ(s.file_name, "OLDNAME");
   }
@@ -227,7 +231,7 @@ TEST_F(HandledSaveTest, WriteProtectedRetriesUntilTheSaveSucceeds) {
   EXPECT_FALSE(RunDialog());
   EXPECT_EQ(backend.beeps, 2);
   EXPECT_EQ(Get("BIRDS.Q_R"), "\"OWL\"\r\n\"BAT\"\r\n");
-  EXPECT_EQ(s.file_saved, 1);
+  EXPECT_EQ(f.file_saved, 1);
   EXPECT_EQ(s.file_name, "BIRDS");
   EXPECT_TEXT(23, 1, std::string(80, ' '), 23, kBlack);
 }
@@ -305,7 +309,7 @@ TEST_F(HandledSaveTest, ReadOnlyFileIsNotReplaced) {
   int result = AsNobody([this] {
     if (RunDialog()) return 1;
     if (backend.beeps != 1) return 2;
-    return s.file_saved == 0 && s.list_changed == 1 ? 0 : 3;
+    return f.file_saved == 0 && s.list_changed == 1 ? 0 : 3;
   });
   EXPECT_EQ(result, 0);
   EXPECT_EQ(Get("CAT.Q_R"), "old");
@@ -372,7 +376,7 @@ TEST_F(SaveChangesTest, RefusedOverwriteAsksAgainThenSaves) {
   EXPECT_FALSE(RunPrompt());
   EXPECT_EQ(Get("CAT.Q_R"), "old");
   EXPECT_EQ(Get("BIRD.Q_R"), "\"OWL\"\r\n");
-  EXPECT_EQ(s.file_saved, 1);
+  EXPECT_EQ(f.file_saved, 1);
   EXPECT_EQ(s.list_changed, 0);
   EXPECT_EQ(s.word_count, 1);
 }

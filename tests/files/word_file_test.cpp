@@ -7,6 +7,7 @@
 #include "files/disk_test.h"
 #include "model/state.h"
 #include "model/word_file.h"
+#include "widgets/state.h"
 
 namespace {
 
@@ -159,10 +160,11 @@ TEST(SampleListsTest, AreWellFormed) {
 class LoadWordFileTest : public DiskTest {
  protected:
   model::ProgramState& s = model::state();
+  widgets::DialogState& d = widgets::state();
   // Loads the listed field name as the load menu does.
   void Load(const std::string& field) {
-    s.entry_text = field;
-    s.abort_flag = 0;
+    d.entry_text = field;
+    d.abort_flag = 0;
     files::LoadWordFile();
   }
 };
@@ -217,8 +219,8 @@ TEST_F(LoadWordFileTest, AbortedLoadChangesNothing) {
   s.word_list[1] = s.puzzle_words[1] = "OWL";
   s.word_count = s.selected_count = 1;
   s.word_letters = s.selected_letters = 3;
-  s.entry_text = "CAT     ";
-  s.abort_flag = 1;
+  d.entry_text = "CAT     ";
+  d.abort_flag = 1;
   files::LoadWordFile();
   EXPECT_EQ(s.file_name, "KEEP");
   EXPECT_EQ(s.word_list[1], "OWL");

@@ -8,6 +8,7 @@
 #include "devices/errors.h"
 #include "files/error_handler.h"
 #include "generate/progress_panel.h"
+#include "generate/state.h"
 #include "generate_fixture.h"
 #include "model/directions.h"
 #include "model/placement.h"
@@ -26,6 +27,7 @@ using testing_support::TextAt;
 class GenerationRunTest : public ScreenTest {
  protected:
   model::ProgramState& s = model::state();
+  generate::BuildState& b = generate::state();
 
   void ThreeWords() {
     s.file_name = "NEW FILE";
@@ -67,7 +69,7 @@ TEST_F(GenerationRunTest, PanelFiguresAndTheFinishedGrid) {
   for (const char* w : {"CAT", "DOG", "HORSE"}) EXPECT_FALSE(FindWord(w).empty()) << w;
 
   // The signal's thirteen ticks and the pause pass with the clock held.
-  EXPECT_EQ(s.clock_seconds, 0);
+  EXPECT_EQ(b.clock_seconds, 0);
   EXPECT_TEXT(19, 55, "   ", kBlack, kBlack);
   ASSERT_EQ(backend.tones.size(), 13u);
   for (int i = 0; i < 7; ++i)
@@ -120,8 +122,8 @@ TEST_F(GenerationRunTest, ClockRunsWhileAWordIsSoughtAndStopsAtTheBreak) {
   backend.set_poll_cost(0.02);
   Key(terminal::kEsc, 3.5);
   EXPECT_FALSE(generate::BuildPuzzle());
-  EXPECT_EQ(s.clock_seconds, 3);
-  EXPECT_EQ(s.clock_minutes, 0);
+  EXPECT_EQ(b.clock_seconds, 3);
+  EXPECT_EQ(b.clock_minutes, 0);
 }
 
 TEST_F(GenerationRunTest, ClockRunsOnWhileNoDirectionOfTheSetHoldsAWord) {
@@ -131,17 +133,17 @@ TEST_F(GenerationRunTest, ClockRunsOnWhileNoDirectionOfTheSetHoldsAWord) {
   backend.set_poll_cost(0.02);
   Key(terminal::kEsc, 3.5);
   EXPECT_FALSE(generate::BuildPuzzle());
-  EXPECT_EQ(s.clock_seconds, 3);
+  EXPECT_EQ(b.clock_seconds, 3);
   EXPECT_EQ(TextAt(1, 1, 11), "USER BREAK ");
 }
 
 TEST_F(GenerationRunTest, ClockTickCountsMinutesOnPastAnHour) {
-  s.clock_seconds = 59;
-  s.clock_minutes = 60;
+  b.clock_seconds = 59;
+  b.clock_minutes = 60;
   SetColours(kYellow, kBlack);
   generate::ClockTick();
-  EXPECT_EQ(s.clock_minutes, 61);
-  EXPECT_EQ(s.clock_seconds, 0);
+  EXPECT_EQ(b.clock_minutes, 61);
+  EXPECT_EQ(b.clock_seconds, 0);
   EXPECT_TEXT(19, 55, " 61 ", kLightRed, kBlack);
   EXPECT_TEXT(19, 65, " 0 ", kLightRed, kBlack);
 }
@@ -166,8 +168,8 @@ TEST_F(GenerationRunTest, DisguisedGridShowsDigitsUntilTheAnnouncement) {
 TEST_F(GenerationRunTest, UserBreakBeepsClearsAndPauses) {
   NeverFits();
   f1_presses = 0;
-  SetKeyTrap(1, CountF1);
-  KeyTrapOn(1);
+  SetKeyTrap(terminal::kScanF1, CountF1);
+  KeyTrapOn(terminal::kScanF1);
   backend.set_poll_cost(0.01);
   Type("q");
   Extended(terminal::kScanF1, 0.1);

@@ -16,6 +16,8 @@
 #include "options/options_menu.h"
 #include "play/puzzle_fixture.h"
 #include "play/puzzle_screen.h"
+#include "play/state.h"
+#include "widgets/state.h"
 
 namespace {
 
@@ -318,6 +320,7 @@ TEST_F(LoadMenuHelpTest, KeysTypedBehindTheClosingKeyMoveTheHighlightOnTheMenu) 
 TEST_F(LoadMenuHelpTest, HighlightedRowComesBackAndTheClosingKeyLoadsNothing) {
   for (const char* name : {"ANT.Q_R", "BEE.Q_R", "COW.Q_R"}) Put(name, "\"WORD\"\r\n");
   model::ProgramState& s = model::state();
+  widgets::DialogState& d = widgets::state();
   ExpectHelpLeavesScreen(
       backend,
       [this] {
@@ -331,7 +334,7 @@ TEST_F(LoadMenuHelpTest, HighlightedRowComesBackAndTheClosingKeyLoadsNothing) {
       },
       {terminal::kEsc, terminal::kEnter, kUp, kF1}, 10, 34, "LORAMA  ");
   EXPECT_EQ(s.word_count, 0);
-  EXPECT_EQ(s.abort_flag, 0);
+  EXPECT_EQ(d.abort_flag, 0);
   EXPECT_TEXT(16, 36, "BEE     ", kWhite, kRed);
 }
 
@@ -348,8 +351,8 @@ TEST_F(PuzzleHelpTest, SelectionBeingMarkedComesBackAndTheClosingKeyActsNot) {
       },
       play::RunPuzzleScreen, {terminal::kEsc, terminal::kEnter, kF4, kF5, kF8, kF1, kRight, '5'},
       17, 3, " <F1> HELP ");
-  EXPECT_EQ(model::state().sel_count, 2);
-  EXPECT_EQ(model::state().words_found, 0);
+  EXPECT_EQ(play::state().sel_count, 2);
+  EXPECT_EQ(play::state().words_found, 0);
 }
 
 TEST_F(PuzzleHelpTest, EscTypedBehindTheClosingKeyAsksOnThePuzzleScreen) {

@@ -6,6 +6,7 @@
 #include "model/state.h"
 #include "options/status_panel.h"
 #include "options/word_lists.h"
+#include "widgets/state.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ TEST_F(OptionsMenuTest, ThreeWordsAddedShowInTheSlotsAndOnRow23) {
   EXPECT_TEXT(23, 75, " 3<", kBlue, kGrey);
   EXPECT_TEXT(23, 3, std::string(12, ' '), kBlack, kGrey);
   ExpectItems(kWhite, kWhite, kWhite, kWhite, kWhite);
-  EXPECT_EQ(model::state().abort_flag, 0);
+  EXPECT_EQ(widgets::state().abort_flag, 0);
 }
 
 TEST_F(OptionsMenuTest, SlotsRunFiveToARowInSortedOrder) {
@@ -149,13 +150,13 @@ TEST_F(OptionsMenuTest, WarningsBlinkRedOnRow19UntilAKey) {
       {"6", "             NO WORDS TO SELECT - PLEASE PRESS ANY KEY TO CONTINUE       "},
   };
   for (const Case& c : cases) {
-    model::SetStartValues();
+    testing_support::ResetStates();
     model::CreateReset();
     Type(c.keys);
     EXPECT_TRUE(RunMenu());
     EXPECT_TEXT(19, 2, c.warning, kRed + 16, kGrey);
     // One key closes the warning and the next pass brings the key hints back.
-    model::SetStartValues();
+    testing_support::ResetStates();
     model::CreateReset();
     rec.frames.clear();
     Type(c.keys);
@@ -233,7 +234,7 @@ TEST_F(OptionsMenuTest, TheSizeShownIsNeverBelowMinSide) {
 }
 
 TEST_F(OptionsMenuTest, EscReturnsWithAbortFlagAndOtherKeysClearIt) {
-  model::ProgramState& s = model::state();
+  widgets::DialogState& s = widgets::state();
   Type("1\x1b");  // an abandoned add leaves abort_flag 1 from the field
   EXPECT_TRUE(RunMenu());
   EXPECT_EQ(s.abort_flag, 0);
@@ -282,7 +283,7 @@ TEST_F(OptionsMenuTest, AClickOnAKeyHintOrAnItemIsItsKey) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shows);
-    model::SetStartValues();
+    testing_support::ResetStates();
     model::CreateReset();
     // A little later, as a hand would: the menu arms F1 once its first pass is done.
     rec.Mouse(terminal::MouseAction::kPress, c.row, c.col, 0.1);
@@ -301,7 +302,7 @@ TEST_F(OptionsMenuTest, ClicksElsewhereDoNothingAndTheEscHintLeaves) {
   EXPECT_EQ(ActivePage(), 0);
   rec.Mouse(terminal::MouseAction::kPress, 19, 8);
   EXPECT_FALSE(RunMenu());
-  EXPECT_EQ(model::state().abort_flag, 1);
+  EXPECT_EQ(widgets::state().abort_flag, 1);
 }
 
 TEST_F(OptionsMenuTest, QuestionsAndEntriesTakeNoClicks) {

@@ -9,6 +9,7 @@
 #include "console/screen.h"
 #include "model/selection.h"
 #include "model/state.h"
+#include "options/state.h"
 #include "options/word_entry.h"
 #include "options/word_lists.h"
 
@@ -29,9 +30,10 @@ class SelectWordsTest : public OptionsTest {
 
 TEST_F(SelectWordsTest, EscEmptyOrTheFullCountSelectsAllInListOrder) {
   for (const char* keys : {"\x1b", "\r", "3\r", "03\r"}) {
-    model::SetStartValues();
+    testing_support::ResetStates();
     SetWords({"DOG", "CAT", "HORSE"});
     model::ProgramState& s = model::state();
+    options::OptionsState& o = options::state();
     s.puzzle_words[1] = "OLD";
     s.puzzle_words[4] = "STALE";
     s.grid_span = 11;
@@ -43,7 +45,7 @@ TEST_F(SelectWordsTest, EscEmptyOrTheFullCountSelectsAllInListOrder) {
     EXPECT_EQ(s.puzzle_words[3], "HORSE") << keys;
     EXPECT_EQ(s.puzzle_words[4], "") << keys;
     EXPECT_EQ(s.selection_active, 1) << keys;
-    EXPECT_EQ(s.panel_refresh, 1) << keys;
+    EXPECT_EQ(o.panel_refresh, 1) << keys;
     EXPECT_EQ(s.selected_letters, 11) << keys;
     EXPECT_EQ(s.grid_span, 5) << keys;
     EXPECT_EQ(s.list_changed, 0) << keys;
@@ -80,13 +82,14 @@ TEST_F(SelectWordsTest, ZeroOrTooManyAsksAgainWith600Hz) {
 TEST_F(SelectWordsTest, ARandomSubsetWithItsFigures) {
   SetWords(WordsOfLengths({3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
   model::ProgramState& s = model::state();
+  options::OptionsState& o = options::state();
   s.puzzle_words[9] = "STALE";
   Type("4\r");
   EXPECT_FALSE(RunSelect());
   EXPECT_TRUE(rec.tones.empty());
   EXPECT_EQ(s.selected_count, 4);
   EXPECT_EQ(s.selection_active, 1);
-  EXPECT_EQ(s.panel_refresh, 0);
+  EXPECT_EQ(o.panel_refresh, 0);
   std::set<std::string> picked;
   int letters = 0, longest = 0;
   for (int i = 1; i <= 4; ++i) {

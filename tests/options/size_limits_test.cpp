@@ -8,6 +8,7 @@
 #include "model/sizes.h"
 #include "model/state.h"
 #include "options/word_lists.h"
+#include "widgets/state.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ TEST_F(ResizeTest, TheLongestWordIsTheSmallestSideAccepted) {
       {true, "5", "Enter a number between 0 and 21 to"},
   };
   for (const Case& c : cases) {
-    model::SetStartValues();
+    testing_support::ResetStates();
     rec.tones.clear();
     SetWords(WordsOfLengths({12, 3}));
     model::ProgramState& s = model::state();
@@ -176,14 +177,14 @@ TEST_F(ResizeTest, TheLongestWordIsTheSmallestSideAccepted) {
 
 TEST_F(ResizeTest, EscOrAnEmptyEntryLeavesTheSizeAlone) {
   for (char key : {terminal::kEsc, terminal::kEnter}) {
-    model::SetStartValues();
+    testing_support::ResetStates();
     SetWords(WordsOf(10, 6));
     Type("1");
     Key(terminal::kBackspace);
     Key(key);
     EXPECT_FALSE(RunScript([] { options::ResizeDialog(); }));
     EXPECT_EQ(model::state().grid_span, 9);
-    EXPECT_EQ(model::state().abort_flag, 1);
+    EXPECT_EQ(widgets::state().abort_flag, 1);
   }
   EXPECT_TRUE(rec.tones.empty());
 }
@@ -191,13 +192,14 @@ TEST_F(ResizeTest, EscOrAnEmptyEntryLeavesTheSizeAlone) {
 TEST_F(ResizeTest, MinSide21RefusesAndWaitsForAKey) {
   SetWords(WordsOf(31, 12));
   model::ProgramState& s = model::state();
+  widgets::DialogState& d = widgets::state();
   Type("5");
   EXPECT_FALSE(RunScript([] { options::ResizeDialog(); }));
   EXPECT_TRUE(rec.script_done());
   EXPECT_EQ(rec.tones, (std::vector<testing_support::ToneRecord>{{350, 1}}));
   EXPECT_TEXT(19, 12, " Too too many words to resize puzzle, Please press any key ", kBlack, kGrey);
   EXPECT_EQ(s.grid_span, 20);
-  EXPECT_EQ(s.entry_text, "");  // no entry field ran
+  EXPECT_EQ(d.entry_text, "");  // no entry field ran
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "console/screen.h"
 #include "model/sizes.h"
 #include "model/state.h"
+#include "options/state.h"
 #include "options/word_lists.h"
+#include "widgets/state.h"
 
 namespace {
 
@@ -30,6 +32,7 @@ class AddWordTest : public OptionsTest {
 TEST_F(AddWordTest, AcceptedWordJoinsBothListsAndTheSizesFollow) {
   SetWords({"CAT", "DOG"});
   model::ProgramState& s = model::state();
+  options::OptionsState& o = options::state();
   Type("horse");
   Key(terminal::kEnter, 0.5);
   EXPECT_FALSE(RunAdd());
@@ -42,7 +45,7 @@ TEST_F(AddWordTest, AcceptedWordJoinsBothListsAndTheSizesFollow) {
   EXPECT_EQ(s.grid_span + 1, 6);
   EXPECT_EQ(s.min_side, 5);
   EXPECT_EQ(s.list_changed, 1);
-  EXPECT_EQ(s.panel_refresh, 1);
+  EXPECT_EQ(o.panel_refresh, 1);
   EXPECT_TRUE(rec.tones.empty());
   EXPECT_TEXT(19, 3, kAddPrompt, kBlack, kGrey);
   EXPECT_TEXT(23, 3, std::string(12, ' '), kBlack, kGrey);
@@ -52,6 +55,7 @@ TEST_F(AddWordTest, AcceptedWordJoinsBothListsAndTheSizesFollow) {
 TEST_F(AddWordTest, The60thWordIsAcceptedAndThe61stRefusedBeforeTyping) {
   SetWords(WordsOf(59, 3));
   model::ProgramState& s = model::state();
+  widgets::DialogState& d = widgets::state();
   Type("ZZZZ");
   Key(terminal::kEnter);
   EXPECT_FALSE(RunAdd());
@@ -66,7 +70,7 @@ TEST_F(AddWordTest, The60thWordIsAcceptedAndThe61stRefusedBeforeTyping) {
               kGrey);
   EXPECT_EQ(s.word_count, 60);
   EXPECT_EQ(s.word_list[61], "");
-  EXPECT_EQ(s.entry_text, "ZZZZ");
+  EXPECT_EQ(d.entry_text, "ZZZZ");
 }
 
 TEST_F(AddWordTest, AWordIsAcceptedUnderTheLimitEvenIfItGoesBeyondIt) {
@@ -97,7 +101,7 @@ TEST_F(AddWordTest, EitherTotalAtTheLimitRefuses) {
     int word_letters, selected_letters;
   } cases[] = {{445, 100}, {100, 445}, {500, 500}};
   for (const Case& c : cases) {
-    model::SetStartValues();
+    testing_support::ResetStates();
     SetWords({"CAT"});
     model::ProgramState& s = model::state();
     s.letter_limit = 445;
@@ -145,7 +149,7 @@ TEST_F(AddWordTest, AShortDuplicateGetsBothMessages) {
 
 TEST_F(AddWordTest, EscOrAnEmptyEntryChangesNothing) {
   for (char key : {terminal::kEsc, terminal::kEnter}) {
-    model::SetStartValues();
+    testing_support::ResetStates();
     SetWords({"CAT"});
     Type("do");
     if (key == terminal::kEnter) {
@@ -155,9 +159,10 @@ TEST_F(AddWordTest, EscOrAnEmptyEntryChangesNothing) {
     Key(key);
     EXPECT_FALSE(RunAdd());
     model::ProgramState& s = model::state();
+    options::OptionsState& o = options::state();
     EXPECT_EQ(s.word_count, 1);
     EXPECT_EQ(s.list_changed, 0);
-    EXPECT_EQ(s.panel_refresh, 0);
+    EXPECT_EQ(o.panel_refresh, 0);
     EXPECT_TEXT(23, 3, std::string(12, ' '), kBlack, kGrey);
   }
   EXPECT_TRUE(rec.tones.empty());
@@ -198,6 +203,7 @@ class DeleteWordTest : public OptionsTest {
 TEST_F(DeleteWordTest, TheLastEntryMovesIntoTheFreedPlace) {
   SetWords({"ANT", "BEE", "COW", "DOE"});
   model::ProgramState& s = model::state();
+  options::OptionsState& o = options::state();
   Delete("bee");
   EXPECT_EQ(s.word_count, 3);
   EXPECT_EQ(s.selected_count, 3);
@@ -210,7 +216,7 @@ TEST_F(DeleteWordTest, TheLastEntryMovesIntoTheFreedPlace) {
   EXPECT_EQ(s.word_letters, 9);
   EXPECT_EQ(s.selected_letters, 9);
   EXPECT_EQ(s.list_changed, 1);
-  EXPECT_EQ(s.panel_refresh, 1);
+  EXPECT_EQ(o.panel_refresh, 1);
 
   Delete("COW");  // the last entry simply empties its place
   EXPECT_EQ(s.word_list[2], "DOE");
@@ -290,9 +296,10 @@ TEST_F(DeleteWordTest, EscLeavesTheListAndClearsTheField) {
   Key(terminal::kEsc);
   EXPECT_FALSE(RunDelete());
   model::ProgramState& s = model::state();
+  options::OptionsState& o = options::state();
   EXPECT_EQ(s.word_count, 1);
   EXPECT_EQ(s.list_changed, 0);
-  EXPECT_EQ(s.panel_refresh, 0);
+  EXPECT_EQ(o.panel_refresh, 0);
   EXPECT_TEXT(23, 17, std::string(12, ' '), kBlack, kGrey);
   EXPECT_TRUE(rec.tones.empty());
 }

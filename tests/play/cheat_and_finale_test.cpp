@@ -6,6 +6,7 @@
 #include "model/state.h"
 #include "play/puzzle_fixture.h"
 #include "play/puzzle_screen.h"
+#include "play/state.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST_F(CheatTest, AKeyRepaintsTheFillerAndTheSelectionGoesOn) {
   ASSERT_EQ(backend.tones.size(), 5u);
   EXPECT_EQ(backend.tones[2], (testing_support::ToneRecord{300, 1}));
   EXPECT_EQ(backend.tones[3], (testing_support::ToneRecord{90, 3}));
-  EXPECT_EQ(model::state().cursor_row, RowOf(0));
+  EXPECT_EQ(play::state().cursor_row, RowOf(0));
 }
 
 class NoFillerTest : public PuzzleTest {};

@@ -2,9 +2,9 @@
 #include "play/marking.h"
 
 #include "console/screen.h"
-#include "model/state.h"
 #include "play/puzzle_fixture.h"
 #include "play/puzzle_screen.h"
+#include "play/state.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ TEST_F(MarkingTest, ForwardWordWinsOverTheBackwardOne) {
   // T A B reads TAB forwards and BAT backwards; both are listed.
   Play(" RR\r");
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
-  model::ProgramState& s = model::state();
+  play::PlayState& s = play::state();
   EXPECT_EQ(backend.tones, Tones({{{300, 1}}, kMatch}));
   EXPECT_EQ(s.matched_word, "TAB");
   EXPECT_EQ(s.words_to_find[5], "");
@@ -52,7 +52,7 @@ TEST_F(MarkingTest, SelectingFromTheLastLetterMatchesReversed) {
   // From the T of CAT upwards: TAC, read backwards CAT.
   Play("DDRRRR UU\r");
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
-  EXPECT_EQ(model::state().matched_word, "CAT");
+  EXPECT_EQ(play::state().matched_word, "CAT");
   EXPECT_TEXT(11, 43, "CAT", kGrey, kBlack);
   EXPECT_TRUE(Cells(0, 4, 1, 0, "CAT", kBlack, kGrey));
   EXPECT_EQ(backend.tones, Tones({{{300, 1}}, kMatch}));
@@ -63,7 +63,7 @@ TEST_F(MarkingTest, AFoundWordNeverMatchesAgain) {
   Play("LL RR\r");  // DOG again
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
   EXPECT_EQ(backend.tones, Tones({{{300, 1}}, kMatch, {{300, 1}}, kMiss}));
-  EXPECT_EQ(model::state().words_found, 1);
+  EXPECT_EQ(play::state().words_found, 1);
   EXPECT_TEXT(1, 63, "WORDS FOUND : 1 ", kWhite, kRed);
   EXPECT_TEXT(12, 43, "DOG", kGrey, kBlack);
   EXPECT_TRUE(Cells(2, 0, 0, 1, "DOG", kBlack, kGrey));
@@ -94,7 +94,7 @@ TEST_F(MarkingTest, AFoundLetterCrossedByAMissAndByAMatch) {
     for (const Run& run : c.runs) {
       EXPECT_TRUE(Cells(run.r, run.c, run.dr, run.dc, run.letters, run.fg, run.bg)) << c.keys;
     }
-    EXPECT_EQ(model::state().words_found, c.found) << c.keys;
+    EXPECT_EQ(play::state().words_found, c.found) << c.keys;
   }
 }
 
@@ -102,7 +102,7 @@ TEST_F(MarkingTest, ACellOffTheLineWaitsUntilTheCursorIsBackOnIt) {
   Play(" RRD9");
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
   EXPECT_EQ(backend.tones, Tones({{{350, 1}}}));
-  model::ProgramState& s = model::state();
+  play::PlayState& s = play::state();
   EXPECT_EQ(s.sel_letters, "TABQ");
   EXPECT_EQ(s.sel_reversed, "QBAT");
   EXPECT_TRUE(Cells(0, 0, 0, 1, "TABQ", kWhite, kBlack));
@@ -111,7 +111,7 @@ TEST_F(MarkingTest, ACellOffTheLineWaitsUntilTheCursorIsBackOnIt) {
 }
 
 TEST_F(MarkingTest, ASecondCellNotNextToTheFirstIsRefused) {
-  model::ProgramState& s = model::state();
+  play::PlayState& s = play::state();
   s.cursor_row = RowOf(0);
   s.cursor_col = ColOf(0);
   play::ExtendSelection();
@@ -138,7 +138,7 @@ TEST_F(MarkingTest, TwelveLettersAtMost) {
   Play(" " + std::string(13, 'R'));
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
   EXPECT_TRUE(backend.tones.empty());
-  EXPECT_EQ(model::state().sel_letters, "ABCDEFGHIJKL");
+  EXPECT_EQ(play::state().sel_letters, "ABCDEFGHIJKL");
   EXPECT_TRUE(Cells(0, 0, 0, 1, "ABCDEFGHIJKL", kWhite, kBlack));
   EXPECT_TRUE(Cells(0, 12, 0, 1, "MN", kGreen, kBlack));
 
@@ -160,7 +160,7 @@ TEST_F(MarkingTest, EnterWithoutASelectionOnlySoundsTheMiss) {
 
 TEST_F(MarkingTest, ASelectionLeftByAnEarlierPuzzleDoesNotShapeTheNext) {
   // The last puzzle was left while marking: its last cell and step are still set.
-  model::ProgramState& s = model::state();
+  play::PlayState& s = play::state();
   s.sel_last_row = RowOf(0);
   s.sel_last_col = ColOf(0);
   s.sel_step_row = 0;

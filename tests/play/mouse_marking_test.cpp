@@ -3,9 +3,9 @@
 #include "play/mouse_marking.h"
 
 #include "console/screen.h"
-#include "model/state.h"
 #include "play/puzzle_fixture.h"
 #include "play/puzzle_screen.h"
+#include "play/state.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ class MouseMarkingTest : public PuzzleTest {
     Release(r, c);
   }
   bool CursorOn(int r, int c) const {
-    const model::ProgramState& s = model::state();
+    const play::PlayState& s = play::state();
     return s.cursor_row == RowOf(r) && s.cursor_col == ColOf(c);
   }
 };
@@ -52,7 +52,7 @@ TEST_F(MouseMarkingTest, APressAndADragStepAlongEveryDirection) {
     Press(2, 2);
     Drag(2 + 2 * c.dr, 2 + 2 * c.dc);
     EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
-    const model::ProgramState& s = model::state();
+    const play::PlayState& s = play::state();
     EXPECT_EQ(s.sel_letters, c.letters);
     EXPECT_EQ(s.marking, 1);
     EXPECT_TRUE(Cells(2, 2, c.dr, c.dc, c.letters, kWhite, kBlack));
@@ -73,10 +73,10 @@ TEST_F(MouseMarkingTest, ADragAndAFastDragFindWordsOnRelease) {
   std::vector<testing_support::ToneRecord> both = kMatch;
   both.insert(both.end(), kMatch.begin(), kMatch.end());
   EXPECT_EQ(backend.tones, both);
-  EXPECT_EQ(model::state().words_found, 2);
+  EXPECT_EQ(play::state().words_found, 2);
   EXPECT_TRUE(Cells(0, 0, 0, 1, "TAB", kBlack, kGrey));
   EXPECT_TRUE(Cells(2, 0, 0, 1, "DOG", kBlack, kGrey));
-  EXPECT_EQ(model::state().marking, 0);
+  EXPECT_EQ(play::state().marking, 0);
 }
 
 TEST_F(MouseMarkingTest, ReportsOffTheLineAreIgnoredWithoutATone) {
@@ -89,13 +89,13 @@ TEST_F(MouseMarkingTest, ReportsOffTheLineAreIgnoredWithoutATone) {
   Release(0, 2);
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
   EXPECT_EQ(backend.tones, kMatch);
-  EXPECT_EQ(model::state().matched_word, "TAB");
+  EXPECT_EQ(play::state().matched_word, "TAB");
 }
 
 TEST_F(MouseMarkingTest, AClickLeavesTheSelectionOpenAndASecondClickChecksIt) {
   Click(0, 4);  // C
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
-  EXPECT_EQ(model::state().marking, 1);
+  EXPECT_EQ(play::state().marking, 1);
   EXPECT_TRUE(Cells(0, 4, 0, 0, "C", kWhite, kBlack));
   EXPECT_TRUE(backend.tones.empty());
 
@@ -105,7 +105,7 @@ TEST_F(MouseMarkingTest, AClickLeavesTheSelectionOpenAndASecondClickChecksIt) {
   Click(2, 4);  // the T: CAT
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
   EXPECT_EQ(backend.tones, kMatch);
-  EXPECT_EQ(model::state().matched_word, "CAT");
+  EXPECT_EQ(play::state().matched_word, "CAT");
   EXPECT_TRUE(Cells(0, 4, 1, 0, "CAT", kBlack, kGrey));
 }
 
@@ -118,7 +118,7 @@ TEST_F(MouseMarkingTest, ASecondClickOnTheFirstLetterOrOffTheLineIsAMiss) {
     Click(r, 2 * r);  // the T again, or a cell on no line from it
     EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
     EXPECT_EQ(backend.tones, kMiss);
-    EXPECT_EQ(model::state().marking, 0);
+    EXPECT_EQ(play::state().marking, 0);
     EXPECT_TRUE(Cells(0, 0, 0, 0, "T", kGreen, kBlack));
   }
 }
@@ -133,8 +133,8 @@ TEST_F(MouseMarkingTest, KeysAndTheMouseShareOneSelection) {
   want.push_back({350, 1});
   want.insert(want.end(), kMatch.begin(), kMatch.end());
   EXPECT_EQ(backend.tones, want);
-  EXPECT_EQ(model::state().words_found, 2);
-  EXPECT_EQ(model::state().matched_word, "BAT");
+  EXPECT_EQ(play::state().words_found, 2);
+  EXPECT_EQ(play::state().matched_word, "BAT");
   EXPECT_TRUE(CursorOn(0, 0));
 }
 
@@ -144,7 +144,7 @@ TEST_F(MouseMarkingTest, ASelectionStopsAtTwelveLettersWhileTheCursorGoesOn) {
   Press(0, 0);
   Drag(0, 13);
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
-  const model::ProgramState& s = model::state();
+  const play::PlayState& s = play::state();
   EXPECT_EQ(s.sel_letters, "ABCDEFGHIJKL");
   EXPECT_TRUE(Cells(0, 12, 0, 1, "MN", kGreen, kBlack));
   EXPECT_TRUE(CursorOn(0, 13));
@@ -160,7 +160,7 @@ TEST_F(MouseMarkingTest, PressesOffTheLettersAndLateReleasesDoNothing) {
   Release(0, 2);
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
   EXPECT_EQ(backend.tones, kMatch);
-  EXPECT_EQ(model::state().marking, 0);
+  EXPECT_EQ(play::state().marking, 0);
 }
 
 }  // namespace

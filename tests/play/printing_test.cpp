@@ -11,6 +11,7 @@
 #include "model/state.h"
 #include "play/puzzle_fixture.h"
 #include "play/puzzle_screen.h"
+#include "play/state.h"
 
 namespace {
 
@@ -86,13 +87,13 @@ TEST_F(PrintingTest, EachEnterPrintsACopyOfTheStoredLettersOnly) {
   Key(terminal::kEsc);
   Play("R");
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
-  EXPECT_EQ(model::state().words_found, 1);
+  EXPECT_EQ(play::state().words_found, 1);
   EXPECT_EQ(devices.Jobs(), (std::vector<std::string>{AnimalPrintout(), AnimalPrintout()}));
   for (const auto& printout : devices.printouts()) EXPECT_EQ(printout.title, "ANIMALS");
   // Back in the play loop: the legend is redrawn and the selection went on with R.
   EXPECT_TEXT(23, 20, "<F4> PRINT", kWhite, kBlue);
-  EXPECT_EQ(model::state().cursor_row, RowOf(2));
-  EXPECT_EQ(model::state().cursor_col, ColOf(4));
+  EXPECT_EQ(play::state().cursor_row, RowOf(2));
+  EXPECT_EQ(play::state().cursor_col, ColOf(4));
 }
 
 TEST_F(PrintingTest, EscAtThePromptPrintsNothing) {
@@ -205,7 +206,7 @@ TEST_F(FailingPrinterTest, EscAtTheSwitchedOffMessageAbandonsThePrint) {
     // The abandon point: the legend is back and the play loop took R.
     EXPECT_TEXT(23, 6, "<F1> HELP", kWhite, kRed);
     EXPECT_TEXT(23, 66, "<ESC> QUIT", kWhite, kRed);
-    EXPECT_EQ(model::state().cursor_col, ColOf(1));
+    EXPECT_EQ(play::state().cursor_col, ColOf(1));
     EXPECT_EQ(backend.beeps, 1);
   }
 }

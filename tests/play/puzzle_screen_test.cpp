@@ -5,6 +5,7 @@
 #include "console/screen.h"
 #include "model/state.h"
 #include "play/puzzle_fixture.h"
+#include "play/state.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ TEST_F(PuzzleScreenTest, FindListPlacesEveryCountInItsSlots) {
       {60, {{1, 2, 43}, {21, 2, 56}, {40, 21, 56}, {41, 2, 69}, {60, 21, 69}}},
   };
   model::ProgramState& s = model::state();
+  play::PlayState& p = play::state();
   auto word = [](int k) {
     return std::string{'W', static_cast<char>('A' + (k - 1) / 26),
                        static_cast<char>('A' + (k - 1) % 26)};
@@ -77,11 +79,11 @@ TEST_F(PuzzleScreenTest, FindListPlacesEveryCountInItsSlots) {
     s.puzzle_words.fill("");
     for (int k = 1; k <= c.n; ++k) s.puzzle_words[c.n + 1 - k] = word(k);
     s.selected_count = c.n;
-    s.words_found = 3;
+    p.words_found = 3;
     play::SetUpFindList();
-    EXPECT_EQ(s.words_found, 0);
-    for (int k = 1; k <= c.n; ++k) ASSERT_EQ(s.words_to_find[k], word(k));
-    EXPECT_EQ(s.words_to_find[c.n + 1], "");
+    EXPECT_EQ(p.words_found, 0);
+    for (int k = 1; k <= c.n; ++k) ASSERT_EQ(p.words_to_find[k], word(k));
+    EXPECT_EQ(p.words_to_find[c.n + 1], "");
     for (const Slot& slot : c.slots) {
       EXPECT_TEXT(slot.row, slot.col, word(slot.k), kLightCyan, kBlack);
     }
@@ -100,6 +102,7 @@ TEST_F(PuzzleScreenTest, FindListPlacesEveryCountInItsSlots) {
 TEST_F(PuzzleScreenTest, CursorStaysOnTheGridAtEveryEdge) {
   // A grid of side 21: rows 2..22, screen columns 1..41.
   model::ProgramState& s = model::state();
+  play::PlayState& p = play::state();
   s.grid_top = 2;
   s.grid_bottom = 22;
   s.grid_left = 1;
@@ -139,11 +142,11 @@ TEST_F(PuzzleScreenTest, CursorStaysOnTheGridAtEveryEdge) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.row << "," << c.col << " key " << c.key);
-    s.cursor_row = c.row;
-    s.cursor_col = c.col;
+    p.cursor_row = c.row;
+    p.cursor_col = c.col;
     play::MoveCursor(static_cast<char>(c.key));
-    EXPECT_EQ(s.cursor_row, c.want_row);
-    EXPECT_EQ(s.cursor_col, c.want_col);
+    EXPECT_EQ(p.cursor_row, c.want_row);
+    EXPECT_EQ(p.cursor_col, c.want_col);
   }
 }
 
@@ -156,8 +159,8 @@ TEST_F(PuzzleScreenTest, ExtendedKeysKeypadAndTheirLettersAllMove) {
   backend.Key(terminal::kKeypad + '4');  // (10, 17)
   Type("Q");                             // PgDn: (11, 19)
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
-  EXPECT_EQ(model::state().cursor_row, 11);
-  EXPECT_EQ(model::state().cursor_col, 19);
+  EXPECT_EQ(play::state().cursor_row, 11);
+  EXPECT_EQ(play::state().cursor_col, 19);
   EXPECT_EQ(Cursor().row, 11);
   EXPECT_EQ(Cursor().col, 19);
   EXPECT_TRUE(backend.tones.empty());
@@ -167,7 +170,7 @@ TEST_F(PuzzleScreenTest, EscThenYesDuringASelectionLeavesItHighlighted) {
   Play(" Re");
   Type("xy");
   EXPECT_FALSE(RunScript(play::RunPuzzleScreen));
-  model::ProgramState& s = model::state();
+  play::PlayState& s = play::state();
   EXPECT_EQ(s.quit_requested, 1);
   EXPECT_TEXT(23, 22, " OK TO QUIT BACK TO MENU   (Y/N) ", kWhite, kRed);
   EXPECT_TEXT(23, 1, std::string(21, ' '), kBlack, kBlack);

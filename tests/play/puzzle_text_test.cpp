@@ -64,18 +64,12 @@ TEST_F(PuzzleLayoutTest, SmallPuzzleInFull) {
                  {"", Spaces(21) + "QUILLORAMA Rev 7.0", "", Spaces(28) + "WORDS TO FIND  5 ", ""});
   printed.insert(printed.end(), list.begin(), list.end());
   EXPECT_EQ(model::PrintedLines(), printed);
-  EXPECT_EQ(s.grid_indent, Spaces(16));
-  EXPECT_EQ(s.list_rows, 2);
 
-  s.grid_indent.clear();
-  s.list_rows = 0;
   Lines text = {Spaces(27) + "QUILLORAMA PUZZLE ANIMALS", Spaces(16)};
   text.insert(text.end(), grid.begin(), grid.end());
   text.insert(text.end(), {Spaces(16), Spaces(30) + "WORDS TO FIND  5 "});
   text.insert(text.end(), list.begin(), list.end());
   EXPECT_EQ(model::TextFileLines(), text);
-  EXPECT_EQ(s.grid_indent, Spaces(16));
-  EXPECT_EQ(s.list_rows, 2);
 
   EXPECT_EQ(model::WithLineEnds({"AB", "", "C"}), "AB\r\n\r\nC\r\n");
 }
@@ -120,7 +114,7 @@ TEST_F(PuzzleLayoutTest, WordColumns) {
     SetUpWords(c.words);
     for (bool paper : {true, false}) {
       Lines lines = paper ? model::PrintedLines() : model::TextFileLines();
-      EXPECT_EQ(s.list_rows, c.list_rows);
+      EXPECT_EQ(model::ListRows(c.words, 4), c.list_rows);
       ASSERT_GE(lines.size(), static_cast<size_t>(c.list_rows + 1));
       size_t first = lines.size() - c.list_rows;
       EXPECT_EQ(lines[first - 1], Spaces(14));

@@ -14,6 +14,8 @@
 #include "model/state.h"
 #include "play/puzzle_fixture.h"
 #include "play/puzzle_screen.h"
+#include "play/state.h"
+#include "widgets/state.h"
 
 namespace {
 
@@ -26,11 +28,13 @@ constexpr const char* kSaved = "has been saved sucessfully in your Quillorama di
 
 class TextSaveTest : public testing_support::DiskTestOn<PuzzleTest> {
  protected:
-  model::ProgramState& s = model::state();
+  widgets::DialogState& d = widgets::state();
+  play::PlayState& p = play::state();
   void SetUp() override {
     DiskTestOn::SetUp();
     SetErrorHandler(files::ErrorHandler);
     SetUpAnimals();
+    model::ProgramState& s = model::state();
     model::CompleteGrid(s.grid, console::Generator());
     model::SetRowTexts(s);
   }
@@ -44,7 +48,7 @@ class TextSaveTest : public testing_support::DiskTestOn<PuzzleTest> {
 };
 
 TEST_F(TextSaveTest, DialogOnPageOne) {
-  KeyTrapOn(5);
+  KeyTrapOn(terminal::kScanF5);
   EXPECT_TRUE(RunSave());
   EXPECT_EQ(ActivePage(), 1);
   EXPECT_TEXT_ON(1, 1, 1, std::string(80, ' '), kBlue, kBlue);
@@ -88,7 +92,7 @@ TEST_F(TextSaveTest, WritesTheFileAndWaitsForSpace) {
     EXPECT_FALSE(RunSave());
     EXPECT_TRUE(backend.script_done());
     std::string file = c.file;
-    EXPECT_EQ(s.entry_text, file);
+    EXPECT_EQ(d.entry_text, file);
     EXPECT_EQ(Get(file), AnimalText());
     EXPECT_EQ(Get(file).substr(0, 104), std::string(27, ' ') + "QUILLORAMA PUZZLE ANIMALS\r\n" +
                                             std::string(16, ' ') + "\r\n" + std::string(31, ' ') +
@@ -110,7 +114,7 @@ TEST_F(TextSaveTest, EscOrAnEmptyNameWritesNothing) {
   for (std::string keys : {"CAT\x1b", "\r", "AB\b\b\r"}) {
     Type(keys);
     EXPECT_FALSE(RunSave()) << keys;
-    EXPECT_EQ(s.abort_flag, 1);
+    EXPECT_EQ(d.abort_flag, 1);
   }
   EXPECT_EQ(EntryCount(), 0);
   EXPECT_TRUE(PuzzleUntouched());
@@ -234,7 +238,7 @@ TEST_F(TextSaveTest, FromThePlayLoop) {
   EXPECT_EQ(backend.last_frame[7][14].ch, 'T');
   EXPECT_TRUE(Cells(0, 0, 0, 1, "TAB", kBlack, kGrey));
   EXPECT_TRUE(Cells(1, 2, 0, 1, "PEA", kWhite, kBlack));
-  EXPECT_EQ(s.sel_letters, "PEA");
+  EXPECT_EQ(p.sel_letters, "PEA");
   EXPECT_TEXT(23, 36, "<F5> SAVE", kWhite, kCyan);
 }
 

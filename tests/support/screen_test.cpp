@@ -1,11 +1,17 @@
 // The screen-test fixture and its checks.
 #include "support/screen_test.h"
 
+#include "app/state.h"
 #include "console/random.h"
 #include "console/screen.h"
 #include "devices/devices.h"
 #include "devices/errors.h"
+#include "files/state.h"
+#include "generate/state.h"
 #include "model/state.h"
+#include "options/state.h"
+#include "play/state.h"
+#include "widgets/state.h"
 
 namespace testing_support {
 
@@ -17,7 +23,7 @@ void ScreenTest::SetUp() {
   devices::SetErrorHandler(nullptr);
   devices = TestDevices();
   devices::InstallDevices(&devices);
-  model::SetStartValues();
+  ResetStates();
 }
 
 void ScreenTest::TearDown() {
@@ -32,6 +38,16 @@ bool ScreenTest::RunScript(const std::function<void()>& body) {
     return true;
   }
   return false;
+}
+
+void ResetStates() {
+  model::SetStartValues();
+  widgets::ResetState();
+  files::ResetState();
+  play::ResetState();
+  generate::ResetState();
+  options::ResetState();
+  app::ResetState();
 }
 
 std::string TextAt(int page, int row, int col, int len) {

@@ -31,6 +31,9 @@ class ScreenTest : public ::testing::Test {
   TestDevices devices;
 };
 
+// The model at its start values and every screen layer's record reset.
+void ResetStates();
+
 // The len characters of a page from (row, col), as text.
 std::string TextAt(int page, int row, int col, int len);
 // The text of page 0.

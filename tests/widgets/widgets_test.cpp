@@ -2,8 +2,11 @@
 #include "widgets/widgets.h"
 
 #include "console/screen.h"
+#include "model/puzzle_text.h"
 #include "model/state.h"
+#include "play/state.h"
 #include "support/screen_test.h"
+#include "widgets/state.h"
 
 namespace {
 
@@ -14,7 +17,7 @@ class WidgetsTest : public ScreenTest {
  protected:
   // Runs an entry field of max_len at (23, 3) over the queued keys.
   void RunField(int max_len) {
-    model::ProgramState& s = model::state();
+    widgets::DialogState& s = widgets::state();
     widgets::EditField(23, 3, s.entry_text, max_len, s.abort_flag);
   }
 };
@@ -64,11 +67,11 @@ TEST_F(WidgetsTest, EditFieldCharacterClassesByMaximumLength) {
       {5, "abc123", ""},  // any other length takes nothing
   };
   for (const Case& c : cases) {
-    model::SetStartValues();
+    testing_support::ResetStates();
     Type(c.typed);
     Key(terminal::kEnter);
     RunField(c.max_len);
-    EXPECT_EQ(model::state().entry_text, c.result) << c.max_len << " " << c.typed;
+    EXPECT_EQ(widgets::state().entry_text, c.result) << c.max_len << " " << c.typed;
   }
 }
 
@@ -78,7 +81,7 @@ TEST_F(WidgetsTest, EditFieldShowsCapitalsWhiteOnBlackAndBackspaceErases) {
   Type("r");
   Key(terminal::kEnter);
   RunField(12);
-  model::ProgramState& s = model::state();
+  widgets::DialogState& s = widgets::state();
   EXPECT_EQ(s.entry_text, "CAR");
   EXPECT_EQ(s.abort_flag, 0);
   EXPECT_EQ(s.entry_status, 0);
@@ -94,19 +97,19 @@ TEST_F(WidgetsTest, EditFieldBackspaceOnEmptyDoesNothingAndAfterAFullFieldLetsOn
   Type("de");
   Key(terminal::kEnter);
   RunField(2);  // takes no letters at all
-  EXPECT_EQ(model::state().entry_text, "");
+  EXPECT_EQ(widgets::state().entry_text, "");
   Type("12");
   Type("3");
   Key(terminal::kBackspace);
   Type("4");
   Key(terminal::kEnter);
   RunField(2);
-  EXPECT_EQ(model::state().entry_text, "14");
+  EXPECT_EQ(widgets::state().entry_text, "14");
   EXPECT_TEXT(23, 3, "14", kWhite, kBlack);
 }
 
 TEST_F(WidgetsTest, EditFieldEndings) {
-  model::ProgramState& s = model::state();
+  widgets::DialogState& s = widgets::state();
   Key(terminal::kEnter);
   RunField(12);
   EXPECT_EQ(s.abort_flag, 1);
@@ -142,12 +145,14 @@ TEST(ColumnCellTest, KeepsExactlyFourteenCharacters) {
 }
 
 TEST(StateTest, StartValues) {
-  model::SetStartValues();
+  testing_support::ResetStates();
   const model::ProgramState& s = model::state();
-  EXPECT_EQ(s.blank_line, std::string(80, ' '));
+  const widgets::DialogState& d = widgets::state();
+  const play::PlayState& p = play::state();
+  EXPECT_EQ(d.blank_line, std::string(80, ' '));
   EXPECT_EQ(s.disguise_label, " OFF ");
-  EXPECT_EQ(s.found_fg, 0);
-  EXPECT_EQ(s.plain_fg, 2);
+  EXPECT_EQ(p.found_fg, 0);
+  EXPECT_EQ(p.plain_fg, 2);
   EXPECT_EQ(s.file_name, "");
   EXPECT_EQ(s.word_count + s.selected_count + s.list_changed + s.disguise_on, 0);
 }
