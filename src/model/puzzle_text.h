@@ -1,6 +1,7 @@
 // The puzzle as plain text lines: the printout, the text file and the answer key.
 // All are made from the stored grid rows (row_text) and the grid, never the screen,
-// so found words and a selection in progress reach neither paper nor file.
+// so found words and a selection in progress reach neither paper nor file. Words
+// line up in columns of 14 characters.
 #pragma once
 
 #include <string>
