@@ -22,10 +22,10 @@
 #include "devices/disk.h"
 #include "devices/errors.h"
 #include "devices/standard_streams.h"
-#include "files/word_file.h"
+#include "model/puzzle.h"
+#include "model/puzzle_text.h"
 #include "model/state.h"
-#include "play/printing.h"
-#include "play/puzzle_layout.h"
+#include "model/word_file.h"
 #include "sheets/puzzle_sheet.h"
 #include "terminal/text.h"
 
@@ -72,7 +72,7 @@ std::string FailureMessage(const BatchOptions& options, BuildResult result) {
 std::string OutputRefusal(const BatchOptions& options) {
   const std::string& output = options.output;
   if (output.empty()) return "";
-  if (terminal::Upper(output).ends_with("." + std::string(files::kWordFileExt))) {
+  if (terminal::Upper(output).ends_with("." + std::string(model::kWordFileExt))) {
     return "--output " + output + " names a word file; puzzles are written to other names";
   }
   std::error_code ec;
@@ -111,7 +111,7 @@ std::string ShownItem(std::string_view item) {
 
 // One stderr line for each kind of item the list left out: how many, and the first
 // few of them.
-void ReportSkipped(const files::SkippedItems& skipped) {
+void ReportSkipped(const model::SkippedItems& skipped) {
   const std::string limit = "the " + std::to_string(model::kMaxWords) + "th";
   struct Kind {
     const std::vector<std::string>& items;
@@ -154,7 +154,7 @@ void SendSpool(std::FILE* spool, const sheets::PageWriter& send) {
 // Sends the spooled text to the printer as one printout, each line a printer line.
 void PrintTextSpool(std::FILE* spool) {
   std::rewind(spool);
-  devices::BeginPrintout(play::JobTitle(), devices::DocumentFormat::kText);
+  devices::BeginPrintout(model::JobTitle(), devices::DocumentFormat::kText);
   std::string line;
   for (int c; (c = std::fgetc(spool)) != EOF;) {
     if (c != '\n') {
@@ -175,7 +175,7 @@ void PrintTextSpool(std::FILE* spool) {
 std::string DeliverSpool(const BatchOptions& options, std::FILE* spool, int fd,
                          const std::string& where) {
   if (options.print && options.format == Format::kPdf) {
-    devices::BeginPrintout(play::JobTitle(), devices::DocumentFormat::kPdf);
+    devices::BeginPrintout(model::JobTitle(), devices::DocumentFormat::kPdf);
     SendSpool(spool, devices::PrintData);
     devices::EndPrintout();
   } else if (options.print) {
@@ -196,18 +196,26 @@ struct OwnedFd {
 };
 
 // The puzzle sheets as one PDF handed to write as it is made: every puzzle page,
-// then with key every answer key page, each puzzle built again from its seed for its
-// key. Stops at the first puzzle that could not be built and says why.
+// then with key every answer key page, each of a puzzle kept from its build. Stops
+// at the first puzzle that could not be built and says why.
 BuildResult WriteSheets(const BatchOptions& options, std::uint32_t first, bool announce_seeds,
                         const sheets::PageWriter& write) {
   sheets::Paper paper =
       options.paper == sheets::Paper::kSystem ? sheets::SystemPaper() : options.paper;
-  sheets::SheetDocument sheets(paper, options.large_print, write);
-  auto puzzle = [&](std::uint32_t seed, int i) { sheets.AddPuzzlePage(seed, i, options.count); };
-  auto key = [&](std::uint32_t seed, int i) { sheets.AddKeyPage(seed, i, options.count); };
-  BuildResult built = BuildEach(options, first, announce_seeds, puzzle);
-  if (built == BuildResult::kBuilt && options.key) built = BuildEach(options, first, false, key);
-  if (built == BuildResult::kBuilt) sheets.Finish();
+  sheets::SheetDocument sheets(paper, options.large_print, model::state().file_name, write);
+  std::vector<model::Puzzle> kept;  // with key, every puzzle built so far, for its key page
+  auto page = [&](std::uint32_t seed, int i) {
+    model::Puzzle puzzle = model::BuiltPuzzle(model::state());
+    sheets.AddPuzzlePage(puzzle, seed, i, options.count);
+    if (options.key) kept.push_back(std::move(puzzle));
+  };
+  BuildResult built = BuildEach(options, first, announce_seeds, page);
+  if (built != BuildResult::kBuilt) return built;
+  for (size_t i = 0; i < kept.size(); ++i) {
+    const int number = static_cast<int>(i) + 1;
+    sheets.AddKeyPage(kept[i], first + static_cast<std::uint32_t>(i), number, options.count);
+  }
+  sheets.Finish();
   return built;
 }
 
@@ -228,11 +236,12 @@ BuildResult BuildEach(const BatchOptions& options, std::uint32_t first, bool ann
 std::string TextPage(const BatchOptions& options, int number) {
   std::vector<std::string> lines;
   if (number > 1) lines.push_back("\f");
-  for (std::string& line : play::TextFileLines()) lines.push_back(std::move(line));
+  for (std::string& line : model::TextFileLines()) lines.push_back(std::move(line));
   if (options.key) {
-    for (std::string& line : AnswerKeyLines(options.message)) lines.push_back(std::move(line));
+    for (std::string& line : model::AnswerKeyLines(options.message))
+      lines.push_back(std::move(line));
   }
-  return play::WithLineEnds(lines);
+  return model::WithLineEnds(lines);
 }
 
 int RunBatch(const BatchOptions& options, UsageReport report_usage) {

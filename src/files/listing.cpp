@@ -7,24 +7,12 @@
 
 #include "devices/disk.h"
 #include "files/state.h"
-#include "files/word_file.h"
 #include "model/state.h"
+#include "model/word_file.h"
 #include "terminal/text.h"
 #include "widgets/state.h"
 
 namespace files {
-
-std::string ListedName(std::string_view base_name) {
-  if (base_name.empty() || base_name.size() > kNameWidth) return "";
-  std::string field;
-  for (char c : base_name) {
-    c = terminal::UpperChar(c);
-    if ((c < 'A' || c > 'Z') && (c < '0' || c > '9')) return "";
-    field += c;
-  }
-  field.resize(kNameWidth, ' ');
-  return field;
-}
 
 void ListWordFiles() {
   FilesState& s = state();
@@ -34,10 +22,10 @@ void ListWordFiles() {
   s.unlisted = {};
   // Every word file on disk counts for name_listed, also those beyond the limit,
   // so that a save never overwrites an existing file without asking.
-  for (const std::string& base : devices::ListFiles(kWordFileExt)) {
-    std::string field = ListedName(base);
+  for (const std::string& base : devices::ListFiles(model::kWordFileExt)) {
+    std::string field = model::ListedName(base);
     if (field.empty()) {
-      ++(base.size() > kNameWidth ? s.unlisted.too_long : s.unlisted.odd_names);
+      ++(base.size() > model::kNameWidth ? s.unlisted.too_long : s.unlisted.odd_names);
       continue;
     }
     if (terminal::TrimRight(field) == s.sought_name) s.name_listed = 1;

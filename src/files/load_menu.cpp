@@ -17,6 +17,8 @@
 #include "files/state.h"
 #include "files/word_file.h"
 #include "help/help_pages.h"
+#include "model/state.h"
+#include "model/word_file.h"
 #include "widgets/state.h"
 #include "widgets/widgets.h"
 
@@ -31,16 +33,16 @@ constexpr int kBlinkingBlack = 16;
 constexpr int kNoteRow = 25;
 constexpr float kDoubleClickSeconds = 0.5f;
 
-constexpr auto kMenuClicks =
-    console::JoinClicks(widgets::kHeaderClicks,
-                        std::array<console::ClickZone, 3>{{
-                            console::BoxClick(kWindowTop, kWindowCol, kWindowTop + kWindowRows - 1,
-                                              kWindowCol + kNameWidth - 1, console::kPassReport),
-                            {terminal::MouseAction::kWheelUp, 1, 1, terminal::kRows,
-                             terminal::kCols, terminal::kExtended + terminal::kScanUp},
-                            {terminal::MouseAction::kWheelDown, 1, 1, terminal::kRows,
-                             terminal::kCols, terminal::kExtended + terminal::kScanDown},
-                        }});
+constexpr auto kMenuClicks = console::JoinClicks(
+    widgets::kHeaderClicks,
+    std::array<console::ClickZone, 3>{{
+        console::BoxClick(kWindowTop, kWindowCol, kWindowTop + kWindowRows - 1,
+                          kWindowCol + model::kNameWidth - 1, console::kPassReport),
+        {terminal::MouseAction::kWheelUp, 1, 1, terminal::kRows, terminal::kCols,
+         terminal::kExtended + terminal::kScanUp},
+        {terminal::MouseAction::kWheelDown, 1, 1, terminal::kRows, terminal::kCols,
+         terminal::kExtended + terminal::kScanDown},
+    }});
 
 // The seven rows of the load menu's window around the highlighted entry.
 void DrawWindow(int highlighted) {
@@ -55,7 +57,7 @@ void DrawWindow(int highlighted) {
       SetColours(kBlack, kCyan);
     }
     bool exists = entry >= 0 && entry < s.file_count;
-    WriteAt(row, kWindowCol, exists ? s.file_names[entry] : std::string(kNameWidth, ' '));
+    WriteAt(row, kWindowCol, exists ? s.file_names[entry] : std::string(model::kNameWidth, ' '));
   }
   Locate(20, kWindowCol);
 }

@@ -7,6 +7,7 @@
 #include "console/numbers.h"
 #include "console/screen.h"
 #include "console/screen_texts.h"
+#include "model/selection.h"
 #include "model/sizes.h"
 #include "model/state.h"
 #include "widgets/widgets.h"
@@ -82,8 +83,8 @@ void RefreshPanel() {
   WriteValue(2, 67, s.word_count, 4);
   WriteValue(4, 33, s.selected_count, 4);
   WriteValue(4, 64, s.selected_letters, 5);
-  widgets::SortWords(s.word_list, s.word_count);
-  widgets::SortWords(s.puzzle_words, s.selected_count);
+  model::SortWords(s.word_list, s.word_count);
+  model::SortWords(s.puzzle_words, s.selected_count);
   DrawWordSlots();
 }
 

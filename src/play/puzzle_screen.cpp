@@ -12,6 +12,7 @@
 #include "console/screen.h"
 #include "console/screen_texts.h"
 #include "help/help_pages.h"
+#include "model/selection.h"
 #include "model/state.h"
 #include "play/cheat_and_finale.h"
 #include "play/marking.h"
@@ -229,7 +230,7 @@ void SetUpFindList() {
   SetColours(kBlack, kBlack);
   for (int k = 1; k < model::kListSize; ++k) p.words_to_find[k].clear();
   p.words_found = 0;
-  widgets::SortWords(s.puzzle_words, s.selected_count);
+  model::SortWords(s.puzzle_words, s.selected_count);
   for (int k = 1; k <= s.selected_count; ++k) p.words_to_find[k] = s.puzzle_words[k];
   for (int row = kListTop; row <= kListBottom; ++row) {
     WriteAt(row, kListColumns[0], std::string(kListWidth, ' '));

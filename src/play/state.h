@@ -1,5 +1,5 @@
 // The puzzle screen's own record: the words still to find, the cursor, the selection
-// and the mouse hold, the grid colours and the printout's layout values.
+// and the mouse hold and the grid colours.
 #pragma once
 
 #include <array>
@@ -13,8 +13,6 @@ struct PlayState {
   model::TextList words_to_find;  // play copy; emptied when found
   int found_fg = 0;               // colour of found grid letters
   int plain_fg = 2;               // colour of plain grid letters
-  std::string grid_indent;        // 2 x grid_left spaces, built for each printout
-  int list_rows = 0;              // lines of a printed word list, 1..15
   int cursor_row = 0;             // play cursor, screen row
   int cursor_col = 0;             // play cursor, screen column (odd)
 

@@ -11,7 +11,9 @@
 #include "files/error_handler.h"
 #include "files/listing.h"
 #include "files/state.h"
-#include "play/puzzle_layout.h"
+#include "model/puzzle_text.h"
+#include "model/state.h"
+#include "model/word_file.h"
 #include "play/puzzle_screen.h"
 #include "widgets/state.h"
 #include "widgets/widgets.h"
@@ -61,7 +63,7 @@ void ChooseName() {
   files::FilesState& f = files::state();
   for (;;) {
     DrawDialog();
-    widgets::EditField(kNameRow, kNameCol, d.entry_text, files::kNameWidth, d.abort_flag);
+    widgets::EditField(kNameRow, kNameCol, d.entry_text, model::kNameWidth, d.abort_flag);
     if (d.abort_flag == 1) return;
     files::FindTextFile();
     if (f.text_file_exists == 0 || OverwriteAnswered() || d.abort_flag == 1) return;
@@ -96,7 +98,8 @@ void SavePuzzleText() {
   files::RunSave([&] {
     ChooseName();
     if (s.abort_flag == 1) return;
-    devices::WriteFileAtomically(s.entry_text + ".TXT", WithLineEnds(TextFileLines()));
+    devices::WriteFileAtomically(s.entry_text + ".TXT",
+                                 model::WithLineEnds(model::TextFileLines()));
     ReportSaved();
   });
 }

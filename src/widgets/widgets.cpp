@@ -1,8 +1,6 @@
-// DrawBox and DrawBoxes, EditField, SortWords, HeaderPanel, the column text, the Y/N
-// question and the F1 arming of a key loop.
+// DrawBox and DrawBoxes, EditField, HeaderPanel, the Y/N question and the F1 arming
+// of a key loop.
 #include "widgets/widgets.h"
-
-#include <utility>
 
 #include "console/events.h"
 #include "console/keyboard.h"
@@ -103,31 +101,12 @@ void EditField(int row, int col, std::string& text, int max_len, int& aborted) {
   ShowCursor(false);
 }
 
-void SortWords(model::TextList& list, int n) {
-  bool exchanged = true;
-  while (exchanged) {
-    exchanged = false;
-    for (int i = 1; i < n; ++i) {
-      if (list[i] > list[i + 1]) {
-        std::swap(list[i], list[i + 1]);
-        exchanged = true;
-      }
-    }
-  }
-}
-
 void HeaderPanel() {
   using namespace console;
   DrawBox(3, 26, 7, 56, kBlack, kGrey);
   WriteAt(4, 30, "QUILLORAMA Revision " + std::string(kVersion));
   DrawBoxes(kHeaderKeyBoxes);
   DrawTexts(kHeaderTexts);
-}
-
-ColumnCell& ColumnCell::operator=(std::string_view text) {
-  text_.assign(text.substr(0, 14));
-  text_.resize(14, ' ');
-  return *this;
 }
 
 void AskYesNo() {

@@ -50,10 +50,6 @@ constexpr std::array<console::ClickZone, N> BoxClicks(const Box (&boxes)[N]) {
 // left with ESC or closed empty, and sets entry_status.
 void EditField(int row, int col, std::string& text, int max_len, int& aborted);
 
-// Sorts entries 1..n ascending in byte order, a shorter text before every longer
-// text that begins with it.
-void SortWords(model::TextList& list, int n);
-
 // The title strip's QUIT and HELP boxes, which stand for ESC and F1.
 inline constexpr Box kHeaderKeyBoxes[] = {
     {2, 2, 5, 11, console::kWhite, console::kRed, terminal::kEsc},
@@ -65,17 +61,6 @@ void HeaderPanel();
 // Clicks on the title strip's boxes, for the screens where ESC and F1 act.
 inline constexpr std::array<console::ClickZone, std::size(kHeaderKeyBoxes)> kHeaderClicks =
     BoxClicks(kHeaderKeyBoxes);
-
-// A text that always holds exactly 14 characters: a longer one is cut, a shorter
-// one padded with spaces on the right. Lines words up in columns.
-class ColumnCell {
- public:
-  ColumnCell& operator=(std::string_view text);
-  const std::string& str() const { return text_; }
-
- private:
-  std::string text_ = std::string(14, ' ');
-};
 
 // Waits for keys one at a time, each upper-cased into answer, until it is Y or N;
 // every other key is ignored.

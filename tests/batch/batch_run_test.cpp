@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 
 #include "batch/batch_pages.h"
@@ -11,6 +12,7 @@
 #include "cli/command_line.h"
 #include "devices/errors.h"
 #include "files/disk_test.h"
+#include "model/word_file.h"
 
 namespace {
 
@@ -45,6 +47,31 @@ class BatchRunTest : public testing_support::DiskTest {
   batch::BatchOptions options_;
   std::string err_;
 };
+
+// Readings of the batch clock, which a build reads at its start and at each key poll.
+int clock_readings = 0;
+double CountingClock() {
+  ++clock_readings;
+  return 0;
+}
+
+TEST_F(BatchRunTest, KeyPagesUseThePuzzlesBuiltForTheirPuzzlePages) {
+  // A PDF with its keys reads the clock exactly as often as the same PDF without:
+  // no puzzle is built a second time for its key.
+  options_.format = batch::Format::kPdf;
+  options_.output = "sheets.pdf";
+  batch::SetBatchClock(CountingClock);
+  std::array<int, 2> readings{};
+  for (bool key : {false, true}) {
+    options_.key = key;
+    clock_readings = 0;
+    EXPECT_EQ(Run(), 0) << err_;
+    readings[key] = clock_readings;
+  }
+  batch::SetBatchClock(nullptr);
+  EXPECT_GT(readings[0], options_.count);
+  EXPECT_EQ(readings[1], readings[0]);
+}
 
 TEST_F(BatchRunTest, PrintSendsEverythingAsOneJob) {
   options_.print = true;

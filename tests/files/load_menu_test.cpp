@@ -11,6 +11,7 @@
 #include "files/error_handler.h"
 #include "files/listing.h"
 #include "model/state.h"
+#include "model/word_file.h"
 #include "widgets/state.h"
 
 namespace {
@@ -37,7 +38,7 @@ class LoadMenuTest : public DiskTest {
   void ExpectWindow(const Names& rows) {
     for (int k = 0; k < 7; ++k) {
       std::string field = rows[k];
-      field.resize(files::kNameWidth, ' ');
+      field.resize(model::kNameWidth, ' ');
       if (k == 3) {
         EXPECT_TEXT(13 + k, 36, field, kWhite, kRed);
       } else {

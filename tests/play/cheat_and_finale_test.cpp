@@ -26,8 +26,8 @@ class CheatTest : public PuzzleTest {
     model::ProgramState& s = model::state();
     for (int r = 0; r <= s.grid_span; ++r) {
       for (int c = 0; c <= s.grid_span; ++c) {
-        if (s.filler_mark[s.grid_top + r][s.grid_left + c] != 46) continue;
-        char want = shown ? shown : static_cast<char>(s.grid[s.grid_top + r][s.grid_left + c]);
+        if (!s.grid.IsFiller(r, c)) continue;
+        char want = shown ? shown : static_cast<char>(s.grid.at(r, c));
         EXPECT_TRUE(Cells(r, c, 0, 0, std::string(1, want), fg, bg));
       }
     }

@@ -15,7 +15,7 @@
 #include "batch/sports_folder.h"
 #include "e2e/harness.h"
 #include "e2e/print_server.h"
-#include "files/word_file.h"
+#include "model/word_file.h"
 #include "support/run_program.h"
 
 namespace {
@@ -184,7 +184,7 @@ std::vector<std::vector<std::string>> TextGrids(const std::string& text) {
 
 // The words of a word file, in the order of a page's word bank.
 std::vector<std::string> SortedWords(const std::string& list_file) {
-  std::vector<std::string> words = files::ReadWords(FileBytes(list_file));
+  std::vector<std::string> words = model::ReadWords(FileBytes(list_file));
   std::sort(words.begin(), words.end());
   return words;
 }
