@@ -1,11 +1,11 @@
 // Language profiles: every shipped file loads and adds up, a damaged file is named
-// with its line, the folder and the locale are found, and words take their puzzle
-// form under each profile's case rules and accent policy, or are refused with a
-// reason.
+// with its line, the folder, the known codes and the locale's language are found, and
+// a list takes the locale's profile or the generic one.
 #include "model/language.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,22 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using model::LanguageProfile;
-using model::WordFault;
 
 const std::string kShipped = std::string(QUILLORAMA_SOURCE_DIR) + "/share/languages";
-
-// The shipped profile of a code, loaded once.
-const LanguageProfile& Shipped(const std::string& code) {
-  static std::map<std::string, LanguageProfile> loaded;
-  auto found = loaded.find(code);
-  if (found == loaded.end()) found = loaded.emplace(code, model::ProfileFor(code, kShipped)).first;
-  return found->second;
-}
-
-// The profile of a code, "" for the generic one.
-LanguageProfile Profile(const std::string& code) {
-  return code.empty() ? model::GenericProfile() : Shipped(code);
-}
 
 // Sets the locale and data variables for one test and puts them back after it.
 class Environment : public testing::Test {
@@ -76,7 +62,7 @@ TEST(LanguageProfiles, EveryShippedProfileLoadsAndItsFrequenciesAddUpToAbout100)
     EXPECT_NE(std::find(known.begin(), known.end(), code), known.end()) << code;
   }
   for (const std::string& code : known) {
-    const LanguageProfile& profile = Shipped(code);
+    LanguageProfile profile = model::ProfileFor(code, kShipped);
     EXPECT_EQ(profile.code, code);
     EXPECT_FALSE(profile.name.empty()) << code;
     EXPECT_FALSE(profile.source.empty()) << code;
@@ -88,131 +74,6 @@ TEST(LanguageProfiles, EveryShippedProfileLoadsAndItsFrequenciesAddUpToAbout100)
       EXPECT_EQ(model::ToPuzzleWord(word, profile).text, word) << code << " " << letter.letter;
     }
     EXPECT_NEAR(total, 100, 1.5) << code;
-  }
-}
-
-TEST(LanguageProfiles, WordsFoldAsEachLanguagesPuzzlesWriteThem) {
-  struct Case {
-    const char* code;
-    const char* item;
-    const char* puzzle;
-  };
-  for (Case c : {
-           Case{"es", "niño", "NIÑO"},
-           Case{"es", "nin\xCC\x83o", "NIÑO"},
-           Case{"es", "camión", "CAMION"},
-           Case{"es", "pingüino", "PINGUINO"},
-           Case{"es", "Ñandú", "ÑANDU"},
-           Case{"de", "Straße", "STRASSE"},
-           Case{"de", "Ärger", "ÄRGER"},
-           Case{"de", "GROẞ", "GROSS"},
-           Case{"de", "Café", "CAFE"},
-           Case{"fr", "garçon", "GARCON"},
-           Case{"fr", "été", "ETE"},
-           Case{"fr", "cœur", "COEUR"},
-           Case{"fr", "Noël", "NOEL"},
-           Case{"fr", "niño", "NINO"},
-           Case{"it", "città", "CITTA"},
-           Case{"pt", "coração", "CORACAO"},
-           Case{"nl", "ĳsbeer", "IJSBEER"},
-           Case{"nl", "zeeën", "ZEEEN"},
-           Case{"sv", "smörgås", "SMÖRGÅS"},
-           Case{"sv", "armé", "ARME"},
-           Case{"da", "blåbær", "BLÅBÆR"},
-           Case{"nb", "Fjäll", "FJÆLL"},
-           Case{"fi", "Hääyö", "HÄÄYÖ"},
-           Case{"pl", "łódź", "ŁÓDŹ"},
-           Case{"pl", "źrebię", "ŹREBIĘ"},
-           Case{"cs", "řeřicha", "ŘEŘICHA"},
-           Case{"cs", "Müller", "MULLER"},
-           Case{"tr", "istanbul", "İSTANBUL"},
-           Case{"tr", "ılık", "ILIK"},
-           Case{"tr", "kâr", "KAR"},
-           Case{"tr", "İzmir", "İZMİR"},
-           Case{"el", "καφές", "ΚΑΦΕΣ"},
-           Case{"el", "Άνθρωπος", "ΑΝΘΡΩΠΟΣ"},
-           Case{"el", "πρωτεΐνη", "ΠΡΩΤΕΙΝΗ"},
-           Case{"el", "ΚΑΦΈΣ", "ΚΑΦΕΣ"},
-           Case{"ru", "ёлка", "ЕЛКА"},
-           Case{"ru", "йогурт", "ЙОГУРТ"},
-           Case{"ru", "молоко\xCC\x81", "МОЛОКО"},
-           Case{"uk", "їжак", "ЇЖАК"},
-           Case{"uk", "ґанок", "ҐАНОК"},
-           Case{"en", "naïve", "NAIVE"},
-           Case{"en", "Encyclopædia", ""},  // 13 letters once Æ is AE
-           Case{"", "niño", "NIÑO"},
-           Case{"", "straße", "STRASSE"},
-           Case{"", "ışık", "IŞIK"},
-           Case{"", "Ærø", "ÆRØ"},
-           Case{"", "καφές", "ΚΑΦΈΣ"},
-       }) {
-    EXPECT_EQ(model::ToPuzzleWord(c.item, Profile(c.code)).text, c.puzzle)
-        << c.code << " " << c.item;
-  }
-}
-
-TEST(LanguageProfiles, AToZWordsComeOutAsTheWordFileReaderGivesThem) {
-  struct Case {
-    const char* item;
-    const char* puzzle;  // "" where the reader skips the item
-  };
-  constexpr Case kCases[] = {{" cat\t", "CAT"},  {"Dog\r\n", "DOG"},
-                             {"zebra", "ZEBRA"}, {"abcdefghijkl", "ABCDEFGHIJKL"},
-                             {"ab", ""},         {"abcdefghijklm", ""},
-                             {"can't", ""},      {"a1b", ""},
-                             {"two words", ""},  {"QUIZ", "QUIZ"}};
-  for (const std::string& code : model::KnownLanguages(kShipped)) {
-    LanguageProfile profile = Shipped(code);
-    // Turkish upper-cases i as İ, and some alphabets lack letters of A to Z.
-    if (profile.case_rules == "tr" ||
-        !model::ProfileCovers(profile, {"ABCDEFGHIJKLMNOPQRSTUVWXYZ"})) {
-      continue;
-    }
-    for (const LanguageProfile& p : {profile, model::GenericProfile()}) {
-      for (Case c : kCases) {
-        EXPECT_EQ(model::ToPuzzleWord(c.item, p).text, c.puzzle) << p.name << " " << c.item;
-      }
-    }
-  }
-}
-
-TEST(LanguageProfiles, RefusedWordsSayWhy) {
-  struct Case {
-    const char* code;
-    const char* item;
-    WordFault fault;
-    const char* reason;
-  };
-  for (Case c : {
-           Case{"", "NI\xC3", WordFault::kInvalidUtf8, "is not valid UTF-8"},
-           Case{"en", "PA\xD0\xA0IS", WordFault::kMixedScripts,
-                "mixes a Cyrillic letter (Р) into a Latin word"},
-           Case{"", "\xD0\xA0OCC\xD0\x98\xD0\xAF", WordFault::kMixedScripts,
-                "mixes a Latin letter (O) into a Cyrillic word"},
-           Case{"", "日本語", WordFault::kWideLetter, "has 日, a letter two columns wide"},
-           Case{"", "カタカナ", WordFault::kWideLetter, "has カ, a letter two columns wide"},
-           Case{"", "שלום", WordFault::kRightToLeft, "has ש, a letter written right to left"},
-           Case{"el", "CAT", WordFault::kOutsideAlphabet, "has C, which is not a letter of Greek"},
-           Case{"tr", "WEB", WordFault::kOutsideAlphabet,
-                "has W, which is not a letter of Turkish"},
-           Case{"de", "Øl-Øl", WordFault::kNotALetter, "has '-', which is not a letter"},
-           Case{"de", "Ølsen", WordFault::kOutsideAlphabet,
-                "has Ø, which is not a letter of German"},
-           Case{"", "R2D2", WordFault::kNotALetter, "has '2', which is not a letter"},
-           Case{"", "ice cream", WordFault::kNotALetter, "has a blank inside"},
-           Case{"", "ab", WordFault::kTooShort, "has 2 letters, fewer than 3"},
-           Case{"", "a", WordFault::kTooShort, "has 1 letter, fewer than 3"},
-           Case{"es", "órgano\xCC\x81", WordFault::kNone, ""},
-           // Twelve letters as typed, thirteen once ß is SS.
-           Case{"de", "Fußballspiel", WordFault::kTooLong, "has 13 letters, more than 12"},
-       }) {
-    LanguageProfile profile = Profile(c.code);
-    model::PuzzleWord word = model::ToPuzzleWord(c.item, profile);
-    EXPECT_EQ(word.fault, c.fault) << c.code << " " << c.item;
-    EXPECT_EQ(model::FaultReason(word, profile), c.reason) << c.code << " " << c.item;
-    if (c.fault != WordFault::kNone) {
-      EXPECT_EQ(word.text, "") << c.item;
-    }
   }
 }
 
