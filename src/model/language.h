@@ -109,7 +109,8 @@ struct PuzzleWord {
 PuzzleWord ToPuzzleWord(std::string_view item, const LanguageProfile& profile);
 
 // The reason for a refusal as the end of a sentence about the word: "is not valid
-// UTF-8", "mixes Latin and Cyrillic letters (Р)", "has 13 letters, more than 12".
+// UTF-8", "mixes a Cyrillic letter (Р) into a Latin word", "has 13 letters, more than
+// 12". The letter at fault is quoted as it is: a message for a terminal makes it safe.
 std::string FaultReason(const PuzzleWord& word, const LanguageProfile& profile);
 
 // Whether a profile's alphabet holds every letter of the items, or its fold lines fold
