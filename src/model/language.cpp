@@ -16,8 +16,8 @@
 
 #include "model/unicode_text.h"
 
-#ifndef QUILLORAMA_LANGUAGES_DIR
-#error "QUILLORAMA_LANGUAGES_DIR names the installed profile folder (set by CMakeLists.txt)"
+#if !defined(QUILLORAMA_LANGUAGES_DIR) || !defined(QUILLORAMA_LANGUAGES_SUBDIR)
+#error "CMakeLists.txt names the installed profile folder, under the prefix and in it"
 #endif
 
 namespace model {
@@ -198,9 +198,20 @@ LanguageProfile LoadProfile(const std::string& path) {
   return reader.profile;
 }
 
+std::string LanguagesDirBeside(const std::string& program) {
+  std::filesystem::path prefix = std::filesystem::path(program).parent_path().parent_path();
+  return (prefix / QUILLORAMA_LANGUAGES_SUBDIR).lexically_normal().string();
+}
+
 std::string LanguagesDir() {
   const char* data = std::getenv("QUILLORAMA_DATA_DIR");
   if (data && *data) return std::string(data) + "/languages";
+  std::error_code error;
+  std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    std::string beside = LanguagesDirBeside(program.string());
+    if (std::filesystem::is_directory(beside, error)) return beside;
+  }
   return QUILLORAMA_LANGUAGES_DIR;
 }
 

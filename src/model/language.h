@@ -64,8 +64,13 @@ LanguageProfile GenericProfile();
 LanguageProfile LoadProfile(const std::string& path);
 
 // The folder of the profile files: $QUILLORAMA_DATA_DIR/languages when that variable
-// is set (a build tree points it at the source's share/), else the installed folder.
+// is set (a build tree points it at the source's share/), else the installed folder
+// beside the running program when there is one, else the configured prefix's.
 std::string LanguagesDir();
+
+// The installed profile folder under the prefix a program runs from
+// ("/usr/games/quillorama" gives "/usr/share/quillorama/languages").
+std::string LanguagesDirBeside(const std::string& program);
 
 // The codes of the profiles in a folder (the base names of its .lang files), sorted.
 std::vector<std::string> KnownLanguages(const std::string& dir);

@@ -190,6 +190,12 @@ TEST(LanguageProfiles, KnownCodesAreTheFoldersProfileFilesAndAnUnknownOneNamesTh
 }
 
 TEST_F(Environment, TheProfileFolderIsTheInstalledOneUnlessTheDataDirIsSet) {
+  for (const char* program : {"/usr/games/quillorama", "/usr/bin/quillorama"}) {
+    EXPECT_EQ(model::LanguagesDirBeside(program), "/usr/share/quillorama/languages");
+  }
+  EXPECT_EQ(model::LanguagesDirBeside("/home/u/.local/bin/quillorama"),
+            "/home/u/.local/share/quillorama/languages");
+  // The test program has no profiles beside it: the configured prefix's folder.
   std::string installed = model::LanguagesDir();
   EXPECT_TRUE(installed.starts_with("/")) << installed;
   EXPECT_TRUE(installed.ends_with("/share/quillorama/languages")) << installed;
