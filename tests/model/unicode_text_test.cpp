@@ -112,6 +112,7 @@ TEST(UnicodeText, CaseFollowsTheLanguagesRules) {
            Case{"ISPARTA", "tr", "ISPARTA", "\xC4\xB1sparta"},
            Case{"\xC4\xB0zmir", "tr", "\xC4\xB0ZM\xC4\xB0R", "izmir"},
            Case{"\xC4\xB1s\xC4\xB1", "tr", "ISI", "\xC4\xB1s\xC4\xB1"},
+           Case{"bil", "az", "B\xC4\xB0L", "bil"},
            Case{"istanbul", "", "ISTANBUL", "istanbul"},
            Case{"ISPARTA", "", "ISPARTA", "isparta"},
            // Greek: the final sigma in lower case, capitals without accents.
