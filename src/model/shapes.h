@@ -3,7 +3,7 @@
 // heart) rasterised into a mask at any size: a cell belongs when its centre lies
 // inside the figure. Every figure is drawn inside the box less a quarter cell all
 // round, so it touches each side's middle cells but never takes a corner it curves
-// away from.
+// away from (a heart under 5 cells a side keeps its top corners: each lobe is a cell).
 #pragma once
 
 #include <array>
