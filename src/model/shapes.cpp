@@ -1,4 +1,4 @@
-// The built-in shapes as geometry: each figure is a test of a point of the box
+// The built-in shapes as geometry: each figure is a test of a point of its own box,
 // scaled to [-1, 1] across and down (y grows downwards), asked at every cell's centre.
 // Every figure is mirror-symmetric left to right, so it is only ever asked about the
 // right half (x >= 0) and the two halves of a mask agree exactly; the circle, the
@@ -64,7 +64,8 @@ const Polygon& StarOutline() {
 }
 
 // The heart curve x = 16 sin^3 t, y = 13 cos t - 5 cos 2t - 2 cos 3t - cos 4t (y up),
-// followed round in 360 steps.
+// followed round in 360 steps. Its point reaches past the bottom by 15 % of the box,
+// so the box cuts it blunt enough to leave a cell in the last row.
 const Polygon& HeartOutline() {
   static const Polygon outline = [] {
     Polygon heart;
@@ -74,7 +75,9 @@ const Polygon& HeartOutline() {
       heart.push_back({16 * s * s * s, -(13 * std::cos(t) - 5 * std::cos(2 * t) -
                                          2 * std::cos(3 * t) - std::cos(4 * t))});
     }
-    return FillBox(heart);
+    heart = FillBox(heart);
+    for (Point& p : heart) p.y = -1 + (p.y + 1) * 1.15f;
+    return heart;
   }();
   return outline;
 }
@@ -113,10 +116,15 @@ bool Inside(Shape shape, Point p) {
 constexpr std::string_view kNames[] = {"circle",   "diamond", "heart",   "star",
                                        "triangle", "hexagon", "octagon", "tree"};
 
-// Where the centre of cell i of n lies along [-1, 1] once the box has lost a quarter
-// cell at each end; the same for cell i and its mirror cell n - 1 - i but for the sign.
-float CellCentre(int i, int n) {
-  return static_cast<float>(2 * i + 1 - n) / (static_cast<float>(n) - 0.5f);
+// How far, in cells, each shape's figure reaches past the sides of its box: round
+// figures stop a quarter cell short, so they never take a corner; pointed ones reach
+// past, so that a point the box cuts off still leaves a cell on that side.
+constexpr float kMargins[] = {-0.25f, 0.25f, -0.25f, 0.75f, 0.75f, 0.25f, -0.25f, 0.6f};
+
+// Where the centre of cell i of n lies along the figure's [-1, 1] with that margin;
+// the same for cell i and its mirror cell n - 1 - i but for the sign.
+float CellCentre(int i, int n, float margin) {
+  return static_cast<float>(2 * i + 1 - n) / (static_cast<float>(n) + 2 * margin);
 }
 
 }  // namespace
@@ -141,9 +149,12 @@ CellMask RectangleMask(int width, int height) {
 
 CellMask ShapeMask(Shape shape, int width, int height) {
   CellMask mask(width, height);
+  const float margin = kMargins[static_cast<int>(shape)];
   for (int r = 0; r < height; ++r) {
     for (int c = 0; c < width; ++c) {
-      mask.Set(r, c, Inside(shape, {std::fabs(CellCentre(c, width)), CellCentre(r, height)}));
+      mask.Set(
+          r, c,
+          Inside(shape, {std::fabs(CellCentre(c, width, margin)), CellCentre(r, height, margin)}));
     }
   }
   return mask;

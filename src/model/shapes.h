@@ -1,9 +1,9 @@
 // Cell masks and the built-in shapes. A mask says which cells of a width x height
 // box belong to the puzzle; a shape is a figure (an ellipse, polygons, a parametric
 // heart) rasterised into a mask at any size: a cell belongs when its centre lies
-// inside the figure. Every figure is drawn inside the box less a quarter cell all
-// round, so it touches each side's middle cells but never takes a corner it curves
-// away from (a heart under 5 cells a side keeps its top corners: each lobe is a cell).
+// inside the figure. Round figures stop a quarter cell inside the box, pointed ones
+// reach past it, so that in a box of 5 to 21 cells a side every figure but the
+// triangle leaves the box's corners out, and in a square each reaches all four sides.
 #pragma once
 
 #include <array>

@@ -75,7 +75,7 @@ TEST(MaskFit, AWordAsLongAsTheSideReadsOnlyLeftOrUp) {
 }
 
 TEST(MaskFit, AListFitsWhenItsCellsAndItsLongestWordDo) {
-  const model::CellMask heart = model::ShapeMask(model::Shape::kHeart, 9, 9);  // 45 cells
+  const model::CellMask heart = model::ShapeMask(model::Shape::kHeart, 9, 9);  // 48 cells
   const int across = DirectionBit(7) | DirectionBit(2);
   struct Case {
     int letters;
@@ -83,11 +83,11 @@ TEST(MaskFit, AListFitsWhenItsCellsAndItsLongestWordDo) {
     int set;
     bool fits;
   };
-  for (Case c : {Case{45, 9, across, true}, Case{46, 9, across, false}, Case{40, 10, across, false},
+  for (Case c : {Case{48, 9, across, true}, Case{49, 9, across, false}, Case{40, 10, across, false},
                  Case{40, 9, DirectionBit(7), false}, Case{40, 8, DirectionBit(7), true},
                  Case{40, 9, DirectionBit(5), false}}) {
     const model::MaskFit fit = model::MeasureFit(heart, c.letters, 5, c.longest, c.set);
-    EXPECT_EQ(fit.cells, 45);
+    EXPECT_EQ(fit.cells, 48);
     EXPECT_EQ(fit.longest_word, c.longest);
     EXPECT_EQ(fit.Fits(), c.fits) << c.letters << " letters, longest " << c.longest << ", set "
                                   << c.set << ": needs " << fit.cells_needed << ", run "

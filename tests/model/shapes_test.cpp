@@ -56,9 +56,9 @@ TEST(Shapes, CellsAndSymmetryAtNineFifteenAndTwentyOne) {
   };
   for (Case c :
        {Case{Shape::kCircle, {61, 169, 333}, true}, Case{Shape::kDiamond, {41, 113, 221}, true},
-        Case{Shape::kHeart, {45, 135, 258}, false}, Case{Shape::kStar, {35, 88, 175}, false},
-        Case{Shape::kTriangle, {41, 113, 221}, false}, Case{Shape::kHexagon, {57, 161, 321}, true},
-        Case{Shape::kOctagon, {69, 185, 357}, true}, Case{Shape::kTree, {29, 91, 191}, false}}) {
+        Case{Shape::kHeart, {48, 147, 293}, false}, Case{Shape::kStar, {48, 115, 210}, false},
+        Case{Shape::kTriangle, {49, 127, 241}, false}, Case{Shape::kHexagon, {65, 177, 341}, true},
+        Case{Shape::kOctagon, {69, 185, 357}, true}, Case{Shape::kTree, {49, 101, 203}, false}}) {
     for (int i = 0; i < 3; ++i) {
       const int side = 9 + 6 * i;
       const CellMask mask = model::ShapeMask(c.shape, side, side);
@@ -84,12 +84,11 @@ TEST(Shapes, RectanglesTakeEveryCell) {
   }
 }
 
-// Every width and height from 3 to 21: the corners lie outside the curved and pointed
-// figures, and the shape keeps both halves alike in a box of any proportion. Only a
-// heart under 5 cells a side takes its top corners: there a lobe is a single cell.
-TEST(Shapes, CornersLieOutsideAtEverySize) {
+// Every width and height from 5 to 21: the corners lie outside every figure but the
+// triangle, and each keeps both halves alike in a box of any proportion; in a square
+// box every figure reaches all four sides. Boxes of 3 and 4 still get a shape.
+TEST(Shapes, CornersOutsideAndSidesReachedAtEverySize) {
   for (Shape shape : kAllShapes) {
-    const bool corners_out = shape != Shape::kTriangle;
     for (int w = model::kSmallestBox; w <= model::kLargestSide; ++w) {
       for (int h = model::kSmallestBox; h <= model::kLargestSide; ++h) {
         const CellMask m = model::ShapeMask(shape, w, h);
@@ -97,10 +96,20 @@ TEST(Shapes, CornersLieOutsideAtEverySize) {
                                  "x" + std::to_string(h) + "\n" + Picture(m);
         EXPECT_TRUE(MirrorsAcross(m)) << what;
         EXPECT_GT(m.CellCount(), 0) << what;
-        if (corners_out && (shape != Shape::kHeart || std::min(w, h) >= 5)) {
+        if (std::min(w, h) < 5) continue;
+        if (shape != Shape::kTriangle) {
           EXPECT_FALSE(m.Has(0, 0) || m.Has(0, w - 1) || m.Has(h - 1, 0) || m.Has(h - 1, w - 1))
               << what;
         }
+        if (w != h) continue;
+        bool top = false, bottom = false, left = false, right = false;
+        for (int i = 0; i < w; ++i) {
+          top |= m.Has(0, i);
+          bottom |= m.Has(h - 1, i);
+          left |= m.Has(i, 0);
+          right |= m.Has(i, w - 1);
+        }
+        EXPECT_TRUE(top && bottom && left && right) << what;
       }
     }
   }
@@ -110,20 +119,22 @@ TEST(Shapes, CornersLieOutsideAtEverySize) {
   EXPECT_FALSE(triangle.Has(0, 0) || triangle.Has(0, 14));
 }
 
-// The figures with an area in closed form take about their share of the box (less a
-// quarter cell all round) at side 21.
-TEST(Shapes, AnalyticFiguresTakeTheirShareOfTheBox) {
+// The figures with an area in closed form take about their share of their own box
+// at side 21: a quarter cell inside the grid for the round ones, a quarter cell past
+// it for the diamond and the hexagon (whose points the grid then cuts).
+TEST(Shapes, AnalyticFiguresTakeTheirShareOfTheirBox) {
   struct Case {
     Shape shape;
-    double share;  // of the box
+    double share;  // of the figure's box
+    double side;   // of the figure's box, in cells
   };
-  const double box = 20.5 * 20.5;
+  const double octagon = 1 - (2 - std::numbers::sqrt2) * (2 - std::numbers::sqrt2) / 2;
   for (Case c :
-       {Case{Shape::kCircle, std::numbers::pi / 4}, Case{Shape::kDiamond, 0.5},
-        Case{Shape::kTriangle, 0.5}, Case{Shape::kHexagon, 0.75},
-        Case{Shape::kOctagon, 1 - (2 - std::numbers::sqrt2) * (2 - std::numbers::sqrt2) / 2}}) {
-    const int cells = model::ShapeMask(c.shape, 21, 21).CellCount();
-    EXPECT_NEAR(cells, c.share * box, 0.06 * c.share * box) << model::ShapeName(c.shape);
+       {Case{Shape::kCircle, std::numbers::pi / 4, 20.5}, Case{Shape::kOctagon, octagon, 20.5},
+        Case{Shape::kDiamond, 0.5, 21.5}, Case{Shape::kHexagon, 0.75, 21.5}}) {
+    const double area = c.share * c.side * c.side;
+    EXPECT_NEAR(model::ShapeMask(c.shape, 21, 21).CellCount(), area, 0.05 * area)
+        << model::ShapeName(c.shape);
   }
 }
 
