@@ -1,6 +1,7 @@
 // PNG masks: the picture decoded by cairo from the opened file, laid on white, each
-// pixel judged dark or light by its luminance, and each cell given the dark share of
-// the pixels (and parts of pixels) under it.
+// pixel judged dark or light by its luminance, the light margins round the dark part
+// cut off, and each cell given the dark share of the pixels (and parts of pixels)
+// under it.
 #include "sheets/png_mask.h"
 
 #include <cairo.h>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "model/mask_picture.h"
@@ -28,8 +30,20 @@ cairo_status_t ReadBytes(void* closure, unsigned char* data, unsigned int length
   return CAIRO_STATUS_SUCCESS;
 }
 
-// The picture's pixels row by row, true where dark once the picture lies on white.
-std::vector<bool> DarkPixels(cairo_surface_t* picture, int width, int height) {
+// The picture's pixels judged dark or light, and the box that holds its dark ones.
+struct DarkPixels {
+  std::vector<bool> dark;  // row by row, true where dark once the picture lies on white
+  int width = 0;           // of the picture, in pixels
+  int left = 0;            // the dark box: its first column, in pixels
+  int top = 0;             // its first row
+  int right = 0;           // one past its last column; 0 when no pixel is dark
+  int bottom = 0;          // one past its last row
+};
+
+// The dark pixels of the picture laid on white.
+DarkPixels Judged(cairo_surface_t* picture) {
+  const int width = cairo_image_surface_get_width(picture);
+  const int height = cairo_image_surface_get_height(picture);
   cairo_surface_t* flat = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
   cairo_t* cr = cairo_create(flat);
   cairo_set_source_rgb(cr, 1, 1, 1);
@@ -40,7 +54,8 @@ std::vector<bool> DarkPixels(cairo_surface_t* picture, int width, int height) {
   cairo_surface_flush(flat);
   const unsigned char* data = cairo_image_surface_get_data(flat);
   const int stride = cairo_image_surface_get_stride(flat);
-  std::vector<bool> dark(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  DarkPixels pixels{
+      std::vector<bool>(static_cast<std::size_t>(width) * height), width, width, height, 0, 0};
   for (int y = 0; y < height; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
     for (int x = 0; x < width; ++x) {
@@ -48,11 +63,16 @@ std::vector<bool> DarkPixels(cairo_surface_t* picture, int width, int height) {
       const float luminance = 0.2126f * static_cast<float>((pixel >> 16) & 0xFF) +
                               0.7152f * static_cast<float>((pixel >> 8) & 0xFF) +
                               0.0722f * static_cast<float>(pixel & 0xFF);
-      dark[static_cast<std::size_t>(y) * width + x] = luminance < 127.5f;
+      if (luminance >= 127.5f) continue;
+      pixels.dark[static_cast<std::size_t>(y) * width + x] = true;
+      pixels.left = std::min(pixels.left, x);
+      pixels.top = std::min(pixels.top, y);
+      pixels.right = std::max(pixels.right, x + 1);
+      pixels.bottom = std::max(pixels.bottom, y + 1);
     }
   }
   cairo_surface_destroy(flat);
-  return dark;
+  return pixels;
 }
 
 // How much of pixel p (from p to p + 1) lies between low and high.
@@ -61,24 +81,24 @@ float Overlap(int p, float low, float high) {
                   std::min(high, static_cast<float>(p + 1)) - std::max(low, static_cast<float>(p)));
 }
 
-// The mask at width x height cells of the picture's dark pixels: each cell covers
-// its share of the picture, and belongs when at least half of that share is dark.
-model::CellMask CellsOf(const std::vector<bool>& dark, int pixel_width, int pixel_height, int width,
-                        int height) {
+// The mask at width x height cells of the dark box: each cell covers its share of
+// the box, and belongs when at least half of that share is dark.
+model::CellMask CellsOf(const DarkPixels& pixels, int width, int height) {
   model::CellMask mask(width, height);
-  const float across = static_cast<float>(pixel_width) / static_cast<float>(width);
-  const float down = static_cast<float>(pixel_height) / static_cast<float>(height);
+  const float across = static_cast<float>(pixels.right - pixels.left) / static_cast<float>(width);
+  const float down = static_cast<float>(pixels.bottom - pixels.top) / static_cast<float>(height);
   for (int r = 0; r < height; ++r) {
-    const float top = static_cast<float>(r) * down;
+    const float top = static_cast<float>(pixels.top) + static_cast<float>(r) * down;
     const float bottom = top + down;
     for (int c = 0; c < width; ++c) {
-      const float left = static_cast<float>(c) * across;
+      const float left = static_cast<float>(pixels.left) + static_cast<float>(c) * across;
       const float right = left + across;
       float dark_area = 0;
-      for (int y = static_cast<int>(top); y < pixel_height && static_cast<float>(y) < bottom; ++y) {
-        for (int x = static_cast<int>(left); x < pixel_width && static_cast<float>(x) < right;
+      for (int y = static_cast<int>(top); y < pixels.bottom && static_cast<float>(y) < bottom;
+           ++y) {
+        for (int x = static_cast<int>(left); x < pixels.right && static_cast<float>(x) < right;
              ++x) {
-          if (dark[static_cast<std::size_t>(y) * pixel_width + x]) {
+          if (pixels.dark[static_cast<std::size_t>(y) * pixels.width + x]) {
             dark_area += Overlap(y, top, bottom) * Overlap(x, left, right);
           }
         }
@@ -114,14 +134,13 @@ std::string ReadPngMask(const std::string& path, int side, PngScale scale, model
     cairo_surface_destroy(picture);
     return terminal::Printable(path) + ": no PNG picture (" + cairo_status_to_string(status) + ")";
   }
-  const int pixel_width = cairo_image_surface_get_width(picture);
-  const int pixel_height = cairo_image_surface_get_height(picture);
-  const std::vector<bool> dark = DarkPixels(picture, pixel_width, pixel_height);
+  const DarkPixels pixels = Judged(picture);
   cairo_surface_destroy(picture);
+  if (pixels.right == 0) return terminal::Printable(path) + ": no dark pixel in the picture";
   int width = 0;
   int height = 0;
-  ScaledSize(pixel_width, pixel_height, side, scale, width, height);
-  model::CellMask cells = CellsOf(dark, pixel_width, pixel_height, width, height);
+  ScaledSize(pixels.right - pixels.left, pixels.bottom - pixels.top, side, scale, width, height);
+  const model::CellMask cells = CellsOf(pixels, width, height);
   if (cells.CellCount() == 0) {
     return terminal::Printable(path) + ": no dark part makes a cell at " + std::to_string(width) +
            " x " + std::to_string(height);

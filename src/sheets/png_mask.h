@@ -1,6 +1,7 @@
 // Masks from PNG pictures, read with cairo: the picture's dark pixels (luminance under
 // one half once it lies on white, so transparent pixels count as light) become the
-// puzzle's cells, the picture scaled to the grid. Reading pixels draws nothing the
+// puzzle's cells, the box of the dark part scaled to the grid (the light margins
+// round it would only be holes). Reading pixels draws nothing the
 // user sees; it lives with the sheets because cairo does, and the model stays free of
 // any picture library.
 #pragma once
@@ -22,7 +23,7 @@ void ScaledSize(int pixel_width, int pixel_height, int side, PngScale scale, int
 
 // The mask the PNG picture at path makes at side (1..21): a cell belongs when at least
 // half of the picture under it is dark. "" when it is good, else why not: a file that
-// cannot be read or is no PNG, or a picture with no dark cell.
+// cannot be read or is no PNG, a picture with no dark pixel, or none that makes a cell.
 std::string ReadPngMask(const std::string& path, int side, PngScale scale, model::CellMask& mask);
 
 }  // namespace sheets

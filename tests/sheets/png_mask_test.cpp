@@ -1,6 +1,6 @@
 // PNG masks: pictures made here with cairo, read back cell by cell at their own size
-// and scaled, with transparency and grey on either side of one half, and the files
-// that give no mask.
+// and scaled, with transparency and grey on either side of one half, light margins
+// cut off, and the files that give no mask.
 #include "sheets/png_mask.h"
 
 #include <cairo.h>
@@ -61,7 +61,7 @@ TEST_F(PngMask, DarkPixelsBecomeCellsCellByCell) {
 
 TEST_F(PngMask, ScaledDownEachCellTakesTheDarkShareOfItsPixels) {
   // 4 x 4 pixels a cell: a cell half dark belongs, one dark to a quarter does not.
-  Write("HALF.PNG", {"##..", "##.#", "##..", "...."}, 2);
+  Write("HALF.PNG", {"##..", "##.#", "##..", "...#"}, 2);
   CellMask mask;
   ASSERT_EQ(sheets::ReadPngMask("HALF.PNG", 2, PngScale::kSquare, mask), "");
   EXPECT_EQ(Rows(mask), "#.\n#.\n");
@@ -69,7 +69,19 @@ TEST_F(PngMask, ScaledDownEachCellTakesTheDarkShareOfItsPixels) {
   ASSERT_EQ(sheets::ReadPngMask("HALF.PNG", 8, PngScale::kSquare, mask), "");
   EXPECT_EQ(Rows(mask),
             "####....\n####....\n####..##\n####..##\n####....\n####....\n"
-            "........\n........\n");
+            "......##\n......##\n");
+}
+
+// The light margins round the dark part are cut off before the picture is scaled.
+TEST_F(PngMask, LightMarginsAreCutOff) {
+  Write("BARE.PNG", {"#.#", "###", ".#."}, 4);
+  Write("FRAMED.PNG", {"......", "..#.#.", "..###.", "...#..", "......"}, 4);
+  CellMask bare;
+  CellMask framed;
+  ASSERT_EQ(sheets::ReadPngMask("BARE.PNG", 6, PngScale::kAspect, bare), "");
+  ASSERT_EQ(sheets::ReadPngMask("FRAMED.PNG", 6, PngScale::kAspect, framed), "");
+  EXPECT_EQ(Rows(framed), "##..##\n##..##\n######\n######\n..##..\n..##..\n");
+  EXPECT_EQ(framed, bare);
 }
 
 TEST_F(PngMask, TheAspectRatioAtTheSide) {
@@ -109,7 +121,10 @@ TEST_F(PngMask, PicturesThatGiveNoMask) {
             "TEXT.PNG: no PNG picture (error while reading from input stream)");
   Write("LIGHT.PNG", {"l. ", " .l"}, 1);
   EXPECT_EQ(sheets::ReadPngMask("LIGHT.PNG", 3, PngScale::kAspect, mask),
-            "LIGHT.PNG: no dark part makes a cell at 3 x 2");
+            "LIGHT.PNG: no dark pixel in the picture");
+  Write("SPECKS.PNG", {"#....", ".....", ".....", ".....", "....#"}, 2);
+  EXPECT_EQ(sheets::ReadPngMask("SPECKS.PNG", 2, PngScale::kSquare, mask),
+            "SPECKS.PNG: no dark part makes a cell at 2 x 2");
   EXPECT_EQ(mask, CellMask()) << "no failure touches the mask";
 }
 
