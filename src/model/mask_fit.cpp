@@ -60,4 +60,13 @@ MaskFit MeasureFit(const CellMask& mask, int letters, float average_len, int lon
           longest_word};
 }
 
+int SmallestShapeSide(Shape shape, int letters, float average_len, int longest_word,
+                      int directions) {
+  for (int side = kSmallestBox; side <= kLargestSide; ++side) {
+    const CellMask mask = ShapeMask(shape, side, side);
+    if (MeasureFit(mask, letters, average_len, longest_word, directions).Fits()) return side;
+  }
+  return 0;
+}
+
 }  // namespace model

@@ -31,4 +31,9 @@ int LongestRun(const CellMask& mask, int directions);
 MaskFit MeasureFit(const CellMask& mask, int letters, float average_len, int longest_word,
                    int directions);
 
+// The smallest side (3..21) at which the shape in a square holds the list, 0 when
+// none does. A larger side may hold a cell fewer than the one before it.
+int SmallestShapeSide(Shape shape, int letters, float average_len, int longest_word,
+                      int directions);
+
 }  // namespace model

@@ -95,4 +95,18 @@ TEST(MaskFit, AListFitsWhenItsCellsAndItsLongestWordDo) {
   }
 }
 
+// CAT, DOG and HORSE: 11 letters need 11 cells; the heart has 8 at side 4 and 16 at
+// side 5, where its widest row holds HORSE reading left but not reading right.
+TEST(MaskFit, TheSmallestSideOfAShapeForAList) {
+  const float average = 11.0f / 3;
+  EXPECT_EQ(model::SmallestShapeSide(model::Shape::kHeart, 11, average, 5, model::kAllDirections),
+            5);
+  EXPECT_EQ(
+      model::SmallestShapeSide(model::Shape::kHeart, 11, average, 5, model::LevelDirections(1)), 6);
+  EXPECT_EQ(model::SmallestShapeSide(model::Shape::kStar, 300, 7, 12, model::kAllDirections), 0);
+  const int side =
+      model::SmallestShapeSide(model::Shape::kDiamond, 114, 5, 8, model::kAllDirections);
+  EXPECT_EQ(side, 15);  // 114 letters need 113 cells; side 14 has 112, side 15 113
+}
+
 }  // namespace
