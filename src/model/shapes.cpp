@@ -106,7 +106,7 @@ bool Inside(Shape shape, Point p) {
       return p.x <= 1 - ay / 2;
     case Shape::kOctagon:
       return p.x + ay <= std::numbers::sqrt2_v<float>;
-    case Shape::kTree:
+    case Shape::kTree:  // three tiers, each lower and wider, on a trunk a fifth as wide
       return InTier(p, -1, -0.2f, 0.55f) || InTier(p, -0.6f, 0.2f, 0.8f) ||
              InTier(p, -0.2f, 0.6f, 1) || (p.y >= 0.6f && p.x <= 0.2f);
   }
