@@ -36,20 +36,17 @@ void ComputeSizes() {
   s.min_side = std::min(side, kLargestSide);
 }
 
+int LetterLimit(float average_len) {
+  if (average_len <= 7.6f) return 445;
+  if (average_len < 8.0f) return 420;
+  if (average_len < 9.0f) return 400;
+  if (average_len < 10.0f) return 375;
+  return 363;
+}
+
 void SetLetterLimit() {
   ProgramState& s = state();
-  float avg = s.average_len;
-  if (avg <= 7.6f) {
-    s.letter_limit = 445;
-  } else if (avg < 8.0f) {
-    s.letter_limit = 420;
-  } else if (avg < 9.0f) {
-    s.letter_limit = 400;
-  } else if (avg < 10.0f) {
-    s.letter_limit = 375;
-  } else {
-    s.letter_limit = 363;
-  }
+  s.letter_limit = LetterLimit(s.average_len);
 }
 
 }  // namespace model
