@@ -9,6 +9,16 @@
 
 namespace model {
 
+// The eight direction codes 1..8 with their row and column steps (code 0 stays put):
+// the one step table of the program.
+struct Direction {
+  int row_step;
+  int col_step;
+};
+inline constexpr Direction kDirections[9] = {
+    {0, 0}, {-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1},
+};
+
 // A direction set holds bit d for each direction code d (1..8) a word may read in.
 constexpr int kAllDirections = 0x1FE;
 
