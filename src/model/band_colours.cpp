@@ -1,4 +1,4 @@
-// Band colours by greedy colouring of the touching graph, most neighbours first.
+// Band colours by greedy colouring of the touching graph, in the words' order.
 #include "model/band_colours.h"
 
 #include <algorithm>
@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <numeric>
 #include <tuple>
 
 namespace model {
@@ -48,27 +47,21 @@ bool Touching(const WordSpan& a, const WordSpan& b) {
 
 std::vector<int> BandColours(std::span<const WordSpan> words) {
   const std::vector<std::vector<int>> touching = Neighbours(words);
-  std::vector<int> order(words.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](int a, int b) { return touching[a].size() > touching[b].size(); });
   std::array<double, kBandColourCount> lightness{};
   for (int k = 0; k < kBandColourCount; ++k) lightness[k] = Lightness(kBandPalette[k].luminance);
 
   std::vector<int> colour(words.size(), -1);
   std::array<int, kBandColourCount> used{};  // words given each colour so far
-  for (int w : order) {
-    // Ranked by clashes with touching words, then by lightness apart (larger is
-    // better), then by use so far, then by index.
+  for (size_t w = 0; w < words.size(); ++w) {
+    // Ranked by lightness apart from the touching words' colours (larger is better;
+    // a colour one of them holds is 0 apart), then by use so far, then by index.
     auto rank = [&](int k) {
-      int clashes = 0;
       double apart = std::numeric_limits<double>::infinity();
       for (int other : touching[w]) {
-        if (colour[other] < 0) continue;
-        clashes += colour[other] == k;
-        apart = std::min(apart, std::abs(lightness[k] - lightness[colour[other]]));
+        if (colour[other] >= 0)
+          apart = std::min(apart, std::abs(lightness[k] - lightness[colour[other]]));
       }
-      return std::make_tuple(clashes, -apart, used[k], k);
+      return std::make_tuple(-apart, used[k], k);
     };
     int best = 0;
     for (int k = 1; k < kBandColourCount; ++k) {

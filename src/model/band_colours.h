@@ -3,6 +3,7 @@
 // each word such that words sharing or touching a cell never share one.
 #pragma once
 
+#include <iterator>
 #include <span>
 #include <vector>
 
@@ -34,10 +35,11 @@ inline constexpr int kBandColourCount = static_cast<int>(std::size(kBandPalette)
 // Whether two words share a cell or hold cells side by side or corner to corner.
 bool Touching(const WordSpan& a, const WordSpan& b);
 
-// An index into kBandPalette for each word. Words with the most neighbours choose
-// first; each takes a colour no touching word has, the one furthest in lightness
-// from theirs, and among equals the one used least so far. Only a word touching
-// words of every colour shares one, with as few as can be.
+// An index into kBandPalette for each word. In the order given, each word takes the
+// colour furthest in lightness from those of the touching words already coloured (a
+// colour one of them holds is no distance at all), and among equals the one used
+// least so far. So touching words share a colour only when one of them touches words
+// of every colour.
 std::vector<int> BandColours(std::span<const WordSpan> words);
 
 }  // namespace model

@@ -116,7 +116,7 @@ TEST(BandColours, TouchingWordsDifferWheneverNoWordTouchesMoreThanFive) {
   EXPECT_GT(touching_pairs, 1000);
 }
 
-TEST(BandColours, SevenWordsOnOneCellShareAsFewColoursAsCanBe) {
+TEST(BandColours, SevenWordsOnOneCellUseEveryColour) {
   const std::vector<WordSpan> words(7, WordSpan{4, 4, 8, 3});
   const std::vector<int> colours = model::BandColours(words);
   EXPECT_EQ(std::set<int>(colours.begin(), colours.end()).size(), 6u);

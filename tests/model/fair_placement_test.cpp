@@ -69,6 +69,7 @@ TEST(FairPlacement, ReadingsFindEveryPlaceAWordReads) {
       {"ABA", {"ABABA"}, {{0, 0, 7, 3}, {0, 2, 7, 3}}},
       // Cut by an edge, or not there at all.
       {"CAT", {"XXCA", "TXXX"}, {}},
+      {"CAT", {"XCX", "XAX"}, {}},
       {"DOG", {"CAT", "CAT", "CAT"}, {}},
   };
   for (const Case& c : cases) {
