@@ -1,4 +1,4 @@
-// Band colours by greedy colouring of the touching graph, in the words' order.
+// Band colours by greedy colouring of the touching graph, most neighbours first.
 #include "model/band_colours.h"
 
 #include <algorithm>
@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <numeric>
 #include <tuple>
 
 namespace model {
@@ -52,7 +53,12 @@ std::vector<int> BandColours(std::span<const WordSpan> words) {
 
   std::vector<int> colour(words.size(), -1);
   std::array<int, kBandColourCount> used{};  // words given each colour so far
-  for (size_t w = 0; w < words.size(); ++w) {
+  // Most neighbours first: in the order given, crowded words can run out of colours.
+  std::vector<int> order(words.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int a, int b) { return touching[a].size() > touching[b].size(); });
+  for (int w : order) {
     // Ranked by lightness apart from the touching words' colours (larger is better;
     // a colour one of them holds is 0 apart), then by use so far, then by index.
     auto rank = [&](int k) {

@@ -35,11 +35,11 @@ inline constexpr int kBandColourCount = static_cast<int>(std::size(kBandPalette)
 // Whether two words share a cell or hold cells side by side or corner to corner.
 bool Touching(const WordSpan& a, const WordSpan& b);
 
-// An index into kBandPalette for each word. In the order given, each word takes the
-// colour furthest in lightness from those of the touching words already coloured (a
-// colour one of them holds is no distance at all), and among equals the one used
-// least so far. So touching words share a colour only when one of them touches words
-// of every colour.
+// An index into kBandPalette for each word. Words with the most neighbours choose
+// first (among equals, in the order given); each takes the colour furthest in
+// lightness from those of the touching words already coloured (a colour one of them
+// holds is no distance at all), and among equals the one used least so far. So
+// touching words share a colour only when one of them touches words of every colour.
 std::vector<int> BandColours(std::span<const WordSpan> words);
 
 }  // namespace model

@@ -80,8 +80,8 @@ TEST(BandColours, TwoTouchingWordsTakeTheLightestAndTheDarkest) {
 }
 
 TEST(BandColours, TouchingWordsDifferWheneverNoWordTouchesMoreThanFive) {
-  // Random layouts of a 15 x 15 grid, kept where each word has at most five
-  // neighbours, so that a free colour always exists.
+  // Random words starting in a 15 x 15 grid, the layouts kept where each word has at
+  // most five neighbours, so that a free colour always exists.
   std::mt19937 random(28);
   int layouts = 0;
   int touching_pairs = 0;
@@ -114,6 +114,20 @@ TEST(BandColours, TouchingWordsDifferWheneverNoWordTouchesMoreThanFive) {
   }
   EXPECT_GT(layouts, 500);
   EXPECT_GT(touching_pairs, 1000);
+}
+
+TEST(BandColours, CrowdedWordsChooseBeforeTheirNeighbours) {
+  // Seven words crowded into a 6 x 6 grid: taken in this order, the word at (2, 5)
+  // would find all six colours around it.
+  const std::vector<WordSpan> words = {{1, 2, 3, 3}, {3, 3, 5, 3}, {4, 3, 4, 4}, {1, 1, 7, 4},
+                                       {3, 1, 6, 3}, {2, 3, 5, 4}, {2, 5, 2, 5}};
+  const std::vector<int> colours = model::BandColours(words);
+  for (size_t i = 0; i < words.size(); ++i) {
+    for (size_t j = i + 1; j < words.size(); ++j) {
+      if (!model::Touching(words[i], words[j])) continue;
+      EXPECT_NE(colours[i], colours[j]) << i << ", " << j;
+    }
+  }
 }
 
 TEST(BandColours, SevenWordsOnOneCellUseEveryColour) {
