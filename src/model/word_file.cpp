@@ -2,9 +2,9 @@
 #include "model/word_file.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "model/sizes.h"
+#include "model/word_rule.h"
 #include "terminal/text.h"
 
 namespace model {
@@ -14,8 +14,6 @@ constexpr char kEndOfFile = 26;
 constexpr char kQuote = '"';
 constexpr char kCr = 13;
 constexpr char kLf = 10;
-constexpr int kMinWordLen = 3;
-constexpr int kMaxWordLen = 12;
 
 // A cursor over the bytes of a file that stops at byte 26 and steps over NULs.
 struct Bytes {
@@ -76,27 +74,6 @@ std::string PlainItem(Bytes& in) {
   return std::string(terminal::TrimRight(item));
 }
 
-// The item without the blanks and line ends around it.
-std::string_view Trimmed(std::string_view item) {
-  constexpr std::string_view kBlanks = " \t\r\n";
-  size_t first = item.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return "";
-  return item.substr(first, item.find_last_not_of(kBlanks) - first + 1);
-}
-
-// The trimmed item upper-cased when it is a word of 3 to 12 letters; "" when it is
-// not.
-std::string CleanWord(std::string_view item) {
-  if (item.size() < kMinWordLen || item.size() > kMaxWordLen) return "";
-  std::string word;
-  for (char c : item) {
-    c = terminal::UpperChar(c);
-    if (c < 'A' || c > 'Z') return "";
-    word += c;
-  }
-  return word;
-}
-
 // Reads the next item, or returns false at the end of the file.
 bool NextItem(Bytes& in, std::string& item) {
   while (!in.AtEnd() && (in.Peek() == ' ' || in.Peek() == '\t' || in.Peek() == kLf)) in.Take();
@@ -135,23 +112,11 @@ std::vector<std::string> ReadItems(std::string_view bytes) {
 std::vector<std::string> ReadWords(std::string_view bytes, SkippedItems* skipped) {
   Bytes in = FileBytes(bytes);
   std::vector<std::string> words;
-  SkippedItems lost;
-  std::unordered_set<std::string> seen;  // every word read, kept or past the limit
+  WordSieve sieve;
   for (std::string item; NextItem(in, item);) {
-    std::string_view trimmed = Trimmed(item);
-    if (trimmed.empty()) continue;
-    std::string word = CleanWord(trimmed);
-    if (word.empty()) {
-      lost.not_words.emplace_back(trimmed);
-    } else if (!seen.insert(word).second) {
-      lost.repeats.push_back(word);
-    } else if (static_cast<int>(words.size()) == kMaxWords) {
-      lost.past_limit.push_back(word);
-    } else {
-      words.push_back(word);
-    }
+    if (std::string word = sieve.Take(item); !word.empty()) words.push_back(std::move(word));
   }
-  if (skipped) *skipped = std::move(lost);
+  if (skipped) *skipped = sieve.skipped();
   return words;
 }
 

@@ -21,15 +21,6 @@ constexpr std::string_view kWordFileExt = "Q_R";
 // CR LF) and loses its trailing spaces.
 std::vector<std::string> ReadItems(std::string_view bytes);
 
-// What reading a word file left out, each kind in file order: the items that are
-// not 3 to 12 letters A to Z (trimmed, as they stand), and upper-cased, the repeats
-// of an earlier word and the words after the 60th. Blank items are not counted.
-struct SkippedItems {
-  std::vector<std::string> not_words;   // items that are no word
-  std::vector<std::string> repeats;     // words read before
-  std::vector<std::string> past_limit;  // words beyond kMaxWords
-};
-
 // The words of a word file: each item trimmed and upper-cased, kept when it is 3
 // to 12 letters A to Z and not a repeat of an earlier word, up to the 60th word.
 // What was left out goes to skipped when it is given.
