@@ -1,59 +1,29 @@
 // The real program in batch mode, run as from a shell: what it writes where, the
 // seeds it reports, and the exit status and message of every kind of failure.
+#include "batch/batch_binary.h"
+
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
 
-#include "batch/batch_pages.h"
-#include "batch/batch_puzzle.h"
 #include "batch/batch_run.h"
-#include "batch/sports_folder.h"
 #include "cli/command_line.h"
 #include "e2e/harness.h"
 #include "e2e/print_server.h"
 #include "e2e/stalling_scheduler.h"
 #include "model/directions.h"
 #include "model/state.h"
-#include "support/bench_lists.h"
 #include "support/run_program.h"
-#include "terminal/text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::ProgramResult;
-
+using batch_test::BatchBinaryTest;
 using testing_support::FileBytes;
-
-class BatchBinaryTest : public testing_support::SportsFolderTest {
- protected:
-  // Writes the benchmark list name as the word file NAME.Q_R (upper case, as its
-  // puzzles' title shows it) and returns that name.
-  std::string PutBenchList(const std::string& name) {
-    const std::string file = terminal::Upper(name + ".Q_R");
-    testing_support::WriteListFile((dir_ / file).string(),
-                                   testing_support::ReadList(std::string(QUILLORAMA_SOURCE_DIR) +
-                                                             "/bench/lists/" + name + ".txt"));
-    return file;
-  }
-
-  // The bytes the test process builds for the same list, options and rules.
-  std::string Expected(std::uint32_t seed, int count = 1, bool key = false,
-                       model::PuzzleRules rules = {}, const std::string& message = "") {
-    batch::LoadPuzzleList((dir_ / "SPORTS.Q_R").string());
-    model::state().rules = rules;
-    batch::BatchOptions options;
-    options.count = count;
-    options.key = key;
-    options.message = message;
-    return batch_test::BatchBytes(options, seed);
-  }
-};
+using testing_support::ProgramResult;
 
 TEST_F(BatchBinaryTest, WritesThePuzzleOnStandardOutputByteForByte) {
   ProgramResult run = Run({"--puzzle", "SPORTS.Q_R", "--seed", "12345", "--count", "2", "--key"});
@@ -99,6 +69,15 @@ TEST_F(BatchBinaryTest, RulesAndTheMessageReachEveryPuzzle) {
   EXPECT_NE(expected.find("MESSAGE: GO, TEAM!\r\n"), std::string::npos);
   EXPECT_EQ(Run({"--puzzle", "SPORTS.Q_R", "--seed", "5", "--directions", "n,w"}).out,
             Expected(5, 1, false, {model::DirectionBit(4) | model::DirectionBit(2), 0}));
+
+  // Seed 24's first placement leaves 59 cells free; a later one has room for 65 letters.
+  const std::string long_message =
+      "Well done, puzzlers: you found every one of the hidden sports words on this sheet!";
+  ProgramResult retried =
+      Run({"--puzzle", "SPORTS.Q_R", "--seed", "24", "--key", "--message", long_message});
+  EXPECT_EQ(retried.status, 0) << retried.err;
+  EXPECT_EQ(retried.out, Expected(24, 1, true, {}, long_message));
+  EXPECT_NE(retried.out.find("MESSAGE: WELL DONE, PUZZLERS"), std::string::npos);
 }
 
 TEST_F(BatchBinaryTest, PinnedBatchesComeOutByteForByteOnStandardOutputAndInAFile) {
@@ -145,55 +124,14 @@ TEST_F(BatchBinaryTest, ClockSeedsAreReportedAndRebuildThePuzzles) {
   std::uint32_t first = static_cast<std::uint32_t>(std::stoul(seeds[1]));
   EXPECT_EQ(static_cast<std::uint32_t>(std::stoul(seeds[2])), first + 1);
   EXPECT_EQ(run.out, Expected(first, 2));
-}
 
-TEST_F(BatchBinaryTest, OutputFileIsWrittenWholeAndAlone) {
-  fs::create_directory(dir_ / "out");
-  ProgramResult run = Run({"--puzzle", "SPORTS.Q_R", "--seed", "9", "--output", "out/p.txt"});
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "");
-  EXPECT_EQ(FileBytes(dir_ / "out" / "p.txt"), Expected(9));
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "out"), fs::directory_iterator()), 1);
-
-  // An existing file is replaced; a path through a missing folder fails and names it.
-  EXPECT_EQ(Run({"--puzzle", "SPORTS.Q_R", "--seed", "10", "--output", "out/p.txt"}).status, 0);
-  EXPECT_EQ(FileBytes(dir_ / "out" / "p.txt"), Expected(10));
-  ProgramResult missing = Run({"--puzzle", "SPORTS.Q_R", "--seed", "9", "--output", "no/p.txt"});
-  EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.err, "quillorama: error 53, file not found: no/p.txt\n");
-}
-
-TEST_F(BatchBinaryTest, ASignalWhileTheOutputIsWrittenLeavesNoTemporaryFile) {
-  // 10000 puzzles: the temporary file stands a while, and the signal comes as soon as
-  // it is there.
-  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
-    SCOPED_TRACE(sig);
-    fs::create_directory(dir_ / "out");
-    bool seen = false;
-    ProgramResult run = Run(
-        {"--puzzle", "SPORTS.Q_R", "--seed", "1", "--count", "10000", "--output", "out/run.txt"},
-        {}, [&](pid_t pid) {
-          const fs::path temp = dir_ / "out" / (".run.txt.save-" + std::to_string(pid));
-          for (int ms = 0; ms < 60000 && !seen; ++ms) {
-            seen = fs::exists(temp);
-            if (!seen) ::usleep(1000);
-          }
-          ::kill(pid, sig);
-        });
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(run.status, 128 + sig);
-    EXPECT_TRUE(fs::is_empty(dir_ / "out"));
-    fs::remove_all(dir_ / "out");
-  }
-}
-
-TEST_F(BatchBinaryTest, AnOutputNameOfTheLongestLengthIsWritten) {
-  // 244 bytes and the temporary name's additions would pass the 255 a name may have.
-  const std::string name = std::string(240, 'p') + ".txt";
-  ProgramResult run = Run({"--puzzle", "SPORTS.Q_R", "--seed", "9", "--output", name});
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(FileBytes(dir_ / name), Expected(9));
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
+  // Sheets with their keys name each puzzle's seed once, though keys follow puzzles.
+  ProgramResult pdf = Run({"--puzzle", "SPORTS.Q_R", "--count", "2", "--key", "--output", "k.pdf"});
+  ASSERT_EQ(pdf.status, 0) << pdf.err;
+  ASSERT_TRUE(std::regex_match(
+      pdf.err, seeds, std::regex("quillorama: seed ([0-9]+)\nquillorama: seed ([0-9]+)\n")))
+      << pdf.err;
+  EXPECT_EQ(std::stoul(seeds[2]), std::stoul(seeds[1]) + 1);
 }
 
 TEST_F(BatchBinaryTest, FailuresGiveOneLineAndTheirStatus) {
