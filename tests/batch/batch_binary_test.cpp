@@ -138,7 +138,6 @@ TEST_F(BatchBinaryTest, FailuresGiveOneLineAndTheirStatus) {
   std::ofstream(dir_ / "EMPTY.Q_R") << "\"x\"\r\n\"TOOLONGFORAWORD\"\r\n";
   fs::create_directory(dir_ / "FOLDER.Q_R");
   std::ofstream(dir_ / "NINE.Q_R") << "AAA,BBB,CCC,DDD,EEE,FFF,GGG,HHH,III\r\n";
-  std::ofstream(dir_ / "FIVE.Q_R") << "ABCDE\r\n";
   const std::string long_message(200, 'x');
   struct Case {
     std::vector<std::string> args;
@@ -155,12 +154,6 @@ TEST_F(BatchBinaryTest, FailuresGiveOneLineAndTheirStatus) {
       {{"--puzzle", "SPORTS.Q_R", "--seed", "1", "--output", "/dev/null"},
        1,
        "quillorama: error 75, file access error: /dev/null"},
-      {{"--puzzle", "NINE.Q_R", "--side", "5", "--timeout", "1", "--seed", "3"},
-       1,
-       "quillorama: could not place every word in 1 s; try a larger side or fewer words"},
-      {{"--puzzle", "FIVE.Q_R", "--side", "5", "--level", "1", "--timeout", "1", "--seed", "1"},
-       1,
-       "quillorama: could not place every word in 1 s; try a larger side or fewer words"},
       {{"--puzzle", "SPORTS.Q_R", "--seed", "1", "--message", long_message},
        1,
        "quillorama: the message does not fit: its 200 letters need more cells than the words "
@@ -182,7 +175,8 @@ TEST_F(BatchBinaryTest, FailuresGiveOneLineAndTheirStatus) {
        "quillorama: --count must be a number from 1 to 10000"},
       {{"--puzzle", "SPORTS.Q_R", "--seed"}, 2, "quillorama: option '--seed' needs a value"},
       {{"--quite"}, 2, "quillorama: unknown option '--quite'"},
-      // PDF sheets: a puzzle out of time or a file that cannot be written leaves no
+      // PDF sheets: a puzzle out of time (on the real clock; the batch run's tests
+      // give other lists on a faster one) or a file that cannot be written leaves no
       // file, and the PDF options are checked before anything is built.
       {{"--puzzle", "NINE.Q_R", "--side", "5", "--timeout", "1", "--seed", "3", "--output",
         "n.pdf"},
@@ -221,7 +215,7 @@ TEST_F(BatchBinaryTest, FailuresGiveOneLineAndTheirStatus) {
   }
   EXPECT_TRUE(fs::exists("/dev/null") && !fs::is_regular_file("/dev/null"));
   // Nothing was written: only the lists are in the folder, and no temporary file.
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 5);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 4);
 }
 
 // An --output that is the word file, by any path, link or case, or any name a word
@@ -288,32 +282,43 @@ TEST_F(BatchBinaryTest, PrintGoesToTheSchedulerAsOneJob) {
 
 // A scheduler that stops answering partway through a print: the run gives up and
 // exits 1, and leaves no empty job in the queue. Each question waits about two
-// seconds at most; a run still going after 10 s is ended with status 124.
-TEST_F(BatchBinaryTest, PrintGivesUpSoonWhenTheSchedulerStopsAnswering) {
-  using Stall = e2e::StallingScheduler::Stall;
-  const struct {
-    const char* what;
-    Stall stall;
-  } cases[] = {
-      {"no answer after the printer's state", Stall::kAfterFirstRequest},
-      {"the document never acknowledged", Stall::kDocument},
-      {"the connection dropped at the document", Stall::kDropDocument},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    e2e::PrintServer server;
-    ASSERT_TRUE(server.Start());
-    e2e::StallingScheduler scheduler(server, c.stall);
-    ProgramResult run = testing_support::RunProgram(
-        "/usr/bin/timeout",
-        {"10", QUILLORAMA_BINARY, "--puzzle", "SPORTS.Q_R", "--seed", "5", "--print"},
-        dir_.string(), scheduler.Env());
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "quillorama: error 25, device fault: Q\n");
-    EXPECT_EQ(server.PendingJobs(), std::vector<std::string>{});
-    EXPECT_TRUE(server.Jobs().empty());
-  }
+// seconds at most; a run still going after 10 s is ended with status 124. One test
+// a way of stalling, so that they run side by side.
+class SchedulerStallTest : public BatchBinaryTest,
+                           public testing::WithParamInterface<e2e::StallingScheduler::Stall> {};
+
+TEST_P(SchedulerStallTest, PrintGivesUpSoon) {
+  e2e::PrintServer server;
+  ASSERT_TRUE(server.Start());
+  e2e::StallingScheduler scheduler(server, GetParam());
+  ProgramResult run = testing_support::RunProgram(
+      "/usr/bin/timeout",
+      {"10", QUILLORAMA_BINARY, "--puzzle", "SPORTS.Q_R", "--seed", "5", "--print"}, dir_.string(),
+      scheduler.Env());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "quillorama: error 25, device fault: Q\n");
+  EXPECT_EQ(server.PendingJobs(), std::vector<std::string>{});
+  EXPECT_TRUE(server.Jobs().empty());
 }
+
+using Stall = e2e::StallingScheduler::Stall;
+
+std::string StallName(const testing::TestParamInfo<Stall>& info) {
+  switch (info.param) {
+    case Stall::kAfterFirstRequest:
+      return "AfterThePrintersState";
+    case Stall::kDocument:
+      return "DocumentNeverAcknowledged";
+    case Stall::kDropDocument:
+      return "DroppedAtTheDocument";
+  }
+  return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stalls, SchedulerStallTest,
+                         testing::Values(Stall::kAfterFirstRequest, Stall::kDocument,
+                                         Stall::kDropDocument),
+                         StallName);
 
 TEST_F(BatchBinaryTest, HelpAndVersion) {
   ProgramResult help = Run({"--help"});

@@ -13,6 +13,8 @@
 #include "cli/command_line.h"
 #include "devices/errors.h"
 #include "files/disk_test.h"
+#include "model/directions.h"
+#include "model/state.h"
 
 // Set by a test: the next page a sheet shows first puts its cairo context into an
 // error, as a failed drawing step would.
@@ -132,6 +134,40 @@ TEST_F(BatchRunTest, ACairoErrorOnAPageFailsTheSheets) {
   EXPECT_EQ(err_,
             "quillorama: cannot make the PDF: cairo_restore() without matching cairo_save()\n");
   EXPECT_FALSE(fs::exists("CLASS.PDF"));
+}
+
+// A clock a tenth of a second further on at every reading.
+double RacingClock() {
+  static double seconds = 0;
+  return seconds += 0.1;
+}
+
+// Words that never all fit, by their letters or by the directions of the rules, end
+// the run once the time allowed is up on the run's clock: one line, status 1, no file.
+TEST_F(BatchRunTest, OutOfTimeIsOneLineAndNoFile) {
+  Put("NINE.Q_R", "AAA,BBB,CCC,DDD,EEE,FFF,GGG,HHH,III\r\n");
+  Put("FIVE.Q_R", "ABCDE\r\n");
+  const struct {
+    const char* list;
+    int level;  // 0 for every direction
+  } cases[] = {{"NINE.Q_R", 0}, {"FIVE.Q_R", 1}};
+  batch::SetBatchClock(RacingClock);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.list);
+    model::SetStartRules({c.level ? model::LevelDirections(c.level) : model::kAllDirections, 0});
+    options_ = {};
+    options_.puzzle = c.list;
+    options_.side = 5;
+    options_.timeout = 2;
+    options_.seeded = true;
+    options_.output = "OUT.TXT";
+    EXPECT_EQ(Run(), 1);
+    EXPECT_EQ(err_,
+              "quillorama: could not place every word in 2 s; try a larger side or fewer words\n");
+    EXPECT_FALSE(fs::exists("OUT.TXT"));
+  }
+  model::SetStartRules({});
+  batch::SetBatchClock(nullptr);
 }
 
 TEST_F(BatchRunTest, ARefusingPrinterEndsWithOneLineAndNoJob) {
