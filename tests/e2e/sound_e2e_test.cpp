@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,9 @@ struct BeepCase {
   std::vector<std::string> args;
   int bells;
 };
+
+// A case is shown by its name.
+void PrintTo(const BeepCase& c, std::ostream* out) { *out << c.name; }
 
 class BeepJourney : public testing::TestWithParam<BeepCase> {};
 
