@@ -2,6 +2,8 @@
 // printer job, and a refusing printer as one line, status 1 and no job.
 #include "batch/batch_run.h"
 
+#include <cairo.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -12,7 +14,23 @@
 #include "cli/command_line.h"
 #include "devices/errors.h"
 #include "files/disk_test.h"
+#include "model/directions.h"
+#include "model/state.h"
 #include "model/word_file.h"
+
+// Set by a test: the next page a sheet shows first puts its cairo context into an
+// error, as a failed drawing step would.
+bool g_break_next_page = false;
+
+// Stands in for cairo's own, which it calls after the error (if any) is put in.
+extern "C" void cairo_show_page(cairo_t* cr) {
+  if (g_break_next_page) {
+    g_break_next_page = false;
+    cairo_restore(cr);  // without a save: CAIRO_STATUS_INVALID_RESTORE
+  }
+  using ShowPage = void (*)(cairo_t*);
+  reinterpret_cast<ShowPage>(::dlsym(RTLD_NEXT, "cairo_show_page"))(cr);
+}
 
 namespace {
 
@@ -114,6 +132,9 @@ TEST_F(BatchRunTest, SkippedItemsGetALineForEachKind) {
       {"éa\r\nA very long item that never ends\r\nmeeé,x\x01\r\naéééééééééééé\r\nCAT,DOG,EMU",
        "quillorama: skipped 5 items that are not 3 to 12 letters A to Z: ÉA, "
        "A VERY LONG ITEM THAT NE..., MEEÉ, X, AÉÉÉÉÉÉÉÉÉÉÉ...\n"},
+      // The division sign shares its lead byte with the small accented letters.
+      {"3÷4\r\nCAT,DOG,EMU",
+       "quillorama: skipped 1 item that is not 3 to 12 letters A to Z: 3÷4\n"},
       // A control character that is no blank (here the C1 CSI) is shown as an escape.
       {"a\xc2\x9b"
        "2J\r\nCAT,DOG,EMU",
@@ -128,6 +149,52 @@ TEST_F(BatchRunTest, SkippedItemsGetALineForEachKind) {
     EXPECT_EQ(err_, c.err);
     EXPECT_EQ(Get("OUT.TXT"), Expected());
   }
+}
+
+// A drawing step cairo refused ends the run with cairo's reason, and no file.
+TEST_F(BatchRunTest, ACairoErrorOnAPageFailsTheSheets) {
+  options_.format = batch::Format::kPdf;
+  options_.output = "CLASS.PDF";
+  g_break_next_page = true;
+  EXPECT_EQ(Run(), 1);
+  EXPECT_FALSE(g_break_next_page);
+  EXPECT_EQ(err_,
+            "quillorama: cannot make the PDF: cairo_restore() without matching cairo_save()\n");
+  EXPECT_FALSE(fs::exists("CLASS.PDF"));
+}
+
+// A clock a tenth of a second further on at every reading.
+double RacingClock() {
+  static double seconds = 0;
+  return seconds += 0.1;
+}
+
+// Words that never all fit, by their letters or by the directions of the rules, end
+// the run once the time allowed is up on the run's clock: one line, status 1, no file.
+TEST_F(BatchRunTest, OutOfTimeIsOneLineAndNoFile) {
+  Put("NINE.Q_R", "AAA,BBB,CCC,DDD,EEE,FFF,GGG,HHH,III\r\n");
+  Put("FIVE.Q_R", "ABCDE\r\n");
+  const struct {
+    const char* list;
+    int level;  // 0 for every direction
+  } cases[] = {{"NINE.Q_R", 0}, {"FIVE.Q_R", 1}};
+  batch::SetBatchClock(RacingClock);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.list);
+    model::SetStartRules({c.level ? model::LevelDirections(c.level) : model::kAllDirections, 0});
+    options_ = {};
+    options_.puzzle = c.list;
+    options_.side = 5;
+    options_.timeout = 2;
+    options_.seeded = true;
+    options_.output = "OUT.TXT";
+    EXPECT_EQ(Run(), 1);
+    EXPECT_EQ(err_,
+              "quillorama: could not place every word in 2 s; try a larger side or fewer words\n");
+    EXPECT_FALSE(fs::exists("OUT.TXT"));
+  }
+  model::SetStartRules({});
+  batch::SetBatchClock(nullptr);
 }
 
 TEST_F(BatchRunTest, ARefusingPrinterEndsWithOneLineAndNoJob) {

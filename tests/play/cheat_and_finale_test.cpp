@@ -149,6 +149,13 @@ TEST_F(WellDoneTest, AnEarlyKeyEndsTheRainBeforeThePraise) {
   EXPECT_TRUE(PollKeyNow().empty());
 }
 
+TEST_F(WellDoneTest, AClickEndsTheRainAsAKeyDoes) {
+  Play(" RR\r");
+  backend.Mouse(terminal::MouseAction::kPress, 12, 50, 6.0);  // long after the praise
+  EXPECT_FALSE(RunScript(play::RunPuzzleScreen));
+  EXPECT_TEXT(9, 50, " WELL DONE ", ReadAttribute(9, 51), kBlack);
+}
+
 class RainTest : public PuzzleTest {};
 
 TEST_F(RainTest, RoundsTheWholeRowIntoPlace) {
