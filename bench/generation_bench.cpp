@@ -21,9 +21,11 @@
 #include "console/keyboard.h"
 #include "console/random.h"
 #include "e2e/harness.h"
-#include "generate/filler.h"
-#include "generate/placement.h"
+#include "generate/progress_panel.h"
 #include "model/directions.h"
+#include "model/filler.h"
+#include "model/placement.h"
+#include "model/puzzle.h"
 #include "model/state.h"
 #include "support/bench_lists.h"
 #include "support/run_program.h"
@@ -50,6 +52,12 @@ std::string WorkloadDir() {
   std::exit(1);
 }
 
+// The build's key poll, drawing nothing: what a headless build polls.
+class KeyPoll : public model::PlacementObserver {
+ public:
+  bool BreakRequested() override { return generate::EscPending(); }
+};
+
 void GeneratePuzzles(benchmark::State& bench, const Workload& w) {
   testing_support::ScriptedBackend backend;
   console::InstallBackend(&backend);
@@ -63,16 +71,20 @@ void GeneratePuzzles(benchmark::State& bench, const Workload& w) {
     LoadWorkload(w);
     console::SeedRandom(seed++);
     auto start = std::chrono::steady_clock::now();
-    generate::PreparePlacement();
-    generate::PlaceWithPasses(false);
+    model::ProgramState& s = model::state();
+    model::PreparePuzzle(s);
+    KeyPoll poll;
+    model::Placer placer(s.grid, s.hidden, s.rules, console::Generator(), poll);
+    placer.PlaceWithPasses(s.attempt_budget);
     auto placed = std::chrono::steady_clock::now();
-    generate::CompleteGrid(false);
+    model::CompleteGrid(s.grid, console::Generator());
+    model::SetRowTexts(s);
     auto done = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(model::state().grid);
+    benchmark::DoNotOptimize(s.grid);
     ms.push_back(std::chrono::duration<double, std::milli>(done - start).count());
     search_seconds += std::chrono::duration<double>(placed - start).count();
-    passes += generate::Counters().passes;
-    candidates += generate::Counters().candidates;
+    passes += placer.counters().passes;
+    candidates += placer.counters().candidates;
   }
   console::InstallBackend(nullptr);
   std::sort(ms.begin(), ms.end());
@@ -183,11 +195,14 @@ void EscLatency(benchmark::State& bench) {
     EscFromBackend backend(esc);
     console::InstallBackend(&backend);
     console::ResetKeyboard();
-    generate::PreparePlacement();
-    generate::PassResult result = generate::PlaceWithPasses(false);
+    model::ProgramState& s = model::state();
+    model::PreparePuzzle(s);
+    KeyPoll poll;
+    model::Placer placer(s.grid, s.hidden, s.rules, console::Generator(), poll);
+    model::PassResult result = placer.PlaceWithPasses(s.attempt_budget);
     auto end = std::chrono::steady_clock::now();
     console::InstallBackend(nullptr);
-    if (result == generate::PassResult::kBreak) {
+    if (result == model::PassResult::kBreak) {
       us.push_back(std::chrono::duration<double, std::micro>(end - esc).count());
     }
   }

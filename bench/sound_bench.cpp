@@ -16,7 +16,7 @@
 #include "console/keyboard.h"
 #include "devices/sound.h"
 #include "e2e/harness.h"
-#include "generate/filler.h"
+#include "generate/progress_panel.h"
 #include "support/wav_tones.h"
 #include "terminal/backend.h"
 

@@ -20,6 +20,7 @@
 #include "devices/errors.h"
 #include "devices/sound.h"
 #include "devices/spooler.h"
+#include "devices/standard_streams.h"
 #include "files/error_handler.h"
 #include "model/state.h"
 #include "play/game_files.h"
@@ -28,6 +29,7 @@
 #include "terminal/text.h"
 
 int main(int argc, char** argv) {
+  devices::OpenClosedStandardStreams();
   cli::CommandLine command_line = cli::ParseCommandLine(argc, argv);
   model::SetStartRules(command_line.rules);
   switch (command_line.mode) {
@@ -69,7 +71,7 @@ int main(int argc, char** argv) {
   } catch (const devices::FatalError& error) {
     std::fprintf(stderr, "quillorama: %s\n", terminal::Printable(error.what()).c_str());
     return 1;
-  } catch (const devices::SaveAbandoned& error) {
+  } catch (const devices::Abandoned& error) {
     std::fprintf(stderr, "quillorama: %s: %s\n", devices::ErrorMeaning(error.number).c_str(),
                  terminal::Printable(error.file).c_str());
     return 1;

@@ -2,12 +2,15 @@
 // confirmation.
 #include "app/main_menu.h"
 
+#include <array>
+#include <span>
 #include <string_view>
 
 #include "app/state.h"
-#include "console/events.h"
+#include "console/click_zones.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "console/screen_texts.h"
 #include "files/listing.h"
 #include "files/load_menu.h"
 #include "files/state.h"
@@ -22,19 +25,19 @@
 namespace app {
 namespace {
 
-constexpr std::string_view kLoadItem = "(1) ..... LOAD a File from disk.";
-constexpr std::string_view kCreateItem = "(2) ..... CREATE a new puzzle.";
-constexpr std::string_view kResumeItem = "(3) ..... RESUME the last puzzle.";
+// The three items, each a click on it its key; RESUME, the last, only while a puzzle
+// is saved.
+constexpr console::ScreenText kItems[] = {
+    {14, 26, console::kWhite, console::kCyan, "(1) ..... LOAD a File from disk.", '1'},
+    {16, 26, console::kWhite, console::kCyan, "(2) ..... CREATE a new puzzle.", '2'},
+    {18, 26, console::kWhite, console::kCyan, "(3) ..... RESUME the last puzzle.", '3'},
+};
+
+constexpr auto kMenuClicks =
+    console::JoinClicks(widgets::kHeaderClicks, console::TextClicks(kItems));
+
 constexpr std::string_view kUnreadableNote =
     " The saved puzzle cannot be read: it is passed over. ";
-
-constexpr console::ClickZone kMenuClicks[] = {
-    widgets::kQuitBoxClick,
-    widgets::kHelpBoxClick,
-    console::LabelClick(14, 26, kLoadItem, '1'),
-    console::LabelClick(16, 26, kCreateItem, '2'),
-    console::LabelClick(18, 26, kResumeItem, '3'),
-};
 
 // Draws the menu, with RESUME when a puzzle is saved (a save that cannot be read is
 // noted on row 23), and waits for one of its keys, serving F1 and ESC meanwhile.
@@ -45,14 +48,12 @@ char MainMenuKey(play::SaveStatus saved) {
   Clear();
   widgets::HeaderPanel();
   widgets::DrawBox(12, 15, resume ? 20 : 18, 65, kWhite, kCyan);
-  WriteAt(14, 26, kLoadItem);
-  WriteAt(16, 26, kCreateItem);
-  if (resume) WriteAt(18, 26, kResumeItem);
+  DrawTexts(std::span(kItems, resume ? 3 : 2));
   if (saved == play::SaveStatus::kDamaged) {
     SetColours(kWhite, kRed);
     WriteAt(23, 41 - static_cast<int>(kUnreadableNote.size()) / 2, kUnreadableNote);
   }
-  ClickMap clicks(kMenuClicks, std::size(kMenuClicks) - (resume ? 0 : 1));
+  ClickMap clicks(kMenuClicks.data(), kMenuClicks.size() - (resume ? 0 : 1));
   // Armed before the first poll as well: that poll shows the menu, and an F1 pressed
   // as soon as it appears must find the trap on.
   widgets::ArmHelpKey(help::MainMenuHelp);
@@ -73,7 +74,7 @@ void RunMainMenu() {
   for (;;) {
     play::FoundSave saved = play::ReadSave();
     char choice = MainMenuKey(saved.status);
-    console::KeyTrapOff(1);
+    widgets::DisarmHelpKey();
     if (choice == '3') {
       play::ResumePuzzle(saved.game);
     } else if (choice == '1') {
@@ -94,7 +95,7 @@ void QuitConfirmation() {
   using namespace console;
   widgets::DialogState& d = widgets::state();
   AppState& a = state();
-  KeyTrapOff(1);
+  widgets::DisarmHelpKey();
   SetColours(kWhite, kRed);
   WriteAt(23, 20, " Do you really want to quit Quillorama Y/N ");
   widgets::AskYesNo();

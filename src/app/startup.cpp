@@ -112,7 +112,7 @@ void StartUp(devices::ErrorHook handler) {
   s.saved_keyboard_flags = KeyboardToggles();
   try {
     devices::CheckWritable();
-  } catch (const devices::SaveAbandoned&) {
+  } catch (const devices::Abandoned&) {
     throw DirectoryNotWritable();
   }
   SetColours(kGrey, kBlack);

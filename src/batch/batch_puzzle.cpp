@@ -1,26 +1,21 @@
-// Batch puzzles. The run happens on a backend that owns no terminal: it presents
-// nothing, never waits, plays no sound, and answers the placement's key poll with
-// ESC once the time allowed is up, so the placement's own user break ends a search
-// that cannot succeed.
+// Batch puzzles. The placement runs on the model alone; its observer breaks the run
+// at the first key poll after the time allowed is up, so a search that cannot
+// succeed ends as a user break would.
 #include "batch/batch_puzzle.h"
 
 #include <chrono>
 #include <filesystem>
 
-#include "console/events.h"
-#include "console/keyboard.h"
 #include "console/random.h"
 #include "devices/disk.h"
-#include "files/listing.h"
-#include "files/word_file.h"
-#include "generate/filler.h"
-#include "generate/placement.h"
+#include "model/filler.h"
+#include "model/placement.h"
+#include "model/puzzle.h"
+#include "model/selection.h"
 #include "model/sizes.h"
 #include "model/state.h"
-#include "options/random_select.h"
-#include "terminal/backend.h"
+#include "model/word_file.h"
 #include "terminal/text.h"
-#include "widgets/widgets.h"
 
 namespace batch {
 namespace {
@@ -34,29 +29,17 @@ BatchClock g_clock = SteadySeconds;
 // Placements a message may try for room before it is refused.
 constexpr int kRoomTries = 10;
 
-// The console's backend during a batch puzzle: a clock from the puzzle's start and no
-// input but the ESC that ends the time allowed.
-class HeadlessBackend : public terminal::Backend {
+// A batch run's placement observer: draws nothing and breaks once the time is up.
+class Deadline : public model::PlacementObserver {
  public:
-  explicit HeadlessBackend(int timeout_seconds)
+  explicit Deadline(int timeout_seconds)
       : clock_(g_clock), start_(clock_()), timeout_(timeout_seconds) {}
-
-  void Present(const terminal::Page&, const terminal::CursorState&) override {}
-  // ESC once, as soon as the time is up.
-  int ReadKey(int, bool) override {
-    if (timed_out_ || Now() < timeout_) return terminal::kNoKey;
-    timed_out_ = true;
-    return terminal::kEsc;
-  }
-  double Now() override { return clock_() - start_; }
-  void Tone(int, double) override {}
-  void Beep() override {}
+  bool BreakRequested() override { return clock_() - start_ >= timeout_; }
 
  private:
   BatchClock clock_;
   double start_;
   double timeout_;
-  bool timed_out_ = false;
 };
 
 // The puzzle words for one puzzle: every word, or a random selection of count words
@@ -66,11 +49,11 @@ void SelectPuzzleWords(int count) {
   s.puzzle_words = s.word_list;
   s.selected_count = s.word_count;
   if (count > 0 && count < s.word_count) {
-    options::DrawRandomSelection(count);
+    model::DrawRandomSelection(s, count, console::Generator());
   } else {
     model::ComputeSizes();
   }
-  widgets::SortWords(s.puzzle_words, s.selected_count);
+  model::SortWords(s.puzzle_words, s.selected_count);
 }
 
 }  // namespace
@@ -79,19 +62,19 @@ void SetBatchClock(BatchClock clock) { g_clock = clock ? clock : SteadySeconds; 
 
 std::string TitleName(const std::string& path) {
   std::string base = std::filesystem::path(path).stem().string();
-  std::string field = files::ListedName(base);
+  std::string field = model::ListedName(base);
   if (!field.empty()) return field;
   base = terminal::Upper(base);
-  if (base.size() < files::kNameWidth) base.resize(files::kNameWidth, ' ');
+  if (base.size() < model::kNameWidth) base.resize(model::kNameWidth, ' ');
   return base;
 }
 
-files::SkippedItems LoadPuzzleList(const std::string& path) {
+model::SkippedItems LoadPuzzleList(const std::string& path) {
   model::SetStartValues();
   model::ProgramState& s = model::state();
-  files::SkippedItems skipped = files::LoadWords(devices::ReadFileBytes(path));
+  model::SkippedItems skipped = model::LoadWords(devices::ReadFileBytes(path));
   s.file_name = TitleName(path);
-  widgets::SortWords(s.word_list, s.word_count);
+  model::SortWords(s.word_list, s.word_count);
   return skipped;
 }
 
@@ -119,42 +102,23 @@ BuildResult BuildBatchPuzzle(const BatchOptions& options, std::uint32_t seed) {
   model::ProgramState& s = model::state();
   const std::string letters = MessageLetters(options.message);
   const int needed = static_cast<int>(letters.size());
-  HeadlessBackend headless(options.timeout);
-  console::InstallBackend(&headless);
-  console::ResetKeyboard();
+  Deadline deadline(options.timeout);
   console::SeedRandom(seed);
   SelectPuzzleWords(options.select);
   if (options.side != 0) s.grid_span = options.side - 1;
-  generate::PreparePlacement();
-  generate::ClearFillerMarks();
+  model::PreparePuzzle(s);
+  model::Placer placer(s.grid, s.hidden, s.rules, console::Generator(), deadline);
   BuildResult result = BuildResult::kOutOfTime;
   for (int tries = 0; tries < kRoomTries; ++tries) {
-    if (generate::PlaceWithPasses(false) != generate::PassResult::kPlaced) break;
-    result = generate::EmptyCellCount() < needed ? BuildResult::kNoRoom : BuildResult::kBuilt;
+    if (placer.PlaceWithPasses(s.attempt_budget) != model::PassResult::kPlaced) break;
+    result = s.grid.EmptyCount() < needed ? BuildResult::kNoRoom : BuildResult::kBuilt;
     if (result == BuildResult::kBuilt) break;
   }
-  if (result == BuildResult::kBuilt) generate::CompleteGrid(false, letters);
-  console::InstallBackend(nullptr);
+  if (result == BuildResult::kBuilt) {
+    model::CompleteGrid(s.grid, console::Generator(), letters);
+    model::SetRowTexts(s);
+  }
   return result;
-}
-
-std::vector<std::string> AnswerKeyLines(std::string_view message) {
-  const model::ProgramState& s = model::state();
-  const std::string indent(2 * s.grid_left, ' ');
-  std::vector<std::string> lines = {indent, std::string(30, ' ') + "ANSWER KEY", indent};
-  for (int y = s.grid_top; y <= s.grid_bottom; ++y) {
-    std::string line = indent + std::string(15, ' ');
-    for (int k = s.grid_left; k <= s.grid_right; ++k) {
-      line += s.filler_mark[y][k] == model::kEmptyCell ? '.' : static_cast<char>(s.grid[y][k]);
-      line += ' ';
-    }
-    lines.push_back(line);
-  }
-  if (!message.empty()) {
-    lines.push_back(indent);
-    lines.push_back(indent + std::string(15, ' ') + "MESSAGE: " + terminal::Upper(message));
-  }
-  return lines;
 }
 
 }  // namespace batch

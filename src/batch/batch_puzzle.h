@@ -1,7 +1,6 @@
 // One batch puzzle: the word file loaded as LOAD loads it, the list's bounds for the
 // side and the selection, a puzzle built from a seed by the interactive program's
-// own selection, placement and completion on a backend without a terminal, and its
-// answer key.
+// own selection and the model's placement and completion, and its answer key.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +9,7 @@
 #include <vector>
 
 #include "batch/batch_options.h"
-#include "files/word_file.h"
+#include "model/word_file.h"
 
 namespace batch {
 
@@ -22,7 +21,7 @@ std::string TitleName(const std::string& path);
 // and the options menu leave it: the list sorted, the size figures computed,
 // file_name set to the title name. Returns what the list left out. A file that
 // cannot be read raises FatalError.
-files::SkippedItems LoadPuzzleList(const std::string& path);
+model::SkippedItems LoadPuzzleList(const std::string& path);
 
 // "" when the options fit the loaded list, else the usage error: a side below the
 // list's smallest side, or a selection of more words than the list holds.
@@ -41,7 +40,7 @@ std::string MessageLetters(std::string_view message);
 // Builds the puzzle of seed from the loaded list into the program state: the
 // selection, the side, the placement under the state's rules and the grid completion,
 // whose first filler cells spell the message. A message with no room tries a few more
-// placements first. Installs its own backend for the run and leaves none installed.
+// placements first.
 BuildResult BuildBatchPuzzle(const BatchOptions& options, std::uint32_t seed);
 
 // Seconds on a steady clock, from any start.
@@ -49,10 +48,5 @@ using BatchClock = double (*)();
 // The clock the time allowed is measured by: the steady clock unless set; nullptr
 // puts it back.
 void SetBatchClock(BatchClock clock);
-
-// The built puzzle's answer key, without line ends: a spacer line, the "ANSWER KEY"
-// line, another spacer, then the grid rows in the puzzle's columns with every filler
-// letter shown as "."; with a message, a spacer and "MESSAGE: " with it upper-cased.
-std::vector<std::string> AnswerKeyLines(std::string_view message = {});
 
 }  // namespace batch

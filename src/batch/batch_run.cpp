@@ -16,14 +16,16 @@
 #include <string_view>
 #include <vector>
 
+#include "batch/batch_output.h"
 #include "batch/batch_puzzle.h"
 #include "devices/devices.h"
 #include "devices/disk.h"
 #include "devices/errors.h"
-#include "files/word_file.h"
+#include "devices/standard_streams.h"
+#include "model/puzzle.h"
+#include "model/puzzle_text.h"
 #include "model/state.h"
-#include "play/printing.h"
-#include "play/puzzle_layout.h"
+#include "model/word_file.h"
 #include "sheets/puzzle_sheet.h"
 #include "terminal/text.h"
 
@@ -70,7 +72,7 @@ std::string FailureMessage(const BatchOptions& options, BuildResult result) {
 std::string OutputRefusal(const BatchOptions& options) {
   const std::string& output = options.output;
   if (output.empty()) return "";
-  if (terminal::Upper(output).ends_with("." + std::string(files::kWordFileExt))) {
+  if (terminal::Upper(output).ends_with("." + std::string(model::kWordFileExt))) {
     return "--output " + output + " names a word file; puzzles are written to other names";
   }
   std::error_code ec;
@@ -109,7 +111,7 @@ std::string ShownItem(std::string_view item) {
 
 // One stderr line for each kind of item the list left out: how many, and the first
 // few of them.
-void ReportSkipped(const files::SkippedItems& skipped) {
+void ReportSkipped(const model::SkippedItems& skipped) {
   const std::string limit = "the " + std::to_string(model::kMaxWords) + "th";
   struct Kind {
     const std::vector<std::string>& items;
@@ -152,7 +154,7 @@ void SendSpool(std::FILE* spool, const sheets::PageWriter& send) {
 // Sends the spooled text to the printer as one printout, each line a printer line.
 void PrintTextSpool(std::FILE* spool) {
   std::rewind(spool);
-  devices::BeginPrintout(play::JobTitle(), devices::DocumentFormat::kText);
+  devices::BeginPrintout(model::JobTitle(), devices::DocumentFormat::kText);
   std::string line;
   for (int c; (c = std::fgetc(spool)) != EOF;) {
     if (c != '\n') {
@@ -168,36 +170,52 @@ void PrintTextSpool(std::FILE* spool) {
 }
 
 // Hands the finished pages on from the spool: to the printer when the options say
-// so, else to standard output; a failed write to standard output returns its message.
-std::string DeliverSpool(const BatchOptions& options, std::FILE* spool) {
+// so, then to fd when there is one (standard output or a destination written
+// straight through); a failed write returns its message, naming where.
+std::string DeliverSpool(const BatchOptions& options, std::FILE* spool, int fd,
+                         const std::string& where) {
   if (options.print && options.format == Format::kPdf) {
-    devices::BeginPrintout(play::JobTitle(), devices::DocumentFormat::kPdf);
+    devices::BeginPrintout(model::JobTitle(), devices::DocumentFormat::kPdf);
     SendSpool(spool, devices::PrintData);
     devices::EndPrintout();
   } else if (options.print) {
     PrintTextSpool(spool);
   }
-  if (options.print) return "";
+  if (fd < 0) return "";
   bool written = true;
-  SendSpool(spool, [&](std::string_view bytes) {
-    written = written && std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
-  });
-  return written && std::fflush(stdout) == 0 ? "" : "cannot write to standard output";
+  SendSpool(spool, [&](std::string_view bytes) { written = written && WriteThrough(fd, bytes); });
+  return written ? "" : "cannot write to " + where;
 }
 
+// Closes a descriptor of the run's own when it ends.
+struct OwnedFd {
+  int fd = -1;  // -1 none
+  ~OwnedFd() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
 // The puzzle sheets as one PDF handed to write as it is made: every puzzle page,
-// then with key every answer key page, each puzzle built again from its seed for its
-// key. Stops at the first puzzle that could not be built and says why.
+// then with key every answer key page, each of a puzzle kept from its build. Stops
+// at the first puzzle that could not be built and says why.
 BuildResult WriteSheets(const BatchOptions& options, std::uint32_t first, bool announce_seeds,
                         const sheets::PageWriter& write) {
   sheets::Paper paper =
       options.paper == sheets::Paper::kSystem ? sheets::SystemPaper() : options.paper;
-  sheets::SheetDocument sheets(paper, options.large_print, write);
-  auto puzzle = [&](std::uint32_t seed, int i) { sheets.AddPuzzlePage(seed, i, options.count); };
-  auto key = [&](std::uint32_t seed, int i) { sheets.AddKeyPage(seed, i, options.count); };
-  BuildResult built = BuildEach(options, first, announce_seeds, puzzle);
-  if (built == BuildResult::kBuilt && options.key) built = BuildEach(options, first, false, key);
-  if (built == BuildResult::kBuilt) sheets.Finish();
+  sheets::SheetDocument sheets(paper, options.large_print, model::state().file_name, write);
+  std::vector<model::Puzzle> kept;  // with key, every puzzle built so far, for its key page
+  auto page = [&](std::uint32_t seed, int i) {
+    model::Puzzle puzzle = model::BuiltPuzzle(model::state());
+    sheets.AddPuzzlePage(puzzle, seed, i, options.count);
+    if (options.key) kept.push_back(std::move(puzzle));
+  };
+  BuildResult built = BuildEach(options, first, announce_seeds, page);
+  if (built != BuildResult::kBuilt) return built;
+  for (size_t i = 0; i < kept.size(); ++i) {
+    const int number = static_cast<int>(i) + 1;
+    sheets.AddKeyPage(kept[i], first + static_cast<std::uint32_t>(i), number, options.count);
+  }
+  sheets.Finish();
   return built;
 }
 
@@ -218,11 +236,12 @@ BuildResult BuildEach(const BatchOptions& options, std::uint32_t first, bool ann
 std::string TextPage(const BatchOptions& options, int number) {
   std::vector<std::string> lines;
   if (number > 1) lines.push_back("\f");
-  for (std::string& line : play::TextFileLines()) lines.push_back(std::move(line));
+  for (std::string& line : model::TextFileLines()) lines.push_back(std::move(line));
   if (options.key) {
-    for (std::string& line : AnswerKeyLines(options.message)) lines.push_back(std::move(line));
+    for (std::string& line : model::AnswerKeyLines(options.message))
+      lines.push_back(std::move(line));
   }
-  return play::WithLineEnds(lines);
+  return model::WithLineEnds(lines);
 }
 
 int RunBatch(const BatchOptions& options, UsageReport report_usage) {
@@ -239,8 +258,17 @@ int RunBatch(const BatchOptions& options, UsageReport report_usage) {
     std::string bounds = CheckListBounds(options);
     if (!bounds.empty()) return report_usage(bounds);
 
+    // Pages for standard output need one that was open when the program started.
+    bool to_stdout = options.output.empty() && !options.print;
+    if (to_stdout && devices::StandardStreamWasClosed(STDOUT_FILENO)) {
+      return Fail("standard output is closed: use --output FILE");
+    }
+    OwnedFd through;
+    if (!options.output.empty()) through.fd = ThroughDescriptor(options.output);
     std::optional<devices::FileWriter> file;
-    if (!options.output.empty()) devices::RunDeviceStep([&] { file.emplace(options.output); });
+    if (!options.output.empty() && through.fd < 0) {
+      devices::RunDeviceStep([&] { file.emplace(options.output); });
+    }
     Spool spool(nullptr, std::fclose);
     if (options.print || !file) {
       spool.reset(std::tmpfile());
@@ -260,9 +288,19 @@ int RunBatch(const BatchOptions& options, UsageReport report_usage) {
                         [&](std::uint32_t, int number) { write(TextPage(options, number)); });
     if (built != BuildResult::kBuilt) return Fail(FailureMessage(options, built));
     if (spool && std::fflush(spool.get()) != 0) SpoolFailure(errno);
+    // The printout before the file is put in place: a printer that fails leaves
+    // the file as it was.
+    int fd = through.fd >= 0 ? through.fd : to_stdout ? STDOUT_FILENO : -1;
+    std::string where = through.fd >= 0 ? options.output : "standard output";
+    std::string failure = spool ? DeliverSpool(options, spool.get(), fd, where) : "";
+    if (!failure.empty()) return Fail(failure);
     if (file) devices::RunDeviceStep([&] { file->Commit(); });
-    std::string failure = spool ? DeliverSpool(options, spool.get()) : "";
-    return failure.empty() ? 0 : Fail(failure);
+    return 0;
+  } catch (const devices::FatalError& error) {
+    // A printer not known by name: none could be asked, and the message says why.
+    std::string problem =
+        error.file == "printer" ? devices::CurrentDevices().PrinterSetupProblem() : "";
+    return Fail(problem.empty() ? error.what() : std::string(error.what()) + ": " + problem);
   } catch (const std::runtime_error& error) {
     // A device error no handler served, or a PDF that could not be made or spooled.
     return Fail(error.what());

@@ -1,9 +1,11 @@
 // The batch mode: every puzzle the options ask for, built one after another from
 // consecutive seeds, each page (text, or a PDF sheet) written as soon as it is made,
-// so memory stays the same whatever the count. A file named by --output is written
-// through its temporary file and put in place when the last page is in; pages for
-// standard output or the printer wait in an unnamed temporary file until then. So a
-// failure writes nothing.
+// so memory stays the same whatever the count; only the answer keys of a PDF wait,
+// each puzzle kept (a few KB) until the key pages follow the puzzle pages. A file named
+// by --output is written through its temporary file and put in place when the last page
+// is in (after the printout, with --print); pages for standard output, the printer or an
+// --output that is no regular file (a device, a pipe, a descriptor of ours) wait in an
+// unnamed temporary file until then. So a failure writes nothing.
 #pragma once
 
 #include <cstdint>

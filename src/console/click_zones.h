@@ -2,6 +2,8 @@
 // it stands for.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -35,6 +37,18 @@ constexpr ClickZone BoxClick(int top, int left, int bottom, int right, int key) 
 // A press on the text written at (row, col).
 constexpr ClickZone LabelClick(int row, int col, std::string_view text, int key) {
   return BoxClick(row, col, row, col + static_cast<int>(text.size()) - 1, key);
+}
+
+// The zones of several lists as one list, in their order.
+template <std::size_t... N>
+constexpr std::array<ClickZone, (N + ...)> JoinClicks(const std::array<ClickZone, N>&... lists) {
+  std::array<ClickZone, (N + ...)> joined{};
+  std::size_t n = 0;
+  auto add = [&](const auto& list) {
+    for (const ClickZone& zone : list) joined[n++] = zone;
+  };
+  (add(lists), ...);
+  return joined;
 }
 
 // For a wait on any key: a click anywhere is SPACE.

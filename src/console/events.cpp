@@ -4,8 +4,8 @@
 #include "console/events.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <map>
 
 #include "console/keyboard.h"
 #include "console/screen.h"
@@ -29,7 +29,7 @@ struct Trap {
 };
 
 struct EventState {
-  std::array<Trap, 9> traps{};           // by function key number (1, 2, 4, 5, 8)
+  std::map<int, Trap> traps;             // by scan code, as the screens registered them
   Handler second_handler = nullptr;      // what a tick of the second trap runs
   SecondMode second = SecondMode::kOff;  // on, off or hold
   double second_due = 0;                 // backend time of the next tick, s
@@ -45,24 +45,6 @@ inline EventState& ev() {
 }
 
 double Now() { return CurrentBackend().Now(); }
-
-// The trap slot of a function key's scan code, 0 when it has none.
-int TrapSlot(int scan) {
-  switch (scan) {
-    case terminal::kScanF1:
-      return 1;
-    case terminal::kScanF2:
-      return 2;
-    case terminal::kScanF4:
-      return 4;
-    case terminal::kScanF5:
-      return 5;
-    case terminal::kScanF8:
-      return 8;
-    default:
-      return 0;
-  }
-}
 
 // Moves the second trap's next tick on when it has fallen due; true when it had.
 bool TakeTick() {
@@ -120,8 +102,9 @@ void ServeEvents() {
     ~Done() { ev().serving = false; }
   } done;
   ServeSecond();
-  for (int slot : {1, 2, 4, 5, 8}) {
-    Trap& trap = s.traps[slot];
+  // A handler may register a trap: the map keeps the walk's place through that.
+  for (auto& entry : s.traps) {
+    Trap& trap = entry.second;
     if (trap.pending && trap.on) {
       trap.pending = false;
       if (trap.handler) {
@@ -132,13 +115,14 @@ void ServeEvents() {
   }
 }
 
-void SetKeyTrap(int k, Handler handler) { ev().traps[k].handler = handler; }
+void SetKeyTrap(int scan, Handler handler) { ev().traps[scan].handler = handler; }
 
-void KeyTrapOn(int k) { ev().traps[k].on = true; }
+void KeyTrapOn(int scan) { ev().traps[scan].on = true; }
 
-void KeyTrapOff(int k) {
-  ev().traps[k].on = false;
-  ev().traps[k].pending = false;
+void KeyTrapOff(int scan) {
+  Trap& trap = ev().traps[scan];
+  trap.on = false;
+  trap.pending = false;
 }
 
 void SetSecondTrap(Handler handler) {
@@ -186,9 +170,9 @@ void Pause(int ms) {
 float Clock() { return static_cast<float>(std::floor(Now() * kTicksPerSecond) / kTicksPerSecond); }
 
 bool TrapPress(int scan) {
-  int slot = TrapSlot(scan);
-  if (!slot || !ev().traps[slot].on) return false;
-  ev().traps[slot].pending = true;
+  auto trap = ev().traps.find(scan);
+  if (trap == ev().traps.end() || !trap->second.on) return false;
+  trap->second.pending = true;
   return true;
 }
 

@@ -1,16 +1,20 @@
-// The events that run between the steps of a screen: the function-key traps, the
-// second trap, and the waits that serve them (tones, sleeps, animation pauses), with
-// the clock they keep. Every call here that waits is a poll point.
+// The events that run between the steps of a screen: the function-key traps the
+// screens register, the second trap, and the waits that serve them (tones, sleeps,
+// animation pauses), with the clock they keep. Every call here that waits is a poll
+// point.
 #pragma once
 
 namespace console {
 
-// Function-key traps for F1, F2, F4, F5 and F8 (k is 1, 2, 4, 5 or 8).
+// Function-key traps, one per function key a screen registers, named by its scan
+// code (terminal/key_codes.h). A press of a key whose trap is on runs the trap's
+// handler at the next poll point; pending presses run in the order of their scan codes.
 using Handler = void (*)();
-void SetKeyTrap(int k, Handler handler);
-void KeyTrapOn(int k);
+// Gives the key's trap its handler; a trap new here starts off.
+void SetKeyTrap(int scan, Handler handler);
+void KeyTrapOn(int scan);
 // Switches the trap off and drops a press of it that is pending.
-void KeyTrapOff(int k);
+void KeyTrapOff(int scan);
 
 // The second trap: on delivers a tick once a second, hold keeps one tick for the
 // next on, off drops it.
@@ -41,7 +45,7 @@ bool TrapPress(int scan);
 int UntilNextEvent(int limit);
 bool SecondTicking();
 unsigned TrapRuns();
-// Traps off and without handlers, the second trap off, no tone playing.
+// No key traps registered, the second trap off, no tone playing.
 void ResetEvents();
 
 }  // namespace console

@@ -1,5 +1,5 @@
 // Key input and the toggle byte. Keys and mouse reports read from the backend are
-// queued; a trapped function key that is on becomes a pending event instead. A
+// queued, at most 15 keys; a trapped function key that is on becomes a pending event instead. A
 // report becomes a key only when a read takes it, by the clicks of that read.
 // Waiting always blocks in the backend: nothing here spins.
 #include "console/keyboard.h"
@@ -18,6 +18,9 @@ namespace {
 
 constexpr int kFrameMs = 16;
 constexpr int kLongWaitMs = 1000;
+// The most keys kept waiting, as the PC's keyboard buffer held; the rest of a
+// backlog is dropped (mouse reports are not counted).
+constexpr long kBufferedKeys = 15;
 
 // A queued key, or a mouse report when key is "".
 struct Input {
@@ -84,14 +87,19 @@ std::optional<KeyCode> KeyOfRaw(int raw) {
   return ExtendedKey(scan);
 }
 
-// Queues a raw backend code: a mouse report as it is, a key as KeyOfRaw gives it.
+// Queues a raw backend code: a mouse report as it is, a key as KeyOfRaw gives it
+// unless the buffer is full.
 void Accept(int raw) {
   KeyboardState& s = kb();
   if (raw >= terminal::kMouse) {
     s.keys.push_back({{}, terminal::ReportOfCode(raw)});
-  } else if (std::optional<KeyCode> key = KeyOfRaw(raw)) {
-    s.keys.push_back({*key, {}});
+    return;
   }
+  std::optional<KeyCode> key = KeyOfRaw(raw);
+  if (!key) return;
+  auto is_key = [](const Input& input) { return !input.key.empty(); };
+  if (std::count_if(s.keys.begin(), s.keys.end(), is_key) >= kBufferedKeys) return;
+  s.keys.push_back({*key, {}});
 }
 
 // Takes every key the backend has ready without waiting.

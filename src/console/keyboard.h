@@ -60,7 +60,7 @@ void WaitBriefly(int ms);
 // Whether a key, or a press of the mouse, is queued.
 bool KeyPending();
 
-// Back to the start: no keys pending, traps off and without handlers, toggles 0.
+// Back to the start: no keys pending, no key traps registered, toggles 0.
 void ResetKeyboard();
 
 }  // namespace console

@@ -1,12 +1,57 @@
-// The program's one random generator: uniform floats in [0, 1) from a fixed initial
-// state, so that an unseeded program draws the same sequence at every start.
+// The random generator: a value the model's algorithms are handed, and the program's
+// one instance behind free functions, so that an unseeded program draws the same
+// sequence at every start. A Mersenne twister (MT19937) on 32-bit words, cut to 24-bit
+// floats so that every value is exactly below 1; the state is refilled 624 words at a
+// time, and a draw is a load and the tempering.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace console {
 
-// The next number r, 0 <= r < 1.
+class RandomSource {
+ public:
+  // The seed every generator starts from unless given another.
+  static constexpr std::uint32_t kInitialSeed = 327680;
+
+  constexpr RandomSource() { Seed(kInitialSeed); }
+  constexpr explicit RandomSource(std::uint32_t seed) { Seed(seed); }
+
+  // Starts the sequence of seed again.
+  constexpr void Seed(std::uint32_t seed) {
+    words_[0] = seed;
+    for (int i = 1; i < kStateWords; ++i) {
+      std::uint32_t prev = words_[i - 1];
+      words_[i] = 1812433253u * (prev ^ (prev >> 30)) + static_cast<std::uint32_t>(i);
+    }
+    next_ = kStateWords;
+  }
+
+  // The next number r, 0 <= r < 1.
+  float Next() {
+    if (next_ == kStateWords) Refill();
+    std::uint32_t y = words_[next_++];
+    y ^= y >> 11;
+    y ^= (y << 7) & 0x9d2c5680u;
+    y ^= (y << 15) & 0xefc60000u;
+    y ^= y >> 18;
+    return static_cast<float>(y >> 8) / 16777216.0f;
+  }
+
+ private:
+  static constexpr int kStateWords = 624;
+
+  // The next 624 words of state.
+  void Refill();
+
+  std::array<std::uint32_t, kStateWords> words_{};
+  int next_ = kStateWords;  // the next word to draw, kStateWords when a refill is due
+};
+
+// The program's one generator, for the model's algorithms.
+RandomSource& Generator();
+// The next number r of the program's generator, 0 <= r < 1.
 float Random();
 // Seeds the generator from the clock.
 void Randomize();

@@ -27,6 +27,9 @@ class Devices {
   virtual void EndPrintout() = 0;
   // Runs before every disk operation on name; raises a DeviceError to fail it.
   virtual void CheckDisk(const std::string& name) = 0;
+  // Why no printer could be asked at all, and how to set one up; "" when one can
+  // be, or the devices cannot tell.
+  virtual std::string PrinterSetupProblem() { return ""; }
 };
 
 // Installs the devices every printer and disk operation goes through; the caller
@@ -35,7 +38,7 @@ void InstallDevices(Devices* devices);
 Devices& CurrentDevices();
 
 // The printer operations, each run under the error handler: a line that failed is
-// left out when the handler goes on, and PrintAbandoned leaves the loop.
+// left out when the handler goes on, and Abandoned leaves the print.
 void BeginPrintout(const std::string& title, DocumentFormat format);
 void PrintLine(std::string_view text);
 void PrintData(std::string_view bytes);

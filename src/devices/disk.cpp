@@ -114,14 +114,14 @@ long TempOwner(const std::string& name) {
   return std::stol(digits);
 }
 
-// Removes the temporary files left in the current directory by saves whose process
-// no longer runs (killed before their rename).
-void RemoveStaleTemporaries() {
+// Removes the temporary files left in folder by saves whose process no longer runs
+// (killed before their rename), those whose name begins with prefix.
+void RemoveStaleTemporaries(const fs::path& folder, std::string_view prefix) {
   std::error_code ec;
-  for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     std::string name = it->path().filename().string();
     long owner = TempOwner(name);
-    if (owner <= 0 || owner == ::getpid()) continue;
+    if (owner <= 0 || owner == ::getpid() || !name.starts_with(prefix)) continue;
     if (::kill(static_cast<pid_t>(owner), 0) == 0 || errno == EPERM) continue;
     std::error_code remove_ec;
     fs::remove(it->path(), remove_ec);
@@ -238,6 +238,10 @@ FileWriter::FileWriter(const std::string& name) : name_(name) {
   struct stat old {};
   bool replacing = ::stat(target_.c_str(), &old) == 0;
   temp_ = TempPathFor(target_);
+  // A writer to the same name killed before its rename left its temporary file.
+  const std::string own = temp_.filename().string();
+  RemoveStaleTemporaries(target_.parent_path().empty() ? fs::path(".") : target_.parent_path(),
+                         own.substr(0, own.rfind(kTempMark) + kTempMark.size()));
   CatchEndSignals(temp_);
   fd_ = CreateTemp(temp_);
   int err = errno;
@@ -288,7 +292,7 @@ std::vector<std::string> ListFiles(std::string_view ext) {
   RunDeviceStep([&] {
     names.clear();
     CurrentDevices().CheckDisk("*" + wanted);
-    RemoveStaleTemporaries();
+    RemoveStaleTemporaries(".", "");
     std::error_code ec;
     for (fs::directory_iterator it(".", ec), end; it != end; it.increment(ec)) {
       if (ec) break;

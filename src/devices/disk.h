@@ -26,7 +26,8 @@ void WriteFileAtomically(const std::string& name, std::string_view bytes);
 // A file written piece by piece and put in place whole, for output too large to
 // hold at once: the pieces go into the hidden temporary file a save writes beside its
 // target, and Commit syncs it and renames it over the target as WriteFileAtomically
-// does. Until then the target is untouched. A writer dropped before Commit removes
+// does. Until then the target is untouched. The temporary files a writer to the same
+// name left when it was killed are removed first. A writer dropped before Commit removes
 // the temporary file, and so does a signal that would end the program meanwhile
 // (SIGINT, SIGTERM, SIGHUP or SIGPIPE left at their default), which then ends it
 // as it would have. Its operations raise DeviceError themselves: the caller runs them

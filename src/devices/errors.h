@@ -33,23 +33,18 @@ struct FatalError : std::runtime_error {
   std::string file;  // the file, or the printer, it concerns
 };
 
-// Thrown when the user abandons a print at a printer message; caught by the print.
-struct PrintAbandoned {};
-
-// Thrown when a save is given up after its error was served; caught by the dialog
-// that started the save (and by start-up around its disk check). Anywhere else it
-// ends the program like a fatal error, naming the error and the file.
-struct SaveAbandoned {
+// Thrown when the handler gives up the operation a failed step belongs to; the layer
+// that started the operation (a print, a save, a load) catches it and gives it its
+// meaning. Anywhere else it ends the program like a fatal error, naming the error and
+// the file.
+struct Abandoned {
   int number;        // the error that was served
-  std::string file;  // the file of the step that failed
+  std::string file;  // the file, or the printer, of the step that failed
 };
 
-// Thrown when a word file's load is given up after its error was served; caught by
-// the load that started it.
-struct LoadAbandoned {};
-
-// How a step goes on after its error has been served.
-enum class Recovery { kRetry, kGoOn, kAbandonPrint, kAbandonSave, kAbandonLoad, kFatal };
+// How a step goes on after its error has been served: again, not again, its
+// operation given up, or the program ended.
+enum class Recovery { kRetry, kGoOn, kAbandon, kFatal };
 
 using ErrorHook = Recovery (*)(int number);
 // Installs the program's error handler; nullptr makes every error fatal.
@@ -67,7 +62,7 @@ std::string ErrorMeaning(int number);
 Recovery HandleDeviceError(const DeviceError& error);
 
 // Runs one device step under the error handler: again on retry, not again on go on,
-// PrintAbandoned, SaveAbandoned or LoadAbandoned on abandon, FatalError otherwise.
+// Abandoned on abandon, FatalError otherwise.
 template <class Step>
 void RunDeviceStep(Step step) {
   for (;;) {
@@ -80,12 +75,8 @@ void RunDeviceStep(Step step) {
           continue;
         case Recovery::kGoOn:
           return;
-        case Recovery::kAbandonPrint:
-          throw PrintAbandoned{};
-        case Recovery::kAbandonSave:
-          throw SaveAbandoned{error.number, error.file};
-        case Recovery::kAbandonLoad:
-          throw LoadAbandoned{};
+        case Recovery::kAbandon:
+          throw Abandoned{error.number, error.file};
         case Recovery::kFatal:
           throw FatalError(error.number, error.file);
       }

@@ -181,6 +181,22 @@ void SpoolerDevices::Drop() {
   ready_ = false;
 }
 
+std::string SpoolerDevices::PrinterSetupProblem() {
+  http_t* http = Connect();
+  if (!http) {
+    return std::string("no print scheduler is running (none answers at ") + cupsServer() +
+           "); start one, or name one with CUPS_SERVER";
+  }
+  cups_dest_t* dest = cupsGetNamedDest(http, nullptr, nullptr);
+  httpClose(http);
+  if (dest) {
+    cupsFreeDests(1, dest);
+    return "";
+  }
+  return "no default destination (lpstat -d names none); set one with lpoptions -d NAME "
+         "(lpstat -p lists them), or name one with LPDEST";
+}
+
 void SpoolerDevices::Fail(int number) {
   ready_ = false;
   throw DeviceError(number, destination_.empty() ? "printer" : destination_);

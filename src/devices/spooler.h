@@ -35,6 +35,8 @@ class SpoolerDevices : public Devices {
   void PrintData(std::string_view bytes) override;
   void EndPrintout() override;
   void CheckDisk(const std::string&) override {}
+  // No scheduler answers, or it names no default destination; "" when there is one.
+  std::string PrinterSetupProblem() override;
 
  private:
   // Connects if need be and asks for the destination's state; raises 25 or 27

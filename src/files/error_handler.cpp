@@ -26,15 +26,14 @@ Task& running_task() {
   return task;
 }
 
-// Runs body as task, the outer task restored afterwards; false when the task was
-// given up through Abandoned.
-template <class Abandoned>
+// Runs body as task, the outer task restored afterwards; false when the handler gave
+// the task up.
 bool RunTask(Task task, const std::function<void()>& body) {
   Task outer = running_task();
   running_task() = task;
   try {
     body();
-  } catch (const Abandoned&) {
+  } catch (const devices::Abandoned&) {
     running_task() = outer;
     return false;
   } catch (...) {
@@ -56,7 +55,7 @@ devices::Recovery PrinterOff() {
   SetColours(kBlinkingGrey, kBlack);
   WriteAt(kMessageRow, 5,
           "    Please check that your printer is turned ON.   Press <ESC> to quit.  ");
-  return IsEsc(WaitKey(kAnyClick)) ? devices::Recovery::kAbandonPrint : devices::Recovery::kGoOn;
+  return IsEsc(WaitKey(kAnyClick)) ? devices::Recovery::kAbandon : devices::Recovery::kGoOn;
 }
 
 // The printer out of paper: whatever the key, printing goes on.
@@ -80,7 +79,7 @@ devices::Recovery WriteProtected() {
           "Disk write protected. Please correct and then Press any key to continue.");
   bool esc = IsEsc(WaitKey(kAnyClick));
   Clear();
-  return esc ? devices::Recovery::kAbandonSave : devices::Recovery::kRetry;
+  return esc ? devices::Recovery::kAbandon : devices::Recovery::kRetry;
 }
 
 // Tells what went wrong on a black row 23 ("Error 61: Disk full" and then the
@@ -98,13 +97,13 @@ void ReportFailure(int number, const std::string& rest) {
 // Any other error during a save: told on row 23, then the save is given up.
 devices::Recovery SaveFailed(int number) {
   ReportFailure(number, " - nothing was saved. Press any key to continue.");
-  return devices::Recovery::kAbandonSave;
+  return devices::Recovery::kAbandon;
 }
 
 // Any error during a load: told on row 23, then the load is given up.
 devices::Recovery LoadFailed(int number) {
   ReportFailure(number, " - press any key to continue.");
-  return devices::Recovery::kAbandonLoad;
+  return devices::Recovery::kAbandon;
 }
 
 }  // namespace
@@ -117,12 +116,8 @@ devices::Recovery ErrorHandler(int number) {
   return running_task() == Task::kSave ? SaveFailed(number) : devices::Recovery::kFatal;
 }
 
-bool RunSave(const std::function<void()>& save) {
-  return RunTask<devices::SaveAbandoned>(Task::kSave, save);
-}
+bool RunSave(const std::function<void()>& save) { return RunTask(Task::kSave, save); }
 
-bool RunLoad(const std::function<void()>& load) {
-  return RunTask<devices::LoadAbandoned>(Task::kLoad, load);
-}
+bool RunLoad(const std::function<void()>& load) { return RunTask(Task::kLoad, load); }
 
 }  // namespace files

@@ -12,7 +12,8 @@ namespace files {
 // print, any other key goes on), a printer out of paper (any key goes on), a
 // write-protected disk (any key retries, ESC abandons the save). While a save runs,
 // every other number is reported on row 23 and abandons the save; while a load runs,
-// every disk error is, and abandons the load; elsewhere it is fatal.
+// every disk error is, and abandons the load; elsewhere it is fatal. An abandon
+// reaches the print, the save or the load that was running as devices::Abandoned.
 devices::Recovery ErrorHandler(int number);
 
 // Runs save marked as a save in progress; false when it was abandoned (nothing was

@@ -7,38 +7,34 @@
 
 #include "devices/disk.h"
 #include "files/state.h"
-#include "files/word_file.h"
 #include "model/state.h"
+#include "model/word_file.h"
 #include "terminal/text.h"
 #include "widgets/state.h"
 
 namespace files {
-
-std::string ListedName(std::string_view base_name) {
-  if (base_name.empty() || base_name.size() > kNameWidth) return "";
-  std::string field;
-  for (char c : base_name) {
-    c = terminal::UpperChar(c);
-    if ((c < 'A' || c > 'Z') && (c < '0' || c > '9')) return "";
-    field += c;
-  }
-  field.resize(kNameWidth, ' ');
-  return field;
-}
 
 void ListWordFiles() {
   FilesState& s = state();
   s.file_names.clear();
   s.file_count = 0;
   s.name_listed = 0;
+  s.unlisted = {};
   // Every word file on disk counts for name_listed, also those beyond the limit,
   // so that a save never overwrites an existing file without asking.
-  for (const std::string& base : devices::ListFiles(kWordFileExt)) {
-    std::string field = ListedName(base);
-    if (field.empty()) continue;
+  for (const std::string& base : devices::ListFiles(model::kWordFileExt)) {
+    std::string field = model::ListedName(base);
+    if (field.empty()) {
+      ++(base.size() > model::kNameWidth ? s.unlisted.too_long : s.unlisted.odd_names);
+      continue;
+    }
     if (terminal::TrimRight(field) == s.sought_name) s.name_listed = 1;
     bool known = std::find(s.file_names.begin(), s.file_names.end(), field) != s.file_names.end();
-    if (known || s.file_count == kMaxFileNames) continue;
+    if (known) continue;
+    if (s.file_count == kMaxFileNames) {
+      ++s.unlisted.past_limit;
+      continue;
+    }
     s.file_names.push_back(field);
     ++s.file_count;
   }

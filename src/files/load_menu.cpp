@@ -1,7 +1,13 @@
 // The load menu: a seven-row window over the listed word files with the chosen one
 // highlighted in its middle row, Up and Down (or the wheel) to move, ENTER to load,
-// ESC to go back; a click on a name highlights it, on the highlighted one loads it.
+// ESC to go back; a click on a name highlights it, on the highlighted one loads it,
+// and a second press on the spot of the first within half a second (a double click)
+// loads the name the first chose. The bottom row says which word files are not shown.
 #include "files/load_menu.h"
+
+#include <array>
+#include <string>
+#include <utility>
 
 #include "console/events.h"
 #include "console/keyboard.h"
@@ -11,6 +17,8 @@
 #include "files/state.h"
 #include "files/word_file.h"
 #include "help/help_pages.h"
+#include "model/state.h"
+#include "model/word_file.h"
 #include "widgets/state.h"
 #include "widgets/widgets.h"
 
@@ -22,17 +30,19 @@ constexpr int kWindowCol = 36;
 constexpr int kWindowRows = 7;
 constexpr int kHighlightRow = 16;
 constexpr int kBlinkingBlack = 16;
+constexpr int kNoteRow = 25;
+constexpr float kDoubleClickSeconds = 0.5f;
 
-constexpr console::ClickZone kMenuClicks[] = {
-    widgets::kQuitBoxClick,
-    widgets::kHelpBoxClick,
-    console::BoxClick(kWindowTop, kWindowCol, kWindowTop + kWindowRows - 1,
-                      kWindowCol + kNameWidth - 1, console::kPassReport),
-    {terminal::MouseAction::kWheelUp, 1, 1, terminal::kRows, terminal::kCols,
-     terminal::kExtended + terminal::kScanUp},
-    {terminal::MouseAction::kWheelDown, 1, 1, terminal::kRows, terminal::kCols,
-     terminal::kExtended + terminal::kScanDown},
-};
+constexpr auto kMenuClicks = console::JoinClicks(
+    widgets::kHeaderClicks,
+    std::array<console::ClickZone, 3>{{
+        console::BoxClick(kWindowTop, kWindowCol, kWindowTop + kWindowRows - 1,
+                          kWindowCol + model::kNameWidth - 1, console::kPassReport),
+        {terminal::MouseAction::kWheelUp, 1, 1, terminal::kRows, terminal::kCols,
+         terminal::kExtended + terminal::kScanUp},
+        {terminal::MouseAction::kWheelDown, 1, 1, terminal::kRows, terminal::kCols,
+         terminal::kExtended + terminal::kScanDown},
+    }});
 
 // The seven rows of the load menu's window around the highlighted entry.
 void DrawWindow(int highlighted) {
@@ -47,10 +57,37 @@ void DrawWindow(int highlighted) {
       SetColours(kBlack, kCyan);
     }
     bool exists = entry >= 0 && entry < s.file_count;
-    WriteAt(row, kWindowCol, exists ? s.file_names[entry] : std::string(kNameWidth, ' '));
+    WriteAt(row, kWindowCol, exists ? s.file_names[entry] : std::string(model::kNameWidth, ' '));
   }
   Locate(20, kWindowCol);
 }
+
+// The bottom row's note of the word files the listing left out, and why; none when
+// it left none out.
+void DrawUnlistedNote() {
+  const UnlistedFiles& out = state().unlisted;
+  int total = out.too_long + out.odd_names + out.past_limit;
+  if (total == 0) return;
+  std::string why;
+  for (auto [count, reason] : {std::pair{out.too_long, "name over 8 characters"},
+                               std::pair{out.odd_names, "not letters and digits"},
+                               std::pair{out.past_limit, "past the listing's limit"}}) {
+    if (count > 0) why += (why.empty() ? "" : ", ") + std::to_string(count) + " " + reason;
+  }
+  std::string note =
+      std::to_string(total) + (total == 1 ? " word file" : " word files") + " not shown: " + why;
+  if (note.size() > static_cast<size_t>(terminal::kCols)) note.resize(terminal::kCols);
+  console::SetColours(console::kBlack, console::kGrey);
+  console::WriteAt(kNoteRow, (terminal::kCols - static_cast<int>(note.size())) / 2 + 1, note);
+}
+
+// A press on the window: where it was, when, and the entry it chose.
+struct Press {
+  int row = 0;     // screen row, 0 for none yet
+  int col = 0;     // screen column
+  float time = 0;  // console clock seconds
+  int entry = 0;   // the entry it highlighted or loaded
+};
 
 }  // namespace
 
@@ -72,7 +109,9 @@ bool LoadFileMenu() {
   d.entry_text.clear();
   d.abort_flag = 0;
   int highlighted = 0;
+  DrawUnlistedNote();
   DrawWindow(highlighted);
+  Press last;
   for (;;) {
     KeyCode key;
     while (key.empty()) {
@@ -82,13 +121,23 @@ bool LoadFileMenu() {
     }
     // A press on a name; its release and drags are no clicks.
     if (key == kMouseKey && TakenReport().action == terminal::MouseAction::kPress) {
-      int entry = highlighted + TakenReport().row - kHighlightRow;
-      if (entry == highlighted) {
+      terminal::MouseReport press = TakenReport();
+      float now = Clock();
+      bool twice = last.row == press.row && last.col == press.col && now >= last.time &&
+                   now - last.time <= kDoubleClickSeconds;
+      int entry = highlighted + press.row - kHighlightRow;
+      if (twice) {
+        highlighted = last.entry;
+        key = std::string(1, terminal::kEnter);
+      } else if (entry == highlighted) {
         key = std::string(1, terminal::kEnter);
       } else if (entry >= 0 && entry < f.file_count) {
         highlighted = entry;
         DrawWindow(highlighted);
       }
+      // Only a press that chose a name can be the first of a double click.
+      bool chose = twice || (entry >= 0 && entry < f.file_count);
+      last = chose ? Press{press.row, press.col, now, highlighted} : Press{};
     }
     if (key == std::string(1, terminal::kEnter)) {
       d.entry_text = f.file_names[highlighted];

@@ -11,6 +11,7 @@
 #include "files/state.h"
 #include "files/word_file.h"
 #include "model/state.h"
+#include "model/word_file.h"
 #include "widgets/state.h"
 #include "widgets/widgets.h"
 
@@ -45,8 +46,8 @@ void StoreList() {
   f.sought_name = d.entry_text;
   ListWordFiles();
   if (f.name_listed == 1 && !OverwriteAnswered()) return;
-  devices::WriteFileAtomically(WordFilePath(d.entry_text),
-                               WordFileBytes(s.word_list, s.word_count));
+  devices::WriteFileAtomically(model::WordFilePath(d.entry_text),
+                               model::WordFileBytes(s.word_list, s.word_count));
   s.file_name = d.entry_text;
   s.list_changed = 0;
   f.file_saved = 1;
@@ -78,8 +79,8 @@ void SaveFileDialog() {
   WriteAt(kNameRow, 20, " Please enter the filename. ");
   do {
     SetColours(kYellow, kBlack);
-    WriteAt(kNameRow, kNameCol, std::string(kNameWidth, ' '));
-    widgets::EditField(kNameRow, kNameCol, d.entry_text, kNameWidth, d.abort_flag);
+    WriteAt(kNameRow, kNameCol, std::string(model::kNameWidth, ' '));
+    widgets::EditField(kNameRow, kNameCol, d.entry_text, model::kNameWidth, d.abort_flag);
   } while (d.entry_status == 2);
   if (d.abort_flag == 1) return;
   // A save given up at an error returns as after ESC in the name field.

@@ -1,200 +1,23 @@
-// Reading and writing the word file format, and loading a list.
+// Loading the word file a dialog named.
 #include "files/word_file.h"
 
-#include <algorithm>
-#include <unordered_set>
+#include <string>
 
 #include "devices/disk.h"
-#include "model/sizes.h"
-#include "terminal/text.h"
+#include "model/state.h"
+#include "model/word_file.h"
 #include "widgets/state.h"
 
 namespace files {
-namespace {
-
-constexpr char kEndOfFile = 26;
-constexpr char kQuote = '"';
-constexpr char kCr = 13;
-constexpr char kLf = 10;
-constexpr int kMinWordLen = 3;
-constexpr int kMaxWordLen = 12;
-
-// A cursor over the bytes of a file that stops at byte 26 and steps over NULs.
-struct Bytes {
-  std::string_view text;
-  size_t pos = 0;
-
-  void SkipNuls() {
-    while (pos < text.size() && text[pos] == '\0') ++pos;
-  }
-  bool AtEnd() {
-    SkipNuls();
-    return pos >= text.size();
-  }
-  // The next byte, which must not be at the end.
-  char Peek() {
-    SkipNuls();
-    return text[pos];
-  }
-  char Take() {
-    char c = Peek();
-    ++pos;
-    return c;
-  }
-};
-
-// Consumes the comma or line end (CR, LF or CR LF) that ends an item.
-void TakeDelimiter(Bytes& in) {
-  if (in.AtEnd()) return;
-  char c = in.Peek();
-  if (c != ',' && c != kCr && c != kLf) return;
-  in.Take();
-  if (c == kCr && !in.AtEnd() && in.Peek() == kLf) in.Take();
-}
-
-// Reads a quoted item from just after its opening quote.
-std::string QuotedItem(Bytes& in) {
-  std::string item;
-  while (!in.AtEnd()) {
-    char c = in.Take();
-    if (c == kQuote) break;
-    item += c;
-  }
-  while (!in.AtEnd() && (in.Peek() == ' ' || in.Peek() == '\t')) in.Take();
-  TakeDelimiter(in);
-  return item;
-}
-
-// Reads an unquoted item up to its comma or line end, so that lists typed with
-// line feeds alone read one word a line.
-std::string PlainItem(Bytes& in) {
-  std::string item;
-  while (!in.AtEnd()) {
-    char c = in.Peek();
-    if (c == ',' || c == kCr || c == kLf) break;
-    item += in.Take();
-  }
-  TakeDelimiter(in);
-  return std::string(terminal::TrimRight(item));
-}
-
-// The item without the blanks and line ends around it.
-std::string_view Trimmed(std::string_view item) {
-  constexpr std::string_view kBlanks = " \t\r\n";
-  size_t first = item.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return "";
-  return item.substr(first, item.find_last_not_of(kBlanks) - first + 1);
-}
-
-// The trimmed item upper-cased when it is a word of 3 to 12 letters; "" when it is
-// not.
-std::string CleanWord(std::string_view item) {
-  if (item.size() < kMinWordLen || item.size() > kMaxWordLen) return "";
-  std::string word;
-  for (char c : item) {
-    c = terminal::UpperChar(c);
-    if (c < 'A' || c > 'Z') return "";
-    word += c;
-  }
-  return word;
-}
-
-// Reads the next item, or returns false at the end of the file.
-bool NextItem(Bytes& in, std::string& item) {
-  while (!in.AtEnd() && (in.Peek() == ' ' || in.Peek() == '\t' || in.Peek() == kLf)) in.Take();
-  if (in.AtEnd()) return false;
-  if (in.Peek() == kQuote) {
-    in.Take();
-    item = QuotedItem(in);
-  } else {
-    item = PlainItem(in);
-  }
-  return true;
-}
-
-// A cursor over the file's bytes up to its first byte 26, past the byte order mark
-// that editors writing UTF-8 or UTF-16 may put first (the NULs of UTF-16 text are
-// stepped over like any other).
-Bytes FileBytes(std::string_view bytes) {
-  for (std::string_view mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"}) {
-    if (bytes.starts_with(mark)) {
-      bytes.remove_prefix(mark.size());
-      break;
-    }
-  }
-  return Bytes{bytes.substr(0, bytes.find(kEndOfFile))};
-}
-
-}  // namespace
-
-std::vector<std::string> ReadItems(std::string_view bytes) {
-  Bytes in = FileBytes(bytes);
-  std::vector<std::string> items;
-  for (std::string item; NextItem(in, item);) items.push_back(item);
-  return items;
-}
-
-std::vector<std::string> ReadWords(std::string_view bytes, SkippedItems* skipped) {
-  Bytes in = FileBytes(bytes);
-  std::vector<std::string> words;
-  SkippedItems lost;
-  std::unordered_set<std::string> seen;  // every word read, kept or past the limit
-  for (std::string item; NextItem(in, item);) {
-    std::string_view trimmed = Trimmed(item);
-    if (trimmed.empty()) continue;
-    std::string word = CleanWord(trimmed);
-    if (word.empty()) {
-      lost.not_words.emplace_back(trimmed);
-    } else if (!seen.insert(word).second) {
-      lost.repeats.push_back(word);
-    } else if (static_cast<int>(words.size()) == model::kMaxWords) {
-      lost.past_limit.push_back(word);
-    } else {
-      words.push_back(word);
-    }
-  }
-  if (skipped) *skipped = std::move(lost);
-  return words;
-}
-
-std::string WordFileBytes(const model::TextList& list, int count) {
-  std::string bytes;
-  for (int i = 1; i <= count; ++i) bytes += "\"" + list[i] + "\"\r\n";
-  return bytes;
-}
-
-std::string WordFilePath(std::string_view name) {
-  return std::string(terminal::TrimRight(name)) + "." + std::string(kWordFileExt);
-}
 
 void LoadWordFile() {
   model::ProgramState& s = model::state();
   widgets::DialogState& d = widgets::state();
   if (d.abort_flag == 1) return;
   // Read first, so that a file that cannot be read changes nothing.
-  std::string bytes = devices::ReadFileBytes(WordFilePath(d.entry_text));
+  std::string bytes = devices::ReadFileBytes(model::WordFilePath(d.entry_text));
   s.file_name = d.entry_text;
-  LoadWords(bytes);
-}
-
-SkippedItems LoadWords(std::string_view bytes) {
-  model::ProgramState& s = model::state();
-  model::EmptyWordLists();
-  s.max_word_len = 0;
-  SkippedItems skipped;
-  for (const std::string& word : ReadWords(bytes, &skipped)) {
-    ++s.word_count;
-    s.word_list[s.word_count] = word;
-    s.puzzle_words[s.word_count] = word;
-    s.max_word_len = std::max(s.max_word_len, static_cast<int>(word.size()));
-    s.selected_letters += static_cast<int>(word.size());
-  }
-  s.selected_count = s.word_count;
-  s.selection_active = 0;
-  s.word_letters = s.selected_letters;
-  s.list_changed = 0;
-  model::ComputeSizes();
-  return skipped;
+  model::LoadWords(bytes);
 }
 
 }  // namespace files

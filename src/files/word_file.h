@@ -1,52 +1,9 @@
-// The word file format: the item reader, the cleaning of items into words, the
-// bytes a list is stored as, and loading a list into the program state.
+// Loading a word file by the name the last dialog took.
 #pragma once
-
-#include <string>
-#include <string_view>
-#include <vector>
-
-#include "model/state.h"
 
 namespace files {
 
-// The extension of word files, without its dot.
-constexpr std::string_view kWordFileExt = "Q_R";
-
-// The items of a word file as the reader sees them: a byte order mark (UTF-8 or
-// UTF-16) at the start is skipped, byte 26 ends the file, NUL bytes are ignored,
-// blanks before an item are skipped, a quoted item runs to its closing quote (commas
-// and line ends included), any other item runs to a comma or a line end (CR, LF or
-// CR LF) and loses its trailing spaces.
-std::vector<std::string> ReadItems(std::string_view bytes);
-
-// What reading a word file left out, each kind in file order: the items that are
-// not 3 to 12 letters A to Z (trimmed, as they stand), and upper-cased, the repeats
-// of an earlier word and the words after the 60th. Blank items are not counted.
-struct SkippedItems {
-  std::vector<std::string> not_words;   // items that are no word
-  std::vector<std::string> repeats;     // words read before
-  std::vector<std::string> past_limit;  // words beyond kMaxWords
-};
-
-// The words of a word file: each item trimmed and upper-cased, kept when it is 3
-// to 12 letters A to Z and not a repeat of an earlier word, up to the 60th word.
-// What was left out goes to skipped when it is given.
-std::vector<std::string> ReadWords(std::string_view bytes, SkippedItems* skipped = nullptr);
-
-// The bytes of a word file holding entries 1..count of list: one record of quote,
-// word, quote, CR, LF per word and nothing else.
-std::string WordFileBytes(const model::TextList& list, int count);
-
-// The file name of a word file: name without its trailing spaces, then ".Q_R".
-std::string WordFilePath(std::string_view name);
-
 // Loads the word file named by entry_text unless abort_flag is 1.
 void LoadWordFile();
-
-// Replaces both word lists with the words of a word file's bytes, as a load does:
-// counts and totals, selection_active and list_changed 0, the size figures. Returns
-// what the list left out.
-SkippedItems LoadWords(std::string_view bytes);
 
 }  // namespace files

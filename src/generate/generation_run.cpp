@@ -1,19 +1,21 @@
-// The generation run. It prepares the placement, draws the progress panel, starts
-// the clock and runs passes until every word is placed or ESC is read. The clock runs
-// on the second trap: on while a word is sought, held while the run draws, off after
-// a user break.
+// The generation run. It prepares the puzzle, draws the progress panel, starts the
+// clock and runs passes until every word is placed or ESC is read, drawing the grid
+// as it grows. The clock runs on the second trap: on while a word is sought, held
+// while the run draws, off after a user break.
 #include "generate/generation_run.h"
 
 #include "console/events.h"
 #include "console/keyboard.h"
 #include "console/random.h"
 #include "console/screen.h"
-#include "generate/filler.h"
-#include "generate/placement.h"
 #include "generate/progress_panel.h"
 #include "generate/state.h"
+#include "model/filler.h"
+#include "model/placement.h"
+#include "model/puzzle.h"
 #include "model/state.h"
 #include "play/puzzle_screen.h"
+#include "widgets/widgets.h"
 
 namespace generate {
 namespace {
@@ -34,22 +36,23 @@ bool BuildPuzzle() {
   model::ProgramState& s = model::state();
   BuildState& b = state();
   console::SetColours(console::kBlack, console::kBlack);
-  console::KeyTrapOff(1);
-  PreparePlacement();
-  ClearFillerMarks();
+  widgets::DisarmHelpKey();
+  model::PreparePuzzle(s);
   DrawProgressPanel();
-  s.grid_side = s.grid_span + 1;
   b.clock_seconds = 0;
   b.clock_minutes = 0;
   console::Randomize();
   console::SetSecondTrap(ClockTick);
   console::SecondTrapOn();
 
-  if (PlaceWithPasses(true) == PassResult::kBreak) {
+  BuildView screen;
+  model::Placer placer(s.grid, s.hidden, s.rules, console::Generator(), screen);
+  if (placer.PlaceWithPasses(s.attempt_budget) == model::PassResult::kBreak) {
     UserBreak();
     return false;
   }
-  CompleteGrid(true);
+  model::CompleteGrid(s.grid, console::Generator(), {}, &screen);
+  model::SetRowTexts(s);
   CompletionSignal();
   AnnounceFinished();
   return true;

@@ -1,9 +1,9 @@
 // The four help pages as data, the page drawing routine and the closing prompt.
 #include "help/help_pages.h"
 
-#include "console/events.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "console/screen_texts.h"
 #include "widgets/widgets.h"
 
 namespace help {
@@ -11,13 +11,13 @@ namespace {
 
 using namespace console;
 
-constexpr PageBox kMainMenuBoxes[] = {
+constexpr widgets::Box kMainMenuBoxes[] = {
     {2, 2, 5, 10, kWhite, kRed},
     {2, 69, 5, 78, kWhite, kRed},
     {3, 17, 8, 64, kWhite, kCyan},
 };
 
-constexpr PageText kMainMenuTexts[] = {
+constexpr ScreenText kMainMenuTexts[] = {
     {3, 3, kWhite, kRed, "< ESC >"},
     {4, 4, kWhite, kRed, "QUIT"},
     {3, 71, kWhite, kRed, "< F1 >"},
@@ -45,11 +45,11 @@ constexpr PageText kMainMenuTexts[] = {
 };
 
 // A small model of the load menu: three sample rows, the middle one highlighted.
-constexpr PageBox kLoadMenuBoxes[] = {
+constexpr widgets::Box kLoadMenuBoxes[] = {
     {6, 32, 14, 43, kWhite, kCyan},
 };
 
-constexpr PageText kLoadMenuTexts[] = {
+constexpr ScreenText kLoadMenuTexts[] = {
     {3, 30, kBlue, kLightCyan, " LOAD FILE MENU "},
     {9, 34, kBlack, kLightCyan, "QUIL"},
     {10, 34, kWhite, kRed, "LORAMA  "},
@@ -58,7 +58,7 @@ constexpr PageText kLoadMenuTexts[] = {
     {20, 1, kLightCyan, kBlue, "            Use the <ENTER> key to load the highlighted the file."},
 };
 
-constexpr PageText kOptionsMenuTexts[] = {
+constexpr ScreenText kOptionsMenuTexts[] = {
     {1, 25, kWhite, kBlue, " QUILLORAMA HELP - OPTIONS MENU "},
     {3, 2, kWhite, kRed, " < F1 > - HELP "},
     {3, 21, kBlack, kGrey, "This Page."},
@@ -87,7 +87,7 @@ constexpr PageText kOptionsMenuTexts[] = {
     {21, 16, kBlack, kGrey, "Enter the number of words the computer will randomly select."},
 };
 
-constexpr PageText kPuzzleScreenTexts[] = {
+constexpr ScreenText kPuzzleScreenTexts[] = {
     {1, 23, kBlack, kGrey, " QUILLORAMA HELP - SCREEN PUZZLE "},
     {3, 33, kWhite, kBlack, " Puzzle Keys "},
     {4, 1, kYellow, kBlack,
@@ -143,31 +143,22 @@ void ShowHelpPage(const PageLayout& layout) {
 void DrawPage(const PageLayout& layout) {
   SetColours(layout.fg, layout.bg);
   Clear();
-  for (const PageBox& box : layout.boxes) {
-    widgets::DrawBox(box.top, box.left, box.bottom, box.right, box.fg, box.bg);
-  }
+  widgets::DrawBoxes(layout.boxes);
   DrawTexts(layout.texts);
 }
 
-void DrawTexts(std::span<const PageText> texts) {
-  for (const PageText& text : texts) {
-    SetColours(text.fg, text.bg);
-    WriteAt(text.row, text.col, text.text);
-  }
-}
-
 void MainMenuHelp() {
-  KeyTrapOff(1);
+  widgets::DisarmHelpKey();
   ShowHelpPage(kMainMenuPage);
 }
 
 void LoadMenuHelp() {
-  KeyTrapOff(1);
+  widgets::DisarmHelpKey();
   ShowHelpPage(kLoadMenuPage);
 }
 
 void OptionsMenuHelp() {
-  KeyTrapOff(1);
+  widgets::DisarmHelpKey();
   ShowHelpPage(kOptionsMenuPage);
 }
 

@@ -3,41 +3,22 @@
 #pragma once
 
 #include <span>
-#include <string_view>
+
+#include "console/screen_texts.h"
+#include "widgets/widgets.h"
 
 namespace help {
 
-// A fixed text: written at (row, col) in fg on bg.
-struct PageText {
-  int row;
-  int col;
-  int fg;
-  int bg;
-  std::string_view text;
-};
-
-// A box drawn with DrawBox.
-struct PageBox {
-  int top;
-  int left;
-  int bottom;
-  int right;
-  int fg;
-  int bg;
-};
-
 // A whole page: cleared in fg on bg, then its boxes, then its texts.
 struct PageLayout {
-  int fg;
+  int fg;  // the colours the page is cleared in
   int bg;
-  std::span<const PageText> texts;
-  std::span<const PageBox> boxes = {};
+  std::span<const console::ScreenText> texts;
+  std::span<const widgets::Box> boxes = {};
 };
 
 // Clears the active page in the layout's colours and draws its boxes and texts.
 void DrawPage(const PageLayout& layout);
-// Writes each text at its place in its colours.
-void DrawTexts(std::span<const PageText> texts);
 
 // The F1 trap handlers: each shows its screen's help page on page 1 until a key,
 // which only closes the page. The interrupted screen shows page 0 again on its next

@@ -4,6 +4,7 @@
 
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "console/screen_texts.h"
 #include "help/help_pages.h"
 
 namespace help {
@@ -13,7 +14,7 @@ using namespace console;
 
 constexpr int kPageCount = 5;
 
-constexpr PageText kPage1Texts[] = {
+constexpr ScreenText kPage1Texts[] = {
     {2, 22, kWhite, kRed, " QUILLORAMA INTRODUCTION  page 1 of 5 "},
     {4, 4, kYellow, kBlue, "     QUILLORAMA is a flexible program which allows you to Create your"},
     {5, 1, kYellow, kBlue,
@@ -34,7 +35,7 @@ constexpr PageText kPage1Texts[] = {
     {20, 1, kWhite, kBlue, "       Words may contain a maximum of 12 characters."},
 };
 
-constexpr PageText kPage2Texts[] = {
+constexpr ScreenText kPage2Texts[] = {
     {2, 22, kWhite, kRed, " QUILLORAMA INTRODUCTION  page 2 of 5 "},
     {5, 1, kWhite, kBlue, "    Entering Words / Filenames / Puzzle Sizes"},
     {6, 1, kYellow, kBlue,
@@ -53,7 +54,7 @@ constexpr PageText kPage2Texts[] = {
     {18, 1, kYellow, kBlue, "    filename is already in use."},
 };
 
-constexpr PageText kPage3Texts[] = {
+constexpr ScreenText kPage3Texts[] = {
     {2, 22, kWhite, kRed, " QUILLORAMA INTRODUCTION  page 3 of 5"},
     {4, 30, kWhite, kBlue, " Hints and Tips "},
     {6, 2, kWhite, kBlue, " 8086/80286 systems :"},
@@ -80,7 +81,7 @@ constexpr PageText kPage3Texts[] = {
      "  the ESC key and if possilbe select a larger puzzle size or use fewer words."},
 };
 
-constexpr PageText kPage4Texts[] = {
+constexpr ScreenText kPage4Texts[] = {
     {1, 35, kWhite, kBlue, "KEYBOARD"},
     {3, 6, kYellow, kBlue, "Numbered Keys       .........     Select from Menu's."},
     {5, 6, kYellow, kBlue, "Cursor Keys         .........     Scroll files list."},
@@ -96,7 +97,7 @@ constexpr PageText kPage4Texts[] = {
      " <ESC> - Abort/Quit  <F1> - Help  <F4> - PRINT  <F5> - SAVE  <F8> - Cheat"},
 };
 
-constexpr PageText kPage5Texts[] = {
+constexpr ScreenText kPage5Texts[] = {
     {2, 21, kWhite, kRed, " QUILLORAMA INTRODUCTION  page 5 of 5 "},
     {4, 2, kWhite, kRed, " <F1> - HELP "},
     {4, 18, kYellow, kBlue, "Help is provided on most screens. If you get lost press F1."},
@@ -122,49 +123,33 @@ constexpr PageText kPage5Texts[] = {
     {22, 1, kYellow, kBlue, "    solve the puzzle on screen."},
 };
 
-constexpr PageText kFirstFooter[] = {
-    {23, 2, kYellow, kBlack, " <ESC> QUIT HELP "},
-    {23, 59, kYellow, kBlack, " Press PgDn for More "},
-};
-
-constexpr PageText kMiddleFooter[] = {
-    {23, 4, kYellow, kBlack, "PgUp"},
-    {23, 31, kYellow, kBlack, " <ESC> QUIT HELP "},
-    {23, 74, kYellow, kBlack, "PgDn"},
-};
-
-constexpr PageText kLastFooter[] = {
-    {23, 4, kYellow, kBlack, "PgUp"},
-    {23, 60, kYellow, kBlack, " <ESC> Off you go "},
-};
-
-// A click on a footer text, standing for key.
-constexpr ClickZone FooterClick(const PageText& text, int key) {
-  return LabelClick(text.row, text.col, text.text, key);
-}
-
 constexpr int kPgUpKey = terminal::kExtended + terminal::kScanPgUp;
 constexpr int kPgDnKey = terminal::kExtended + terminal::kScanPgDn;
 
-constexpr ClickZone kFirstClicks[] = {
-    FooterClick(kFirstFooter[0], terminal::kEsc),
-    FooterClick(kFirstFooter[1], kPgDnKey),
+// The footers, each a click on a text its key.
+constexpr ScreenText kFirstFooter[] = {
+    {23, 2, kYellow, kBlack, " <ESC> QUIT HELP ", terminal::kEsc},
+    {23, 59, kYellow, kBlack, " Press PgDn for More ", kPgDnKey},
 };
 
-constexpr ClickZone kMiddleClicks[] = {
-    FooterClick(kMiddleFooter[0], kPgUpKey),
-    FooterClick(kMiddleFooter[1], terminal::kEsc),
-    FooterClick(kMiddleFooter[2], kPgDnKey),
+constexpr ScreenText kMiddleFooter[] = {
+    {23, 4, kYellow, kBlack, "PgUp", kPgUpKey},
+    {23, 31, kYellow, kBlack, " <ESC> QUIT HELP ", terminal::kEsc},
+    {23, 74, kYellow, kBlack, "PgDn", kPgDnKey},
 };
 
-constexpr ClickZone kLastClicks[] = {
-    FooterClick(kLastFooter[0], kPgUpKey),
-    FooterClick(kLastFooter[1], terminal::kEsc),
+constexpr ScreenText kLastFooter[] = {
+    {23, 4, kYellow, kBlack, "PgUp", kPgUpKey},
+    {23, 60, kYellow, kBlack, " <ESC> Off you go ", terminal::kEsc},
 };
+
+constexpr auto kFirstClicks = TextClicks(kFirstFooter);
+constexpr auto kMiddleClicks = TextClicks(kMiddleFooter);
+constexpr auto kLastClicks = TextClicks(kLastFooter);
 
 struct IntroductionPage {
   PageLayout body;
-  std::span<const PageText> footer;
+  std::span<const ScreenText> footer;
   ClickMap clicks;
 };
 

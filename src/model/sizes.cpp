@@ -1,6 +1,5 @@
 // The size figures: the longest word, the letter total and average, the grid span a
-// run starts from and the smallest side the words fit; the letter limit; and where
-// the grid stands on the screen.
+// run starts from and the smallest side the words fit; and the letter limit.
 #include "model/sizes.h"
 
 #include <algorithm>
@@ -37,30 +36,17 @@ void ComputeSizes() {
   s.min_side = std::min(side, kLargestSide);
 }
 
-void SetLetterLimit() {
-  ProgramState& s = state();
-  float avg = s.average_len;
-  if (avg <= 7.6f) {
-    s.letter_limit = 445;
-  } else if (avg < 8.0f) {
-    s.letter_limit = 420;
-  } else if (avg < 9.0f) {
-    s.letter_limit = 400;
-  } else if (avg < 10.0f) {
-    s.letter_limit = 375;
-  } else {
-    s.letter_limit = 363;
-  }
+int LetterLimit(float average_len) {
+  if (average_len <= 7.6f) return 445;
+  if (average_len < 8.0f) return 420;
+  if (average_len < 9.0f) return 400;
+  if (average_len < 10.0f) return 375;
+  return 363;
 }
 
-void PlaceGrid() {
+void SetLetterLimit() {
   ProgramState& s = state();
-  s.grid_side = s.grid_span + 1;
-  int t = console::RoundEven((20 - s.grid_span) / 2.0f + 1);
-  s.grid_left = t;
-  s.grid_top = t <= 1 ? 2 : t;
-  s.grid_bottom = s.grid_top + s.grid_span;
-  s.grid_right = s.grid_left + s.grid_span;
+  s.letter_limit = LetterLimit(s.average_len);
 }
 
 }  // namespace model

@@ -10,10 +10,10 @@ constexpr int kLargestSide = 21;
 // From puzzle_words: max_word_len, selected_letters, average_len, grid_span and
 // min_side (both 0 when nothing is selected).
 void ComputeSizes();
+// The most letters a list of this average word length may hold: 445, 420, 400, 375 or
+// 363, the longer the words the fewer.
+int LetterLimit(float average_len);
 // letter_limit from average_len.
 void SetLetterLimit();
-// Where a grid of side grid_span + 1 stands on the screen: grid_side, grid_top,
-// grid_left, grid_bottom and grid_right.
-void PlaceGrid();
 
 }  // namespace model

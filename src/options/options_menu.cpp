@@ -5,12 +5,12 @@
 
 #include <array>
 #include <string>
-#include <string_view>
 
 #include "console/events.h"
 #include "console/keyboard.h"
 #include "console/numbers.h"
 #include "console/screen.h"
+#include "console/screen_texts.h"
 #include "files/save_file.h"
 #include "generate/generation_run.h"
 #include "help/help_pages.h"
@@ -37,48 +37,37 @@ constexpr const char* kNothingToSelectWarning =
 constexpr const char* kUnchangedMessage =
     " This file has not changed since it was last saved. Press any key to continue ";
 
-// A text of the menu and the key a click on it stands for.
-struct Label {
-  int row;
-  int col;
-  std::string_view text;
-  int key;
+// The key hints of the message row, each a click on it its key.
+constexpr console::ScreenText kKeyHints[] = {
+    {19, 7, console::kWhite, console::kRed, " <ESC> - QUIT ", terminal::kEsc},
+    {19, 24, console::kWhite, console::kRed, " <F1> - HELP ",
+     terminal::kExtended + terminal::kScanF1},
+    {19, 41, console::kWhite, console::kRed, " 1 to 6 Options "},
+    {19, 60, console::kWhite, console::kRed, " <ENTER> - RUN ", terminal::kEnter},
 };
 
-constexpr Label kKeyHints[] = {
-    {19, 7, " <ESC> - QUIT ", terminal::kEsc},
-    {19, 24, " <F1> - HELP ", terminal::kExtended + terminal::kScanF1},
-    {19, 41, " 1 to 6 Options ", terminal::kNoKey},
-    {19, 60, " <ENTER> - RUN ", terminal::kEnter},
+// Items 2 to 6 of row 22, white when they can act; item 1 belongs to the panel refresh.
+constexpr console::ScreenText kItems[] = {
+    {kMenuRow, 17, console::kWhite, console::kBlue, "2 Delete Word", '2'},
+    {kMenuRow, 32, console::kWhite, console::kBlue, "3 Adjust Size", '3'},
+    {kMenuRow, 47, console::kWhite, console::kBlue, "4 Disguise", '4'},
+    {kMenuRow, 59, console::kWhite, console::kBlue, " 5 Save ", '5'},
+    {kMenuRow, 69, console::kWhite, console::kBlue, " 6 SELECT", '6'},
 };
 
-// Items 2 to 6 of row 22; item 1 belongs to the panel refresh.
-constexpr Label kItems[] = {
-    {kMenuRow, 17, "2 Delete Word", '2'}, {kMenuRow, 32, "3 Adjust Size", '3'},
-    {kMenuRow, 47, "4 Disguise", '4'},    {kMenuRow, 59, " 5 Save ", '5'},
-    {kMenuRow, 69, " 6 SELECT", '6'},
-};
+constexpr auto kMenuClicks = console::JoinClicks(
+    console::TextClicks(kKeyHints), console::TextClicks(kItems), console::TextClicks(kPanelItems));
 
-constexpr auto kMenuClicks = [] {
-  std::array<console::ClickZone, std::size(kKeyHints) + std::size(kItems) + 1> clicks{};
-  size_t n = 0;
-  for (const Label& l : kKeyHints) clicks[n++] = console::LabelClick(l.row, l.col, l.text, l.key);
-  for (const Label& l : kItems) clicks[n++] = console::LabelClick(l.row, l.col, l.text, l.key);
-  clicks[n] = console::LabelClick(kMenuRow, kAddWordCol, kAddWordItem, '1');
-  return clicks;
-}();
-
-// Clears the message row and writes the key hints in white on red.
+// Clears the message row and writes the key hints.
 void DrawKeyHints() {
   using namespace console;
   widgets::DialogState& s = widgets::state();
   SetColours(kBlack, kGrey);
   WriteAt(19, 1, s.blank_line);
-  SetColours(kWhite, kRed);
-  for (const Label& l : kKeyHints) WriteAt(l.row, l.col, l.text);
+  DrawTexts(kKeyHints);
 }
 
-// Items 2 to 6 of row 22, each in white on blue, or grey on blue when it cannot act.
+// Items 2 to 6 of row 22, each in its colours, or grey on blue when it cannot act.
 void DrawMenuItems() {
   using namespace console;
   model::ProgramState& s = model::state();
@@ -86,8 +75,9 @@ void DrawMenuItems() {
                        s.min_side == model::kLargestSide || s.selected_count == 0, false,
                        s.list_changed == 0, s.word_count == 0};
   for (size_t i = 0; i < std::size(kItems); ++i) {
-    SetColours(grey[i] ? kGrey : kWhite, kBlue);
-    WriteAt(kItems[i].row, kItems[i].col, kItems[i].text);
+    const ScreenText& item = kItems[i];
+    SetColours(grey[i] ? kGrey : item.fg, item.bg);
+    WriteAt(item.row, item.col, item.text);
   }
 }
 
@@ -196,14 +186,14 @@ void RunOptionsMenu() {
   model::ProgramState& s = model::state();
   OptionsState& o = state();
   widgets::DialogState& d = widgets::state();
-  console::KeyTrapOff(1);
+  widgets::DisarmHelpKey();
   DrawFullPanel();
   for (;;) {
     DrawKeyHints();
     DrawMenuItems();
     DrawSizeRow();
     char key = MenuKey()[0];
-    console::KeyTrapOff(1);
+    widgets::DisarmHelpKey();
     o.panel_refresh = 0;
     if (key == terminal::kEsc) {
       if (s.list_changed == 1) files::SaveChangesPrompt();

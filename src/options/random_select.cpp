@@ -12,6 +12,7 @@
 #include "console/keyboard.h"
 #include "console/random.h"
 #include "console/screen.h"
+#include "model/selection.h"
 #include "model/sizes.h"
 #include "model/state.h"
 #include "options/size_limits.h"
@@ -41,33 +42,6 @@ void SelectAll() {
 
 }  // namespace
 
-void DrawRandomSelection(int count) {
-  model::ProgramState& s = model::state();
-  std::array<int, model::kListSize + 1> pool{};
-  std::array<int, model::kListSize + 1> chosen{};
-  s.selected_count = count;
-  s.selected_letters = 0;
-  s.max_word_len = 0;
-  for (int k = 1; k <= s.word_count; ++k) pool[k] = k;
-  int remaining = s.word_count;
-  for (int i = 1; i <= count; ++i) {
-    double u = console::Random();
-    int j = std::min(static_cast<int>(std::floor(u * remaining)) + 1, remaining);
-    chosen[i] = pool[j];
-    std::swap(pool[j], pool[remaining]);
-    --remaining;
-  }
-  for (int i = 1; i <= count; ++i) {
-    const std::string& word = s.word_list[chosen[i]];
-    s.puzzle_words[i] = word;
-    s.max_word_len = std::max(s.max_word_len, static_cast<int>(word.size()));
-    s.selected_letters += static_cast<int>(word.size());
-  }
-  ClearUnselected();
-  s.selection_active = 1;
-  model::ComputeSizes();
-}
-
 void SelectWords() {
   using namespace console;
   model::ProgramState& s = model::state();
@@ -77,7 +51,7 @@ void SelectWords() {
   if (number < 0 || number == s.word_count) {
     SelectAll();
   } else {
-    DrawRandomSelection(number);
+    model::DrawRandomSelection(s, number, console::Generator());
   }
 }
 

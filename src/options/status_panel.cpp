@@ -6,6 +6,8 @@
 
 #include "console/numbers.h"
 #include "console/screen.h"
+#include "console/screen_texts.h"
+#include "model/selection.h"
 #include "model/sizes.h"
 #include "model/state.h"
 #include "widgets/widgets.h"
@@ -15,17 +17,11 @@ namespace {
 
 constexpr int kSlotWidth = 12;
 
-struct Heading {
-  int row;
-  int col;
-  const char* text;
-};
-
-constexpr Heading kHeadings[] = {
-    {2, 10, "QUILLORAMA PUZZLE :- "},
-    {2, 43, " TOTAL No. OF WORDS :- "},
-    {4, 13, " Words Selected :- "},
-    {4, 39, " Characters Selected :- "},
+constexpr console::ScreenText kHeadings[] = {
+    {2, 10, console::kYellow, console::kBlue, "QUILLORAMA PUZZLE :- "},
+    {2, 43, console::kYellow, console::kBlue, " TOTAL No. OF WORDS :- "},
+    {4, 13, console::kYellow, console::kBlue, " Words Selected :- "},
+    {4, 39, console::kYellow, console::kBlue, " Characters Selected :- "},
 };
 
 // Writes n in the number format in white on blue and blanks, in the panel's grey,
@@ -80,13 +76,15 @@ void RefreshPanel() {
   model::SetLetterLimit();
   bool full = s.word_count == model::kMaxWords || s.word_letters >= s.letter_limit ||
               s.selected_letters >= s.letter_limit;
-  SetColours(full ? kGrey : kWhite, kBlue);
-  WriteAt(kMenuRow, kAddWordCol, kAddWordItem);
+  for (const ScreenText& item : kPanelItems) {
+    SetColours(full ? kGrey : item.fg, item.bg);
+    WriteAt(item.row, item.col, item.text);
+  }
   WriteValue(2, 67, s.word_count, 4);
   WriteValue(4, 33, s.selected_count, 4);
   WriteValue(4, 64, s.selected_letters, 5);
-  widgets::SortWords(s.word_list, s.word_count);
-  widgets::SortWords(s.puzzle_words, s.selected_count);
+  model::SortWords(s.word_list, s.word_count);
+  model::SortWords(s.puzzle_words, s.selected_count);
   DrawWordSlots();
 }
 
@@ -96,8 +94,7 @@ void DrawFullPanel() {
   SetColours(kBlack, kGrey);
   Clear();
   RefreshPanel();
-  SetColours(kYellow, kBlue);
-  for (const Heading& h : kHeadings) WriteAt(h.row, h.col, h.text);
+  DrawTexts(kHeadings);
   SetColours(kWhite, kBlue);
   WriteAt(2, 32, s.file_name);
 }

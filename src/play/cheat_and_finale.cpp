@@ -40,10 +40,11 @@ void DiscardKey() {
 // Writes text over every filler cell of the grid, or its letter when text is empty.
 void PaintFillerCells(const std::string& text) {
   model::ProgramState& s = model::state();
-  for (int r = s.grid_top; r <= s.grid_bottom; ++r) {
-    for (int c = s.grid_left; c <= s.grid_right; ++c) {
-      if (s.filler_mark[r][c] != model::kEmptyCell) continue;
-      WriteAt(r, 2 * c - 1, text.empty() ? std::string(1, static_cast<char>(s.grid[r][c])) : text);
+  for (int r = 0; r < s.grid.height(); ++r) {
+    for (int c = 0; c < s.grid.width(); ++c) {
+      if (!s.grid.IsFiller(r, c)) continue;
+      WriteAt(s.grid_top + r, 2 * (s.grid_left + c) - 1,
+              text.empty() ? std::string(1, static_cast<char>(s.grid.at(r, c))) : text);
     }
   }
 }

@@ -23,16 +23,16 @@ void ShowHint() {
   const model::ProgramState& s = model::state();
   PlayState& p = state();
   ClearHint();
-  int n = s.selected_count;
+  int n = s.hidden.count;
   for (int i = 0; i < n; ++i) {
     int w = (p.hint_next - 1 + i) % n + 1;
-    if (!StillToFind(s.hidden_words[w])) continue;
-    const model::WordPlace& at = s.word_place[w];
-    p.hint_row = at.row;
-    p.hint_col = 2 * at.col - 1;
+    if (!StillToFind(s.hidden.words[w])) continue;
+    const model::WordPlace& at = s.grid.place(w);
+    p.hint_row = s.grid_top + at.row;
+    p.hint_col = 2 * (s.grid_left + at.col) - 1;
     p.hint_attr = ReadAttribute(p.hint_row, p.hint_col);
     SetColours(kYellow + kBlinking, kRed);
-    WriteAt(p.hint_row, p.hint_col, s.hidden_words[w].substr(0, 1));
+    WriteAt(p.hint_row, p.hint_col, s.hidden.words[w].substr(0, 1));
     p.hint_next = w % n + 1;
     ++p.hints;
     Tone(kHintHz, 1);

@@ -19,9 +19,13 @@ using namespace console;
 
 constexpr int kMaxSelection = 12;
 
-// The letter of the grid cell at a screen position.
+// The letter of the grid cell at a screen position; 0 off the grid.
 char GridLetter(int row, int col) {
-  return static_cast<char>(model::state().grid[row][(col + 1) / 2]);
+  const model::ProgramState& s = model::state();
+  const int r = row - s.grid_top;
+  const int c = (col + 1) / 2 - s.grid_left;
+  if (r < 0 || r >= s.grid.height() || c < 0 || c >= s.grid.width()) return 0;
+  return static_cast<char>(s.grid.at(r, c));
 }
 
 // Counts entry i as found.

@@ -9,8 +9,8 @@
 #include "console/screen.h"
 #include "devices/devices.h"
 #include "devices/errors.h"
+#include "model/puzzle_text.h"
 #include "model/state.h"
-#include "play/puzzle_layout.h"
 #include "play/puzzle_screen.h"
 #include "terminal/text.h"
 #include "widgets/state.h"
@@ -41,10 +41,10 @@ char PromptAnswer() {
 // One copy of the printout. The lines that went in before an abandon are still
 // submitted, as a printer would have printed them.
 void PrintCopy() {
-  devices::BeginPrintout(JobTitle(), devices::DocumentFormat::kText);
+  devices::BeginPrintout(model::JobTitle(), devices::DocumentFormat::kText);
   try {
-    for (const std::string& line : PrintedLines()) devices::PrintLine(line);
-  } catch (const devices::PrintAbandoned&) {
+    for (const std::string& line : model::PrintedLines()) devices::PrintLine(line);
+  } catch (const devices::Abandoned&) {
     devices::EndPrintout();
     throw;
   }
@@ -52,11 +52,6 @@ void PrintCopy() {
 }
 
 }  // namespace
-
-std::string JobTitle() {
-  std::string_view name = terminal::TrimRight(model::state().file_name);
-  return name.empty() ? "QUILLORAMA PUZZLE" : std::string(name);
-}
 
 void PrintPuzzle() {
   DisarmPuzzleTraps();
@@ -67,7 +62,7 @@ void PrintPuzzle() {
       if (PromptAnswer() == terminal::kEsc) break;
       PrintCopy();
     }
-  } catch (const devices::PrintAbandoned&) {
+  } catch (const devices::Abandoned&) {
     // ESC at the switched-off printer message: the print ends here.
   }
   DrawKeyLegend();

@@ -5,9 +5,6 @@
 
 namespace play {
 
-// A print job's title: the list's name without the padding a listed name carries.
-std::string JobTitle();
-
 // Asks the user to get the printer ready and prints one copy of the puzzle for each
 // ENTER; ESC, or ESC at the switched-off printer message, returns to the play loop
 // with the key legend redrawn.

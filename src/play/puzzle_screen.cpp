@@ -7,13 +7,14 @@
 #include <algorithm>
 #include <array>
 #include <string>
-#include <string_view>
 
 #include "console/events.h"
 #include "console/keyboard.h"
 #include "console/numbers.h"
 #include "console/screen.h"
+#include "console/screen_texts.h"
 #include "help/help_pages.h"
+#include "model/selection.h"
 #include "model/state.h"
 #include "play/cheat_and_finale.h"
 #include "play/game_clock.h"
@@ -34,28 +35,20 @@ namespace {
 
 using namespace console;
 
-// A label of the key legend and the key a click on it stands for.
-struct LegendLabel {
-  int col;
-  int bg;
-  std::string_view text;
-  int key;
-};
-
 constexpr int kLegendRow = 23;
 
-constexpr LegendLabel kLegend[] = {
-    {3, kRed, "<F1> HELP", terminal::kExtended + terminal::kScanF1},
-    {15, kMagenta, "<F2> HINT", terminal::kExtended + terminal::kScanF2},
-    {27, kBlue, "<F4> PRINT", terminal::kExtended + terminal::kScanF4},
-    {40, kCyan, "<F5> SAVE", terminal::kExtended + terminal::kScanF5},
-    {52, kGreen, "<F8> CHEAT", terminal::kExtended + terminal::kScanF8},
-    {65, kRed, "<ESC> QUIT", terminal::kEsc},
+// The key legend, each a click on a label its key.
+constexpr ScreenText kLegend[] = {
+    {kLegendRow, 3, kWhite, kRed, "<F1> HELP", terminal::kExtended + terminal::kScanF1},
+    {kLegendRow, 15, kWhite, kMagenta, "<F2> HINT", terminal::kExtended + terminal::kScanF2},
+    {kLegendRow, 27, kWhite, kBlue, "<F4> PRINT", terminal::kExtended + terminal::kScanF4},
+    {kLegendRow, 40, kWhite, kCyan, "<F5> SAVE", terminal::kExtended + terminal::kScanF5},
+    {kLegendRow, 52, kWhite, kGreen, "<F8> CHEAT", terminal::kExtended + terminal::kScanF8},
+    {kLegendRow, 65, kWhite, kRed, "<ESC> QUIT", terminal::kEsc},
 };
 
 using PlayClicks = std::array<ClickZone, std::size(kLegend) + 1>;
 
-constexpr int kTrapKeys[] = {1, 2, 4, 5, 8};
 constexpr int kListColumns[] = {43, 56, 69};
 constexpr int kListTop = 2;
 constexpr int kListBottom = 21;
@@ -74,15 +67,27 @@ void PuzzleHelp() {
   help::PuzzleScreenHelp();
 }
 
-// Installs the puzzle screen's handlers and switches the five traps on. Help,
-// printing, saving and the answers stop the clock.
+// The screen's function keys and what each runs: help, printing, saving and the
+// answers stop the clock.
+struct PuzzleTrap {
+  int scan;
+  Handler handler;
+};
+
+constexpr PuzzleTrap kTraps[] = {
+    {terminal::kScanF1, WithClockStopped<PuzzleHelp>},
+    {terminal::kScanF2, ShowHint},
+    {terminal::kScanF4, WithClockStopped<PrintPuzzle>},
+    {terminal::kScanF5, WithClockStopped<SavePuzzleText>},
+    {terminal::kScanF8, WithClockStopped<ShowCheat>},
+};
+
+// Installs the puzzle screen's handlers and switches the five traps on.
 void ArmPuzzleTraps() {
-  SetKeyTrap(1, WithClockStopped<PuzzleHelp>);
-  SetKeyTrap(2, ShowHint);
-  SetKeyTrap(4, WithClockStopped<PrintPuzzle>);
-  SetKeyTrap(5, WithClockStopped<SavePuzzleText>);
-  SetKeyTrap(8, WithClockStopped<ShowCheat>);
-  for (int k : kTrapKeys) KeyTrapOn(k);
+  for (const PuzzleTrap& trap : kTraps) {
+    SetKeyTrap(trap.scan, trap.handler);
+    KeyTrapOn(trap.scan);
+  }
 }
 
 // Asks whether to leave the puzzle; true on Y. On N the legend comes back.
@@ -114,13 +119,9 @@ bool QuitPrompt() {
 // the loop takes itself.
 PlayClicks PuzzleClicks() {
   const model::ProgramState& s = model::state();
-  PlayClicks clicks{};
-  for (size_t i = 0; i < std::size(kLegend); ++i) {
-    clicks[i] = LabelClick(kLegendRow, kLegend[i].col, kLegend[i].text, kLegend[i].key);
-  }
-  clicks.back() =
-      BoxClick(s.grid_top, 2 * s.grid_left - 1, s.grid_bottom, 2 * s.grid_right - 1, kPassReport);
-  return clicks;
+  return JoinClicks(TextClicks(kLegend),
+                    std::array{BoxClick(s.grid_top, 2 * s.grid_left - 1, s.grid_bottom,
+                                        2 * s.grid_right - 1, kPassReport)});
 }
 
 // The play loop's poll: shows the cursor and waits for a key, with the quit prompt
@@ -196,7 +197,7 @@ void PlayLoop() {
 }  // namespace
 
 void DisarmPuzzleTraps() {
-  for (int k : kTrapKeys) KeyTrapOff(k);
+  for (const PuzzleTrap& trap : kTraps) KeyTrapOff(trap.scan);
 }
 
 void RunPuzzleScreen() { PlayPuzzleFrom({0, 0, false, model::state().rules, {}}); }
@@ -231,10 +232,7 @@ void DrawKeyLegend() {
   state().note_up = 0;
   SetColours(kBlack, kBlack);
   WriteAt(kLegendRow, 1, widgets::state().blank_line);
-  for (const LegendLabel& label : kLegend) {
-    SetColours(kWhite, label.bg);
-    WriteAt(kLegendRow, label.col, label.text);
-  }
+  DrawTexts(kLegend);
 }
 
 void DrawSummaryLine() {
@@ -264,7 +262,7 @@ void SetUpFindList() {
   SetColours(kBlack, kBlack);
   for (int k = 1; k < model::kListSize; ++k) p.words_to_find[k].clear();
   p.words_found = 0;
-  widgets::SortWords(s.puzzle_words, s.selected_count);
+  model::SortWords(s.puzzle_words, s.selected_count);
   for (int k = 1; k <= s.selected_count; ++k) p.words_to_find[k] = s.puzzle_words[k];
   for (int row = kListTop; row <= kListBottom; ++row) {
     WriteAt(row, kListColumns[0], std::string(kListWidth, ' '));

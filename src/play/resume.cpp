@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "console/screen.h"
-#include "model/sizes.h"
+#include "model/puzzle.h"
 #include "model/state.h"
 #include "play/best_times.h"
 #include "play/game_clock.h"
@@ -23,7 +23,7 @@ using namespace console;
 // The kind of puzzle a best time is kept for: the one on screen.
 PuzzleKind KindOnScreen() {
   const model::ProgramState& s = model::state();
-  return {s.file_name, s.grid_side, s.grid_side, state().rules};
+  return {s.file_name, s.grid.width(), s.grid.height(), state().rules};
 }
 
 // Row 23 says once that the puzzle cannot be saved; the legend comes back at the next key.
@@ -41,25 +41,26 @@ void SayCannotSave() {
 SavedGame CaptureGame() {
   const model::ProgramState& s = model::state();
   const PlayState& p = state();
+  const model::Grid& grid = s.grid;
   SavedGame g;
   g.list_name = s.file_name;
-  g.width = g.height = s.grid_side;
+  g.width = grid.width();
+  g.height = grid.height();
   for (int r = 0; r < g.height; ++r) {
     std::string letters;
     std::string marks;
     for (int c = 0; c < g.width; ++c) {
-      letters += static_cast<char>(s.grid[s.grid_top + r][s.grid_left + c]);
-      bool filler = s.filler_mark[s.grid_top + r][s.grid_left + c] == model::kEmptyCell;
-      marks += filler ? kFillerCell : kWordCell;
+      bool in = grid.InPuzzle(r, c);
+      letters += in ? static_cast<char>(grid.at(r, c)) : kOutsideLetter;
+      marks += !in ? kOutsideCell : grid.IsFiller(r, c) ? kFillerCell : kWordCell;
     }
     g.rows.push_back(letters);
     g.marks.push_back(marks);
   }
-  for (int w = 1; w <= s.selected_count; ++w) {
-    const model::WordPlace& at = s.word_place[w];
-    const std::string& text = s.hidden_words[w];
-    g.words.push_back(
-        {text, at.row - s.grid_top, at.col - s.grid_left, at.direction, !StillToFind(text)});
+  for (int w = 1; w <= s.hidden.count; ++w) {
+    const model::WordPlace& at = grid.place(w);
+    const std::string& text = s.hidden.words[w];
+    g.words.push_back({text, at.row, at.col, at.direction, !StillToFind(text)});
   }
   g.rules = p.rules;
   g.seconds = ClockSeconds();
@@ -70,37 +71,43 @@ SavedGame CaptureGame() {
 
 std::vector<std::string> RestoreGame(const SavedGame& g) {
   model::ProgramState& s = model::state();
+  model::Grid& grid = s.grid;
   s.file_name = g.list_name;
   s.grid_span = g.width - 1;
-  model::PlaceGrid();
-  for (int y = 1; y <= 23; ++y) s.row_text[y].clear();
+  s.grid_side = g.width;
+  const model::GridOrigin origin = model::OriginOf(s.grid_span);
+  s.grid_top = origin.top;
+  s.grid_left = origin.left;
+  s.grid_bottom = s.grid_top + s.grid_span;
+  s.grid_right = s.grid_left + s.grid_span;
+  grid.Reset(g.width, g.height);
   for (int r = 0; r < g.height; ++r) {
-    std::string& line = s.row_text[s.grid_top + r];
-    line.assign(15, ' ');
     for (int c = 0; c < g.width; ++c) {
-      s.grid[s.grid_top + r][s.grid_left + c] = static_cast<unsigned char>(g.rows[r][c]);
-      bool filler = g.marks[r][c] == kFillerCell;
-      s.filler_mark[s.grid_top + r][s.grid_left + c] = filler ? model::kEmptyCell : 0;
-      line += g.rows[r][c];
-      line += ' ';
+      if (g.marks[r][c] == kOutsideCell) {
+        grid.SetInPuzzle(r, c, false);
+        continue;
+      }
+      grid.at(r, c) = static_cast<model::Letter>(g.rows[r][c]);
+      grid.SetFiller(r, c, g.marks[r][c] == kFillerCell);
     }
   }
+  model::SetRowTexts(s);
   std::vector<std::string> found;
-  s.selected_count = static_cast<int>(g.words.size());
+  s.selected_count = s.hidden.count = static_cast<int>(g.words.size());
   s.selected_letters = 0;
   s.max_word_len = 0;
   for (int w = 1; w < model::kListSize; ++w) {
     s.puzzle_words[w].clear();
-    s.hidden_words[w].clear();
-    s.word_place[w] = {};
+    s.hidden.words[w].clear();
+    grid.place(w) = {};
   }
   for (int w = 1; w <= s.selected_count; ++w) {
     const SavedWord& word = g.words[w - 1];
-    s.puzzle_words[w] = s.hidden_words[w] = word.text;
+    s.puzzle_words[w] = s.hidden.words[w] = word.text;
     for (size_t k = 1; k <= word.text.size(); ++k) {
-      s.hidden_letters[w][k] = static_cast<unsigned char>(word.text[k - 1]);
+      s.hidden.letters[w][k] = static_cast<unsigned char>(word.text[k - 1]);
     }
-    s.word_place[w] = {s.grid_top + word.row, s.grid_left + word.col, word.direction};
+    grid.place(w) = {word.row, word.col, word.direction};
     s.selected_letters += static_cast<int>(word.text.size());
     s.max_word_len = std::max(s.max_word_len, static_cast<int>(word.text.size()));
     if (word.found) found.push_back(word.text);
@@ -123,9 +130,11 @@ void ResumePuzzle(const SavedGame& game) {
   SetColours(kBlack, kBlack);
   Clear();
   SetColours(kGreen, kBlack);
-  for (int y = s.grid_top; y <= s.grid_bottom; ++y) {
-    for (int k = s.grid_left; k <= s.grid_right; ++k) {
-      WriteAt(y, 2 * k - 1, std::string(1, static_cast<char>(s.grid[y][k])));
+  for (int r = 0; r < s.grid.height(); ++r) {
+    for (int c = 0; c < s.grid.width(); ++c) {
+      if (!s.grid.InPuzzle(r, c)) continue;
+      WriteAt(s.grid_top + r, 2 * (s.grid_left + c) - 1,
+              std::string(1, static_cast<char>(s.grid.at(r, c))));
     }
   }
   SetColours(kBlack, kGrey);

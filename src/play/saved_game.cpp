@@ -8,12 +8,12 @@
 
 #include "model/directions.h"
 #include "model/sizes.h"
+#include "model/words.h"
 
 namespace play {
 namespace {
 
 constexpr int kSmallestSide = 3;
-constexpr int kLongestWord = 12;
 constexpr int kMostSeconds = 100 * 24 * 3600;
 constexpr int kMostHints = 1000000;
 
@@ -96,7 +96,8 @@ bool WordsFit(const SavedGame& g) {
   return true;
 }
 
-// A grid row: its letters and its cell marks, each as wide as the grid.
+// A grid row: its letters and its cell marks, each as wide as the grid, a letter A to Z
+// in each puzzle cell.
 bool ReadRow(LineReader& in, const SavedGame& g, std::string& letters, std::string& marks) {
   std::string_view rest;
   if (!in.Take("row", rest)) return false;
@@ -105,8 +106,12 @@ bool ReadRow(LineReader& in, const SavedGame& g, std::string& letters, std::stri
   letters = rest.substr(0, blank);
   marks = rest.substr(blank + 1);
   if (static_cast<int>(letters.size()) != g.width || marks.size() != letters.size()) return false;
-  if (!AllLetters(letters)) return false;
-  return marks.find_first_not_of(std::string{kWordCell, kFillerCell}) == std::string::npos;
+  for (size_t c = 0; c < letters.size(); ++c) {
+    bool outside = marks[c] == kOutsideCell;
+    if (!outside && marks[c] != kWordCell && marks[c] != kFillerCell) return false;
+    if (outside ? letters[c] != kOutsideLetter : !AllLetters(letters.substr(c, 1))) return false;
+  }
+  return true;
 }
 
 // A hidden word: its first cell on the grid, its direction, whether it is found, its
@@ -121,7 +126,7 @@ bool ReadWord(LineReader& in, const SavedGame& g, SavedWord& w) {
   }
   w.found = found == 1;
   w.text = rest;
-  return AllLetters(w.text) && static_cast<int>(w.text.size()) <= kLongestWord;
+  return AllLetters(w.text) && static_cast<int>(w.text.size()) <= model::kLongestWord;
 }
 
 // The version line, then the list's name, the grid's size, the rules, the time, the
@@ -136,7 +141,7 @@ bool ReadHeader(LineReader& in, SavedGame& g) {
     if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) > 126) return false;
   }
   if (!in.Take("grid", rest) || !TakeNumber(rest, kSmallestSide, model::kLargestSide, g.width) ||
-      !TakeLastNumber(rest, kSmallestSide, model::kLargestSide, g.height)) {
+      !TakeLastNumber(rest, kSmallestSide, model::kLargestSide, g.height) || g.height != g.width) {
     return false;
   }
   if (!in.Take("rules", rest) ||

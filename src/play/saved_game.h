@@ -22,15 +22,18 @@ struct SavedWord {
   bool operator==(const SavedWord&) const = default;
 };
 
-// Cell marks of a saved grid: a letter of a hidden word, a filler letter.
+// Cell marks of a saved grid: a letter of a hidden word, a filler letter, a cell
+// outside the puzzle (its letter written as kOutsideLetter).
 constexpr char kWordCell = 'w';
 constexpr char kFillerCell = 'f';
+constexpr char kOutsideCell = 'x';
+constexpr char kOutsideLetter = '-';
 
 struct SavedGame {
   std::string list_name;           // the list's name, 1..8 characters ("NEW FILE" too)
   int width = 0;                   // grid columns, 3..21
-  int height = 0;                  // grid rows, 3..21
-  std::vector<std::string> rows;   // height rows of width letters A..Z
+  int height = 0;                  // grid rows, 3..21, as many as its columns
+  std::vector<std::string> rows;   // height rows of width letters A..Z ('-' outside)
   std::vector<std::string> marks;  // height rows of width cell marks
   std::vector<SavedWord> words;    // the hidden words in placement order, 1..60
   model::PuzzleRules rules;        // the directions and crossings it was built with
@@ -47,7 +50,8 @@ constexpr std::string_view kSavedGameVersion = "quillorama saved game 1";
 std::string FormatSavedGame(const SavedGame& game);
 
 // The saved game a text holds; nothing when it is truncated, altered so that a field
-// is out of range, of another version, or names a grid its words do not fit.
+// is out of range, of another version, or names a grid its words do not fit or the
+// puzzle screen cannot show (one that is not square).
 std::optional<SavedGame> ParseSavedGame(std::string_view text);
 
 }  // namespace play

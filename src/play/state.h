@@ -1,6 +1,6 @@
 // The puzzle screen's own record: the words still to find, the cursor, the selection
-// and the mouse hold, the grid colours, the printout's layout values, and the game
-// beyond one sitting: where it is saved, its clock, its hints and the help taken.
+// and the mouse hold, the grid colours, and the game beyond one sitting: where it is
+// saved, its clock, its hints and the help taken.
 #pragma once
 
 #include <array>
@@ -14,8 +14,6 @@ struct PlayState {
   model::TextList words_to_find;  // play copy; emptied when found
   int found_fg = 0;               // colour of found grid letters
   int plain_fg = 2;               // colour of plain grid letters
-  std::string grid_indent;        // 2 x grid_left spaces, built for each printout
-  int list_rows = 0;              // lines of a printed word list, 1..15
   int cursor_row = 0;             // play cursor, screen row
   int cursor_col = 0;             // play cursor, screen column (odd)
 

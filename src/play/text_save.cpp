@@ -3,15 +3,17 @@
 #include "play/text_save.h"
 
 #include <string>
-#include <string_view>
 
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "console/screen_texts.h"
 #include "devices/disk.h"
 #include "files/error_handler.h"
 #include "files/listing.h"
 #include "files/state.h"
-#include "play/puzzle_layout.h"
+#include "model/puzzle_text.h"
+#include "model/state.h"
+#include "model/word_file.h"
 #include "play/puzzle_screen.h"
 #include "widgets/state.h"
 #include "widgets/widgets.h"
@@ -21,15 +23,7 @@ namespace {
 
 using namespace console;
 
-struct DialogText {
-  int row;
-  int col;
-  int fg;
-  int bg;
-  std::string_view text;
-};
-
-constexpr DialogText kDialog[] = {
+constexpr ScreenText kDialog[] = {
     {2, 30, kYellow, kBlack, " SAVE PUZZLE AS TEXT "},
     {7, 16, kWhite, kBlue, "You have chosen to Save the Puzzle as a text file."},
     {9, 1, kWhite, kBlue, "                 The file will be given the extension of .TXT"},
@@ -46,10 +40,7 @@ void DrawDialog() {
   SelectPage(1);
   SetColours(kBlue, kBlue);
   Clear();
-  for (const DialogText& t : kDialog) {
-    SetColours(t.fg, t.bg);
-    WriteAt(t.row, t.col, t.text);
-  }
+  DrawTexts(kDialog);
 }
 
 // Asks before a text file of the typed name is replaced: true for Y or y; ESC sets
@@ -72,7 +63,7 @@ void ChooseName() {
   files::FilesState& f = files::state();
   for (;;) {
     DrawDialog();
-    widgets::EditField(kNameRow, kNameCol, d.entry_text, files::kNameWidth, d.abort_flag);
+    widgets::EditField(kNameRow, kNameCol, d.entry_text, model::kNameWidth, d.abort_flag);
     if (d.abort_flag == 1) return;
     files::FindTextFile();
     if (f.text_file_exists == 0 || OverwriteAnswered() || d.abort_flag == 1) return;
@@ -107,7 +98,8 @@ void SavePuzzleText() {
   files::RunSave([&] {
     ChooseName();
     if (s.abort_flag == 1) return;
-    devices::WriteFileAtomically(s.entry_text + ".TXT", WithLineEnds(TextFileLines()));
+    devices::WriteFileAtomically(s.entry_text + ".TXT",
+                                 model::WithLineEnds(model::TextFileLines()));
     ReportSaved();
   });
 }

@@ -1,35 +1,25 @@
-// The puzzle sheets: the sizes a page's grid and word bank get, and the drawing of
-// the puzzle page and of the answer key page.
+// The puzzle sheets' pages: the sizes a page's grid and word bank get, the drawing of
+// the puzzle page and of the answer key page, their texts, the fonts and the paper.
 #include "sheets/puzzle_sheet.h"
 
-#include <cairo-pdf.h>
 #include <pango/pangocairo.h>
-#include <paper.h>
-#include <strings.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <memory>
-#include <stdexcept>
+#include <string>
 
-#include "console/version.h"
-#include "generate/placement.h"
 #include "model/directions.h"
-#include "model/state.h"
-#include "play/puzzle_layout.h"
+#include "model/letters.h"
+#include "model/puzzle_text.h"
+#include "sheets/sheet_page.h"
 #include "terminal/text.h"
 
 namespace sheets {
 namespace {
 
-constexpr double kA4Width = 595.276;
-constexpr double kA4Height = 841.89;
-constexpr double kLetterWidth = 612;
-constexpr double kLetterHeight = 792;
 constexpr double kMargin = 36;  // half an inch on every side
 
-constexpr const char* kFamily = "DejaVu Sans";
 constexpr double kTitleSize = 18;
 constexpr double kLineSize = 11;
 constexpr double kInstructionSize = 10.5;
@@ -79,7 +69,7 @@ class Text {
     // size and letters centre exactly.
     pango_context_set_round_glyph_positions(pango_layout_get_context(layout_), FALSE);
     pango_layout_context_changed(layout_);
-    PangoFontDescription* font = pango_font_description_from_string(kFamily);
+    PangoFontDescription* font = pango_font_description_from_string(kSheetFamily);
     pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
     pango_font_description_set_weight(font, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_layout_set_font_description(layout_, font);
@@ -119,17 +109,6 @@ class Text {
   PangoLayout* layout_;
 };
 
-// The list's name as the text layout titles the puzzle, without the name field's
-// padding.
-std::string TitleText() { return std::string(terminal::TrimRight(play::PuzzleTitle())); }
-
-std::string InstructionText() {
-  const model::ProgramState& s = model::state();
-  const std::string ways = model::DirectionPhrase(s.rules.directions);
-  if (s.selected_count == 1) return "Find the hidden word. It runs " + ways + ".";
-  return "Find the " + std::to_string(s.selected_count) + " hidden words. They run " + ways + ".";
-}
-
 // Where everything of a page goes, in points from the page's top left corner.
 struct Geometry {
   double cell = 0;          // the side of a grid cell
@@ -147,28 +126,29 @@ struct Geometry {
 
 // The word bank's columns at type size: as many as the widest word allows, up to
 // five, and never more than there are words.
-int BankColumns(double size, double widest_em, double width) {
+int BankColumns(int words, double size, double widest_em, double width) {
   double pitch = size * (kBoxAdvanceEm + widest_em + kColumnGapEm);
   int columns = static_cast<int>((width + size * kColumnGapEm) / pitch);
-  return std::clamp(columns, 1, std::min(kBankColumns, model::state().selected_count));
+  return std::clamp(columns, 1, std::min(kBankColumns, words));
 }
 
-double BankHeight(double size, double widest_em, double width) {
-  int rows = play::ListRows(model::state().selected_count, BankColumns(size, widest_em, width));
+double BankHeight(int words, double size, double widest_em, double width) {
+  int rows = model::ListRows(words, BankColumns(words, size, widest_em, width));
   return rows * size * kBankLeading;
 }
 
 // The sizes of a page: first large print's, whose grid may fill the page's width,
 // with the bank giving way before the grid letters do; normal print then takes
 // at most 1/1.4 of each, so it always fits where large print fits.
-Geometry Measure(cairo_t* cr, double page_width, double page_height, bool large_print) {
-  const model::ProgramState& s = model::state();
+Geometry Measure(cairo_t* cr, const model::Puzzle& puzzle, double page_width, double page_height,
+                 bool large_print) {
   const double width = page_width - 2 * kMargin;
-  const int side = s.grid_side;
+  const int side = puzzle.grid.width();
+  const int words = static_cast<int>(puzzle.words.size());
 
-  Text title(cr, TitleText(), kTitleSize, true);
+  Text title(cr, TitleText(puzzle.name), kTitleSize, true);
   Text line(cr, "Name", kLineSize, false);
-  Text instruction(cr, InstructionText(), kInstructionSize, false, width);
+  Text instruction(cr, InstructionText(puzzle), kInstructionSize, false, width);
   Text footer(cr, "seed", kFooterSize, false);
   Geometry g;
   g.grid_top = kMargin + title.Height() + line.Height() + instruction.Height() + 2 * kGap;
@@ -177,14 +157,14 @@ Geometry Measure(cairo_t* cr, double page_width, double page_height, bool large_
 
   Text word(cr, "", 1, false);
   double widest_em = 0;
-  for (int i = 1; i <= s.selected_count; ++i) {
-    word.SetText(s.puzzle_words[i]);
+  for (const std::string& text : puzzle.words) {
+    word.SetText(text);
     widest_em = std::max(widest_em, word.Width());
   }
 
   double cell = std::min(width / side, kLargeScale * kLargestLetter / kLargeFill);
   double bank = kLargeScale * kLargestBank;
-  auto fits = [&] { return side * cell + BankHeight(bank, widest_em, width) <= room; };
+  auto fits = [&] { return side * cell + BankHeight(words, bank, widest_em, width) <= room; };
   while (!fits() && bank > kLargeScale * kSmallerBank) bank -= kSizeStep;
   while (!fits() && cell * kLargeFill > kLargeScale * kSmallestLetter) cell -= kSizeStep;
   while (!fits() && bank > kLargeScale * kSmallestBank) bank -= kSizeStep;
@@ -199,8 +179,8 @@ Geometry Measure(cairo_t* cr, double page_width, double page_height, bool large_
     g.bank_size /= kLargeScale;
   }
   g.grid_left = (page_width - side * g.cell) / 2;
-  g.bank_columns = BankColumns(g.bank_size, widest_em, width);
-  g.bank_rows = play::ListRows(s.selected_count, g.bank_columns);
+  g.bank_columns = BankColumns(words, g.bank_size, widest_em, width);
+  g.bank_rows = model::ListRows(words, g.bank_columns);
   g.column_pitch = g.bank_size * (kBoxAdvanceEm + widest_em + kColumnGapEm);
   double bank_width = g.bank_columns * g.column_pitch - g.bank_size * kColumnGapEm;
   g.bank_left = (page_width - bank_width) / 2;
@@ -226,31 +206,33 @@ void DrawHeading(cairo_t* cr, double page_width, const std::string& title_text,
 }
 
 // The grid's letters, each on its own and centred in its cell; with key, the filler
-// letters in grey. Each letter is shaped once a page.
-void DrawLetters(cairo_t* cr, const Geometry& g, bool key) {
-  const model::ProgramState& s = model::state();
-  std::array<std::unique_ptr<Text>, 26> shapes;
+// letters in grey. Each letter is shaped once a page; a cell holding no letter A to Z
+// is left blank.
+void DrawLetters(cairo_t* cr, const model::Grid& grid, const Geometry& g, bool key) {
+  std::array<std::unique_ptr<Text>, model::kLetterCount> shapes;
   Text capital(cr, "H", g.letter, true);
   const double rise = capital.CapHeight() / 2 - capital.Baseline();
-  for (int y = s.grid_top; y <= s.grid_bottom; ++y) {
-    for (int k = s.grid_left; k <= s.grid_right; ++k) {
-      bool filler = s.filler_mark[y][k] == model::kEmptyCell;
+  for (int r = 0; r < grid.height(); ++r) {
+    for (int c = 0; c < grid.width(); ++c) {
+      const int index = model::LetterIndex(grid.at(r, c));
+      if (index < 0) continue;
+      bool filler = grid.IsFiller(r, c);
       double grey = key && filler ? kFillerGrey : 0;
       cairo_set_source_rgb(cr, grey, grey, grey);
-      std::unique_ptr<Text>& letter = shapes[s.grid[y][k] - 'A'];
+      std::unique_ptr<Text>& letter = shapes[index];
       if (!letter)
-        letter = std::make_unique<Text>(cr, std::string(1, static_cast<char>(s.grid[y][k])),
+        letter = std::make_unique<Text>(cr, std::string(1, static_cast<char>(grid.at(r, c))),
                                         g.letter, true);
-      double cx = g.grid_left + (k - s.grid_left + 0.5) * g.cell;
-      double cy = g.grid_top + (y - s.grid_top + 0.5) * g.cell;
+      double cx = g.grid_left + (c + 0.5) * g.cell;
+      double cy = g.grid_top + (r + 0.5) * g.cell;
       letter->Draw(cr, cx - letter->Width() / 2, cy + rise);
     }
   }
 }
 
 // Hair-lines between the cells and a firmer frame around the grid.
-void DrawCellBorders(cairo_t* cr, const Geometry& g) {
-  const int side = model::state().grid_side;
+void DrawCellBorders(cairo_t* cr, const model::Grid& grid, const Geometry& g) {
+  const int side = grid.width();
   const double size = side * g.cell;
   cairo_set_source_rgb(cr, kRuleGrey, kRuleGrey, kRuleGrey);
   cairo_set_line_width(cr, kHairLine);
@@ -269,16 +251,15 @@ void DrawCellBorders(cairo_t* cr, const Geometry& g) {
 
 // A translucent band with round caps under each hidden word, from the centre of its
 // first letter to the centre of its last.
-void DrawBands(cairo_t* cr, const Geometry& g) {
-  const model::ProgramState& s = model::state();
+void DrawBands(cairo_t* cr, const model::Puzzle& puzzle, const Geometry& g) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_width(cr, kBandWidth * g.cell);
-  for (int w = 1; w <= s.selected_count; ++w) {
-    const model::WordPlace& place = s.word_place[w];
-    const generate::Direction& d = generate::kDirections[place.direction];
-    int last = static_cast<int>(s.hidden_words[w].size()) - 1;
-    double x = g.grid_left + (place.col - s.grid_left + 0.5) * g.cell;
-    double y = g.grid_top + (place.row - s.grid_top + 0.5) * g.cell;
+  for (int w = 1; w <= static_cast<int>(puzzle.hidden_lengths.size()); ++w) {
+    const model::WordPlace& place = puzzle.grid.place(w);
+    const model::Direction& d = model::kDirections[place.direction];
+    int last = puzzle.hidden_lengths[w - 1] - 1;
+    double x = g.grid_left + (place.col + 0.5) * g.cell;
+    double y = g.grid_top + (place.row + 0.5) * g.cell;
     const Colour& c = kBandColours[(w - 1) % std::size(kBandColours)];
     cairo_set_source_rgba(cr, c.r, c.g, c.b, kBandAlpha);
     cairo_move_to(cr, x, y);
@@ -289,8 +270,8 @@ void DrawBands(cairo_t* cr, const Geometry& g) {
 }
 
 // The sorted words down the columns, each behind a tick box.
-void DrawWordBank(cairo_t* cr, const Geometry& g) {
-  const model::ProgramState& s = model::state();
+void DrawWordBank(cairo_t* cr, const model::Puzzle& puzzle, const Geometry& g) {
+  const int words = static_cast<int>(puzzle.words.size());
   Text word(cr, "", g.bank_size, false);
   const double box = kBoxEm * g.bank_size;
   const double pitch = g.bank_size * kBankLeading;
@@ -299,10 +280,10 @@ void DrawWordBank(cairo_t* cr, const Geometry& g) {
   for (int column = 0; column < g.bank_columns; ++column) {
     for (int row = 1; row <= g.bank_rows; ++row) {
       int index = column * g.bank_rows + row;
-      if (index > s.selected_count) break;
+      if (index > words) break;
       double x = g.bank_left + column * g.column_pitch;
       double top = g.bank_top + (row - 1) * pitch;
-      word.SetText(s.puzzle_words[index]);
+      word.SetText(puzzle.words[index - 1]);
       double baseline = top + word.Baseline();
       cairo_rectangle(cr, x, baseline - box, box, box);
       cairo_stroke(cr);
@@ -321,98 +302,29 @@ void DrawFooter(cairo_t* cr, const Geometry& g, double page_width, std::uint32_t
   right.Draw(cr, page_width - kMargin - right.Width(), g.footer_top);
 }
 
-// What a page shows besides the puzzle: whether it is a key, the heading's three
-// lines and the footer's place.
-struct PageTexts {
-  bool key;
-  std::string title;
-  std::string line;
-  std::string sentence;
-  std::string place;
-};
+}  // namespace
 
-// One whole page of the puzzle in the program state: the key's bands lie under the
-// cell borders and the letters.
-void DrawPage(cairo_t* cr, double width, double height, bool large_print, std::uint32_t seed,
+void DrawPage(cairo_t* cr, const PageSize& page, const model::Puzzle& puzzle, std::uint32_t seed,
               const PageTexts& texts) {
-  Geometry g = Measure(cr, width, height, large_print);
-  DrawHeading(cr, width, texts.title, texts.line, texts.sentence);
-  if (texts.key) DrawBands(cr, g);
-  DrawCellBorders(cr, g);
-  DrawLetters(cr, g, texts.key);
-  DrawWordBank(cr, g);
-  DrawFooter(cr, g, width, seed, texts.place);
+  Geometry g = Measure(cr, puzzle, page.width, page.height, page.large_print);
+  DrawHeading(cr, page.width, texts.title, texts.line, texts.sentence);
+  if (texts.key) DrawBands(cr, puzzle, g);
+  DrawCellBorders(cr, puzzle.grid, g);
+  DrawLetters(cr, puzzle.grid, g, texts.key);
+  DrawWordBank(cr, puzzle, g);
+  DrawFooter(cr, g, page.width, seed, texts.place);
   cairo_show_page(cr);
 }
 
-cairo_status_t WriteOut(void* closure, const unsigned char* data, unsigned int length) {
-  auto* output = static_cast<SheetDocument::Output*>(closure);
-  if (output->failure) return CAIRO_STATUS_WRITE_ERROR;
-  try {
-    output->writer(std::string_view(reinterpret_cast<const char*>(data), length));
-    return CAIRO_STATUS_SUCCESS;
-  } catch (...) {
-    output->failure = std::current_exception();
-    return CAIRO_STATUS_WRITE_ERROR;
-  }
+std::string TitleText(std::string_view name) {
+  return std::string(terminal::TrimRight(model::PuzzleTitle(name)));
 }
 
-}  // namespace
-
-Paper SystemPaper() {
-  paperinit();
-  char* name = systempapername();
-  bool letter = name && strcasecmp(name, "letter") == 0;
-  std::free(name);
-  paperdone();
-  return letter ? Paper::kLetter : Paper::kA4;
-}
-
-SheetDocument::SheetDocument(Paper paper, bool large_print, PageWriter writer)
-    : output_{std::move(writer), nullptr},
-      large_print_(large_print),
-      width_(paper == Paper::kLetter ? kLetterWidth : kA4Width),
-      height_(paper == Paper::kLetter ? kLetterHeight : kA4Height) {
-  surface_ = cairo_pdf_surface_create_for_stream(WriteOut, &output_, width_, height_);
-  cr_ = cairo_create(surface_);
-  cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_TITLE, TitleText().c_str());
-  const std::string creator = "QUILLORAMA " + std::string(console::kVersion);
-  cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATOR, creator.c_str());
-}
-
-SheetDocument::~SheetDocument() {
-  cairo_destroy(cr_);
-  cairo_surface_destroy(surface_);
-}
-
-void SheetDocument::AddPuzzlePage(std::uint32_t seed, int index, int count) {
-  DrawPage(cr_, width_, height_, large_print_, seed,
-           {false, TitleText(), "Name ____________________    Date ____________", InstructionText(),
-            "puzzle " + std::to_string(index) + " of " + std::to_string(count)});
-  Check();
-}
-
-void SheetDocument::AddKeyPage(std::uint32_t seed, int index, int count) {
-  std::string name(terminal::TrimRight(model::state().file_name));
-  DrawPage(cr_, width_, height_, large_print_, seed,
-           {true, "ANSWER KEY \u2013 " + name, "seed " + std::to_string(seed),
-            "Each hidden word lies on a coloured band.",
-            "answer key " + std::to_string(index) + " of " + std::to_string(count)});
-  Check();
-}
-
-void SheetDocument::Finish() {
-  cairo_surface_finish(surface_);
-  Check();
-}
-
-void SheetDocument::Check() {
-  if (output_.failure) std::rethrow_exception(output_.failure);
-  cairo_status_t status = cairo_surface_status(surface_);
-  if (status == CAIRO_STATUS_SUCCESS) status = cairo_status(cr_);
-  if (status != CAIRO_STATUS_SUCCESS) {
-    throw std::runtime_error(std::string("cannot make the PDF: ") + cairo_status_to_string(status));
-  }
+std::string InstructionText(const model::Puzzle& puzzle) {
+  const std::string ways = model::DirectionPhrase(puzzle.rules.directions);
+  const int count = static_cast<int>(puzzle.words.size());
+  if (count == 1) return "Find the hidden word. It runs " + ways + ".";
+  return "Find the " + std::to_string(count) + " hidden words. They run " + ways + ".";
 }
 
 }  // namespace sheets

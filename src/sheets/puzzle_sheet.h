@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/puzzle.h"
+
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
 
@@ -19,8 +21,9 @@ namespace sheets {
 // The sheets' paper; kSystem is the paper libpaper reports.
 enum class Paper { kSystem, kA4, kLetter };
 
-// The system's paper as libpaper finds it (PAPERSIZE, then /etc/papersize): letter
-// when that names letter, else A4.
+// The system's paper as libpaper finds it (PAPERSIZE, then /etc/papersize or the
+// file PAPERCONF names): letter when that names letter, else A4, and A4 when the file
+// is no small regular file naming a paper libpaper knows (sheets/system_paper.cpp).
 Paper SystemPaper();
 
 // Takes a document's bytes in the order they are made; may throw, and the document
@@ -28,19 +31,19 @@ Paper SystemPaper();
 using PageWriter = std::function<void(std::string_view bytes)>;
 
 // A PDF document of puzzle and answer key pages on A4 or letter paper (a Paper
-// other than kLetter is A4), in normal or large print.
+// other than kLetter is A4), in normal or large print, titled by its list's name.
 class SheetDocument {
  public:
-  SheetDocument(Paper paper, bool large_print, PageWriter writer);
+  SheetDocument(Paper paper, bool large_print, std::string_view list_name, PageWriter writer);
   ~SheetDocument();
   SheetDocument(const SheetDocument&) = delete;
   SheetDocument& operator=(const SheetDocument&) = delete;
 
-  // The puzzle in the program state as a page to solve, puzzle index of count.
-  void AddPuzzlePage(std::uint32_t seed, int index, int count);
-  // The same puzzle's answer key: its grid at the same size and place, every
-  // hidden word on a band.
-  void AddKeyPage(std::uint32_t seed, int index, int count);
+  // A puzzle built from seed as a page to solve, puzzle index of count.
+  void AddPuzzlePage(const model::Puzzle& puzzle, std::uint32_t seed, int index, int count);
+  // The puzzle's answer key: its grid at the same size and place, every hidden
+  // word on a band.
+  void AddKeyPage(const model::Puzzle& puzzle, std::uint32_t seed, int index, int count);
   // Writes the rest of the document (fonts, page tree, trailer).
   void Finish();
 

@@ -1,5 +1,7 @@
-// The mouse report reader.
+// The mouse reports in both forms, and their actions.
 #include "terminal/mouse_report.h"
+
+#include <array>
 
 namespace terminal {
 namespace {
@@ -11,41 +13,33 @@ constexpr int kMoved = 32;
 constexpr int kWheel = 64;
 constexpr int kOldRelease = 3;  // the older form names no button on a release
 
-// One byte of the "<" form: digits, two semicolons, then M or m.
-ReportStep FeedSgr(ReportReader& reader, int byte, TerminalMouse& out) {
-  if (byte >= '0' && byte <= '9') {
-    int& value = reader.fields[reader.field];
-    value = value * 10 + (byte - '0');
-    reader.digits = true;
-    return value < kLargest ? ReportStep::kMore : ReportStep::kBroken;
-  }
-  if (!reader.digits) return ReportStep::kBroken;
-  if (byte == ';' && reader.field < 2) {
-    ++reader.field;
-    reader.digits = false;
-    return ReportStep::kMore;
-  }
-  if ((byte == 'M' || byte == 'm') && reader.field == 2) {
-    out = {reader.fields[0], reader.fields[1], reader.fields[2], byte == 'm'};
-    return ReportStep::kDone;
-  }
-  return ReportStep::kBroken;
-}
-
 }  // namespace
 
-ReportStep FeedReport(ReportReader& reader, int byte, TerminalMouse& out) {
-  int at = reader.read++;
-  if (at == 0) {
-    reader.sgr = byte == '<';
-    return byte == '<' || byte == 'M' ? ReportStep::kMore : ReportStep::kBroken;
+std::optional<TerminalMouse> SgrReport(std::string_view params, char final_byte) {
+  if ((final_byte != 'M' && final_byte != 'm') || params.empty() || params[0] != '<') {
+    return std::nullopt;
   }
-  if (reader.sgr) return FeedSgr(reader, byte, out);
-  if (byte < kOffset || byte > 255) return ReportStep::kBroken;
-  reader.fields[at - 1] = byte - kOffset;
-  if (at < 3) return ReportStep::kMore;
-  out = {reader.fields[0], reader.fields[1], reader.fields[2], false};
-  return ReportStep::kDone;
+  std::array<int, 3> fields{};
+  size_t field = 0;
+  bool digits = false;
+  for (char byte : params.substr(1)) {
+    if (byte >= '0' && byte <= '9') {
+      fields[field] = fields[field] * 10 + (byte - '0');
+      if (fields[field] >= kLargest) return std::nullopt;
+      digits = true;
+    } else if (byte == ';' && digits && field < 2) {
+      ++field;
+      digits = false;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!digits || field != 2) return std::nullopt;
+  return TerminalMouse{fields[0], fields[1], fields[2], final_byte == 'm'};
+}
+
+TerminalMouse X10Report(int button, int column, int row) {
+  return {button - kOffset, column - kOffset, row - kOffset, false};
 }
 
 std::optional<MouseAction> ActionOf(const TerminalMouse& mouse) {
@@ -57,8 +51,10 @@ std::optional<MouseAction> ActionOf(const TerminalMouse& mouse) {
     case kOldRelease:
       return MouseAction::kRelease;
     case kWheel:
+      if (mouse.released) return std::nullopt;
       return MouseAction::kWheelUp;
     case kWheel + 1:
+      if (mouse.released) return std::nullopt;
       return MouseAction::kWheelDown;
     default:
       return std::nullopt;

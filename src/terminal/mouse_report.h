@@ -1,9 +1,9 @@
-// The mouse reports a terminal sends, read one byte at a time, and the action each
-// stands for.
+// The mouse reports a terminal sends, taken from the sequences the input parser
+// has read whole, and the action each stands for.
 #pragma once
 
-#include <array>
 #include <optional>
+#include <string_view>
 
 #include "terminal/backend.h"
 
@@ -19,23 +19,16 @@ struct TerminalMouse {
   bool released = false;  // the report ended in m
 };
 
-// A report read so far.
-struct ReportReader {
-  int read = 0;                 // bytes taken after ESC [
-  bool sgr = false;             // the "<" form
-  std::array<int, 3> fields{};  // button code, column, row
-  int field = 0;                // the field being read, 0..2
-  bool digits = false;          // the field being read has a digit
-};
+// The "<" form's report from the bytes between ESC [ and its final byte, and that
+// byte; nothing when they are no report (a field missing or too large, one too many).
+std::optional<TerminalMouse> SgrReport(std::string_view params, char final_byte);
 
-enum class ReportStep { kMore, kDone, kBroken };
-
-// Takes the next byte of a report (the first is the one after ESC [): kMore while
-// it goes on, kDone with the report in out, kBroken when the bytes are no report.
-ReportStep FeedReport(ReportReader& reader, int byte, TerminalMouse& out);
+// The older form's report from its three bytes, each a value plus 32.
+TerminalMouse X10Report(int button, int column, int row);
 
 // What a report did; nothing for the buttons the program does not use (middle,
-// right) and for motion with no button held.
+// right), for motion with no button held and for the wheel's release, which some
+// terminals send after each turn.
 std::optional<MouseAction> ActionOf(const TerminalMouse& mouse);
 
 }  // namespace terminal

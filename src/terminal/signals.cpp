@@ -1,8 +1,8 @@
 // Signal handlers only note the signal and wake the key wait through a pipe; the
-// backend serves them at its next call: INT, TERM and HUP give the terminal back
-// and end the program by the same signal, TSTP suspends and redraws on resume,
-// WINCH redraws. Crash signals restore the terminal from precomputed bytes with
-// async-signal-safe calls alone.
+// backend serves them at its next call: INT, TERM, HUP, QUIT and every other signal
+// that would end the program give the terminal back and end it by the same signal, TSTP suspends
+// and redraws on resume, WINCH redraws. Crash signals restore the terminal from precomputed bytes
+// with async-signal-safe calls alone.
 #include "terminal/signals.h"
 
 #include <fcntl.h>
@@ -77,6 +77,11 @@ extern "C" void OnTerminate() {
   std::abort();
 }
 
+// The signals besides INT, TERM and HUP whose default action ends the process and
+// that come from outside (the crash signals are caught apart).
+constexpr int kOtherEndSignals[] = {SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF,
+                                    SIGXCPU, SIGXFSZ, SIGPOLL, SIGPWR,  SIGSTKFLT};
+
 void Catch(int sig, void (*handler)(int)) {
   struct sigaction action {};
   action.sa_handler = handler;
@@ -95,6 +100,12 @@ void CatchSignals() {
     }
   }
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) Catch(sig, OnEndSignal);
+  // Every other signal that would end the program, unless it came to us ignored.
+  for (int sig : kOtherEndSignals) {
+    struct sigaction now {};
+    if (sigaction(sig, nullptr, &now) == 0 && now.sa_handler == SIG_DFL) Catch(sig, OnEndSignal);
+  }
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) Catch(sig, OnEndSignal);
   Catch(SIGTSTP, OnStop);
   Catch(SIGWINCH, OnResize);
 }
@@ -114,7 +125,7 @@ void AddRestoreSequence(const char* bytes) {
 
 void CatchCrashes(void (*end_curses)()) {
   g_end_curses = end_curses;
-  for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) Catch(sig, OnCrash);
+  for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS}) Catch(sig, OnCrash);
   std::set_terminate(OnTerminate);
 }
 

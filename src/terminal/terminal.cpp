@@ -1,14 +1,13 @@
 // The terminal backend on ncursesw: our page copied into curses (which sends only
 // what changed), code page 437 glyphs, the text colours on whatever palette the
-// terminal has, keys mapped to the console's raw codes, mouse reports where the
-// terminal sends them, the page centred in a larger terminal, a request to enlarge a
-// terminal smaller than 80x25, and the terminal given back on every way out; the
-// signals it serves are noted by terminal/signals.
+// terminal has, mouse reports asked for where the terminal sends them, the page
+// centred in a larger terminal, a request to enlarge a terminal smaller than 80x25,
+// and the terminal given back on every way out; the signals it serves are noted by
+// terminal/signals. Its input half is terminal_input.cpp.
 #include "terminal/terminal.h"
 
 #include <errno.h>
 #include <langinfo.h>
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -22,11 +21,10 @@
 #include <string>
 
 #include "terminal/glyphs.h"
-#include "terminal/key_codes.h"
 #include "terminal/keys.h"
-#include "terminal/mouse_report.h"
 #include "terminal/palette.h"
 #include "terminal/signals.h"
+#include "terminal/terminal_state.h"
 #include "terminal/terminal_type.h"
 #include "terminal/terminfo.h"
 
@@ -36,12 +34,13 @@
 #include <ncursesw/curses.h>
 
 namespace terminal {
-namespace {
 
-// A key loop is idle once its screen has not changed for kIdleAfter; its waits
-// then last up to kIdleWait.
-constexpr auto kIdleAfter = std::chrono::seconds(1);
-constexpr auto kIdleWait = std::chrono::milliseconds(250);
+TerminalState& term() {
+  static TerminalState t;
+  return t;
+}
+
+namespace {
 
 // Mouse reports while a button is held (1002, so a drag is reported), in the form
 // that reaches every column (1006); and both off again.
@@ -49,38 +48,6 @@ constexpr const char* kMouseOn = "\033[?1002h\033[?1006h";
 constexpr const char* kMouseOff = "\033[?1006l\033[?1002l";
 
 std::chrono::steady_clock::time_point SteadyNow() { return std::chrono::steady_clock::now(); }
-
-enum class Palette { k256, k16, k8, kNone };
-
-struct TerminalState {
-  bool active = false;                       // curses owns the terminal
-  bool utf8 = false;                         // the locale's codeset is UTF-8
-  std::array<wchar_t, 256> wide{};           // code page 437 as Unicode, for UTF-8
-  std::array<NarrowGlyph, 256> narrow{};     // code page 437 in any other locale
-  std::array<bool, 256> block_as_reverse{};  // a full block the terminal cannot draw
-  Palette palette = Palette::kNone;          // the colours the terminal offers
-  const char* cursor_style = nullptr;        // the terminal's cursor-shape sequence, if any
-  int sent_style = -1;                       // the shape last sent, -1 none
-  Page shown{};                              // the page as last copied into curses
-  bool shown_valid = false;                  // shown holds a page: one has been presented
-  CursorState cursor{};                      // the cursor as last shown
-  bool too_small = false;                    // smaller than 80x25: the request to enlarge is up
-  int origin_row = 0;  // terminal row of the page's first row: the page centred, 0 at 25 rows
-  int origin_col = 0;  // terminal column of the page's first column, 0 at 80 columns
-  bool input_pending = true;    // curses may hold or see input: ask it before waiting
-  bool mouse = false;           // the terminal reports the mouse while curses owns it
-  bool reading_report = false;  // a mouse report has begun and not ended yet
-  ReportReader report{};        // what has come of it so far
-  std::chrono::steady_clock::time_point last_change{};  // last key or change on screen
-  double start_seconds = 0;                             // seconds since midnight at start
-  std::chrono::steady_clock::time_point start{};        // the steady clock at start
-  ToneOutput* tones = nullptr;                          // where tones are heard, or none
-};
-
-TerminalState& term() {
-  static TerminalState t;
-  return t;
-}
 
 // Colour pairs for the 16 x 8 colour combinations, by what the terminal offers. A
 // non-empty NO_COLOR gets the attributes of a terminal without colours.
@@ -194,60 +161,6 @@ void FindMissingBlocks() {
   }
 }
 
-// A mouse report of the terminal's cell (x, y), both from 1, as the page's cell,
-// through the same origin the page is drawn at.
-MouseReport PageReport(MouseAction action, int x, int y) {
-  TerminalState& t = term();
-  int row = y - t.origin_row;
-  int col = x - t.origin_col;
-  bool on_page = row >= 1 && row <= kRows && col >= 1 && col <= kCols;
-  return on_page ? MouseReport{action, row, col} : MouseReport{action, 0, 0};
-}
-
-// Feeds ch and the input after it to the mouse report being read. Returns the
-// report's raw code once it is complete; kNoKey for bytes that were no report, a
-// button the program does not use, or a report cut off between two reads (the rest
-// is read when it comes).
-int ReadReport(wint_t ch) {
-  TerminalState& t = term();
-  for (;;) {
-    TerminalMouse mouse;
-    ReportStep step = FeedReport(t.report, static_cast<int>(ch), mouse);
-    if (step != ReportStep::kMore) {
-      t.reading_report = false;
-      std::optional<MouseAction> action = ActionOf(mouse);
-      if (step == ReportStep::kBroken || !action) return kNoKey;
-      return MouseCode(PageReport(*action, mouse.x, mouse.y));
-    }
-    int status = get_wch(&ch);
-    if (status == ERR) return kNoKey;
-    if (status != OK) {
-      t.reading_report = false;
-      return kNoKey;
-    }
-  }
-}
-
-// What follows ESC: nothing (the ESC key itself), a mouse report, or a sequence
-// this terminal type does not name (or Alt with a key), which is read to its end
-// and dropped (kNoKey).
-int AfterEscape() {
-  wint_t ch = 0;
-  int status = get_wch(&ch);
-  if (status == ERR) return MapKey(false, kEsc);
-  if (status != OK || (ch != '[' && ch != 'O')) return kNoKey;
-  bool csi = ch == '[';
-  status = get_wch(&ch);
-  if (csi && status == OK && (ch == '<' || ch == 'M')) {
-    term().report = ReportReader{};
-    term().reading_report = true;
-    return ReadReport(ch);
-  }
-  // Parameters and intermediates run until a final byte from '@' to '~'.
-  for (int n = 0; n < 32 && status == OK && !(ch >= '@' && ch <= '~'); ++n) status = get_wch(&ch);
-  return kNoKey;
-}
-
 // Writes a control sequence straight to the terminal, beside curses's own output.
 void WriteRaw(const char* text) {
   if (!text) return;
@@ -297,25 +210,6 @@ void DrawTooSmall() {
   refresh();
 }
 
-// Draws the whole page afresh (after a resize or a resume), or the request.
-void Redraw() {
-  TerminalState& t = term();
-  t.too_small = LINES < kRows || COLS < kCols;
-  if (t.too_small) {
-    DrawTooSmall();
-    return;
-  }
-  erase();
-  clearok(curscr, TRUE);
-  PlacePage();
-  for (int r = 0; r < kRows; ++r) {
-    for (int c = 0; c < kCols; ++c) DrawCell(r, c, t.shown[r][c]);
-  }
-  t.sent_style = -1;
-  ApplyCursor(t.cursor);
-  refresh();
-}
-
 // Takes the terminal's size from the kernel and lays the screen out again.
 void Resize() {
   winsize size{};
@@ -348,7 +242,26 @@ void Suspend() {
   Resize();
 }
 
-// Serves what the signal handlers noted.
+}  // namespace
+
+void Redraw() {
+  TerminalState& t = term();
+  t.too_small = LINES < kRows || COLS < kCols;
+  if (t.too_small) {
+    DrawTooSmall();
+    return;
+  }
+  erase();
+  clearok(curscr, TRUE);
+  PlacePage();
+  for (int r = 0; r < kRows; ++r) {
+    for (int c = 0; c < kCols; ++c) DrawCell(r, c, t.shown[r][c]);
+  }
+  t.sent_style = -1;
+  ApplyCursor(t.cursor);
+  refresh();
+}
+
 void ServeSignals() {
   NotedSignals noted = TakeNotedSignals();
   if (noted.end) {
@@ -359,8 +272,6 @@ void ServeSignals() {
   if (noted.stop) Suspend();
   if (noted.resized) Resize();
 }
-
-}  // namespace
 
 TerminalBackend::TerminalBackend(ToneOutput* tones, bool mouse) {
   TerminalState& t = term();
@@ -444,53 +355,6 @@ void TerminalBackend::Present(const Page& page, const CursorState& cursor) {
   if (t.too_small) return;
   ApplyCursor(cursor);
   refresh();
-}
-
-int TerminalBackend::ReadKey(int timeout_ms, bool waiting_for_key) {
-  TerminalState& t = term();
-  auto now = SteadyNow();
-  auto deadline = now + std::chrono::milliseconds(timeout_ms);
-  // A key loop whose screen has stood still for a while is idle: its passes need
-  // not come every frame, so the wait stretches and the program sleeps.
-  if (waiting_for_key && now - t.last_change >= kIdleAfter) {
-    deadline = std::max(deadline, now + kIdleWait);
-  }
-  int empty_reads = 0;  // input said ready, yet no key: the terminal has gone
-  for (;;) {
-    ServeSignals();
-    if (!t.active) return kNoKey;
-    if (t.input_pending) {
-      wint_t ch = 0;
-      int status = get_wch(&ch);
-      if (status == ERR) {
-        t.input_pending = false;
-      } else if (status == KEY_CODE_YES && ch == KEY_RESIZE) {
-        Redraw();
-        continue;
-      } else {
-        if (status != OK) t.reading_report = false;
-        bool escaped = t.reading_report || (status == OK && ch == kEsc);
-        int raw = t.reading_report ? ReadReport(ch)
-                  : escaped        ? AfterEscape()
-                                   : MapKey(status == KEY_CODE_YES, static_cast<int>(ch));
-        if (escaped && raw == kNoKey) return kNoKey;
-        t.last_change = SteadyNow();
-        // Keys and clicks while the screen cannot be seen would act blindly.
-        return t.too_small ? kNoKey : raw;
-      }
-    }
-    // Only the poll waits; an idle pass costs this one call.
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyNow());
-    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {WakeFd(), POLLIN, 0}};
-    int ready = poll(fds, WakeFd() >= 0 ? 2 : 1, std::max(0, static_cast<int>(left.count())));
-    if (ready <= 0) return kNoKey;
-    if (fds[1].revents) DrainWake();
-    if (fds[0].revents) {
-      // A terminal that has gone away ends the program as a hang-up does.
-      if ((fds[0].revents & POLLNVAL) || ++empty_reads > 3) NoteHangUp();
-      t.input_pending = true;
-    }
-  }
 }
 
 double TerminalBackend::Now() {

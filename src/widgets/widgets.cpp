@@ -1,12 +1,11 @@
-// DrawBox, EditField, SortWords, HeaderPanel, the column text, the Y/N question and
-// the F1 arming of a key loop.
+// DrawBox and DrawBoxes, EditField, HeaderPanel, the Y/N question and the F1 arming
+// of a key loop.
 #include "widgets/widgets.h"
-
-#include <utility>
 
 #include "console/events.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "console/screen_texts.h"
 #include "console/version.h"
 #include "terminal/text.h"
 #include "widgets/state.h"
@@ -15,6 +14,14 @@ namespace widgets {
 namespace {
 
 constexpr char kFullBlock = static_cast<char>(219);
+
+// The lines inside the title strip's QUIT and HELP boxes.
+constexpr console::ScreenText kHeaderTexts[] = {
+    {3, 3, console::kWhite, console::kRed, "< ESC. >"},
+    {4, 5, console::kWhite, console::kRed, "QUIT"},
+    {3, 71, console::kWhite, console::kRed, "< F1 >"},
+    {4, 72, console::kWhite, console::kRed, "HELP"},
+};
 
 // Whether the entry field of max_len takes the upper-cased character c.
 bool Accepted(char c, int max_len) {
@@ -49,6 +56,10 @@ void DrawBox(int top, int left, int bottom, int right, int fg, int bg) {
   WriteAt(bottom, left, std::string(1, static_cast<char>(200)));
   WriteAt(bottom, left + 1, rule);
   WriteAt(bottom, right, std::string(1, static_cast<char>(188)));
+}
+
+void DrawBoxes(std::span<const Box> boxes) {
+  for (const Box& b : boxes) DrawBox(b.top, b.left, b.bottom, b.right, b.fg, b.bg);
 }
 
 void EditField(int row, int col, std::string& text, int max_len, int& aborted) {
@@ -90,35 +101,12 @@ void EditField(int row, int col, std::string& text, int max_len, int& aborted) {
   ShowCursor(false);
 }
 
-void SortWords(model::TextList& list, int n) {
-  bool exchanged = true;
-  while (exchanged) {
-    exchanged = false;
-    for (int i = 1; i < n; ++i) {
-      if (list[i] > list[i + 1]) {
-        std::swap(list[i], list[i + 1]);
-        exchanged = true;
-      }
-    }
-  }
-}
-
 void HeaderPanel() {
   using namespace console;
   DrawBox(3, 26, 7, 56, kBlack, kGrey);
   WriteAt(4, 30, "QUILLORAMA Revision " + std::string(kVersion));
-  DrawBox(2, 2, 5, 11, kWhite, kRed);
-  WriteAt(3, 3, "< ESC. >");
-  WriteAt(4, 5, "QUIT");
-  DrawBox(2, 69, 5, 78, kWhite, kRed);
-  WriteAt(3, 71, "< F1 >");
-  WriteAt(4, 72, "HELP");
-}
-
-ColumnCell& ColumnCell::operator=(std::string_view text) {
-  text_.assign(text.substr(0, 14));
-  text_.resize(14, ' ');
-  return *this;
+  DrawBoxes(kHeaderKeyBoxes);
+  DrawTexts(kHeaderTexts);
 }
 
 void AskYesNo() {
@@ -131,9 +119,11 @@ void AskYesNo() {
 }
 
 void ArmHelpKey(console::Handler help) {
-  console::SetKeyTrap(1, help);
+  console::SetKeyTrap(terminal::kScanF1, help);
   console::SelectPage(0);
-  console::KeyTrapOn(1);
+  console::KeyTrapOn(terminal::kScanF1);
 }
+
+void DisarmHelpKey() { console::KeyTrapOff(terminal::kScanF1); }
 
 }  // namespace widgets

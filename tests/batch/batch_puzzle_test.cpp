@@ -18,11 +18,13 @@
 #include "files/word_file.h"
 #include "generate/generate_fixture.h"
 #include "generate/generation_run.h"
-#include "generate/placement.h"
 #include "model/directions.h"
+#include "model/placement.h"
+#include "model/puzzle_text.h"
+#include "model/selection.h"
 #include "model/state.h"
+#include "model/word_file.h"
 #include "options/random_select.h"
-#include "play/puzzle_layout.h"
 #include "widgets/state.h"
 #include "widgets/widgets.h"
 
@@ -58,8 +60,8 @@ struct Shown {
 // Reads grid, key and word list back from the lines of the puzzle in the state.
 Shown ShowBuilt() {
   const model::ProgramState& s = model::state();
-  std::vector<std::string> lines = play::TextFileLines();
-  std::vector<std::string> key = batch::AnswerKeyLines();
+  std::vector<std::string> lines = model::TextFileLines();
+  std::vector<std::string> key = model::AnswerKeyLines();
   const int n = s.grid_side;
   Shown shown;
   for (int r = 0; r < n; ++r) shown.grid.push_back(Cells(lines.at(2 + r), n));
@@ -103,11 +105,11 @@ std::set<int> CheckKeyLines(const Shown& shown, int directions) {
     std::vector<generate_test::Placement> lines;
     for (const generate_test::Placement& p : generate_test::FindWord(word)) {
       if (!(directions & model::DirectionBit(p.d))) continue;
-      if (!generate::InBounds(p.d, p.r, p.c, len, n)) continue;
+      if (!model::InBounds(p.d, p.r, p.c, len, n)) continue;
       lines.push_back(p);
       for (int i = 0; i < len; ++i) {
-        covered[p.r + i * generate::kDirections[p.d].row_step]
-               [p.c + i * generate::kDirections[p.d].col_step] = word[i];
+        covered[p.r + i * model::kDirections[p.d].row_step]
+               [p.c + i * model::kDirections[p.d].col_step] = word[i];
       }
     }
     EXPECT_FALSE(lines.empty()) << word;
@@ -162,16 +164,16 @@ TEST_F(BatchPuzzleTest, SeedGivesThePuzzleTheInteractiveRunBuildsFromIt) {
   model::ProgramState& s = model::state();
   widgets::state().entry_text = "ANIMALS ";
   files::LoadWordFile();
-  widgets::SortWords(s.word_list, s.word_count);  // as the options panel leaves them
-  widgets::SortWords(s.puzzle_words, s.selected_count);
+  model::SortWords(s.word_list, s.word_count);  // as the options panel leaves them
+  model::SortWords(s.puzzle_words, s.selected_count);
   // The run seeds from the clock, which the scripted backend holds still until it waits.
   auto seed = static_cast<std::uint32_t>(console::Clock() * 18.2f);
   ASSERT_TRUE(generate::BuildPuzzle());
-  std::vector<std::string> interactive = play::TextFileLines();
+  std::vector<std::string> interactive = model::TextFileLines();
 
   batch::LoadPuzzleList("ANIMALS.Q_R");
   ASSERT_EQ(batch::BuildBatchPuzzle(batch::BatchOptions{}, seed), batch::BuildResult::kBuilt);
-  EXPECT_EQ(play::TextFileLines(), interactive);
+  EXPECT_EQ(model::TextFileLines(), interactive);
 }
 
 TEST_F(BatchPuzzleTest, EveryWordLegallyPlacedAndTheKeyShowsExactlyThem) {
@@ -240,10 +242,10 @@ TEST_F(BatchPuzzleTest, SelectionIsTheOptionsMenusFromTheSortedListAndTheSeed) {
   for (std::uint32_t seed = 1; seed <= 4; ++seed) {
     widgets::state().entry_text = "ZOO";
     files::LoadWordFile();
-    widgets::SortWords(s.word_list, s.word_count);
+    model::SortWords(s.word_list, s.word_count);
     console::SeedRandom(seed);
-    options::DrawRandomSelection(4);
-    widgets::SortWords(s.puzzle_words, s.selected_count);
+    model::DrawRandomSelection(s, 4, console::Generator());
+    model::SortWords(s.puzzle_words, s.selected_count);
     std::vector<std::string> chosen(s.puzzle_words.begin() + 1, s.puzzle_words.begin() + 5);
     EXPECT_EQ(Build("ZOO.Q_R", seed, 0, 4).words, chosen) << seed;
   }
@@ -298,12 +300,12 @@ TEST_F(BatchPuzzleTest, CountPutsEachPuzzleWithItsKeyOnANewPageWithTheNextSeed) 
   for (std::uint32_t seed : {4294967294u, 4294967295u, 0u}) {
     batch::LoadPuzzleList("KITCHEN.Q_R");
     ASSERT_EQ(batch::BuildBatchPuzzle(batch::BatchOptions{}, seed), batch::BuildResult::kBuilt);
-    std::vector<std::string> lines = play::TextFileLines();
-    std::vector<std::string> key = batch::AnswerKeyLines();
+    std::vector<std::string> lines = model::TextFileLines();
+    std::vector<std::string> key = model::AnswerKeyLines();
     EXPECT_EQ(key.at(1), std::string(30, ' ') + "ANSWER KEY");
     lines.insert(lines.end(), key.begin(), key.end());
     if (!expected.empty()) expected += "\f\r\n";
-    expected += play::WithLineEnds(lines);
+    expected += model::WithLineEnds(lines);
   }
   EXPECT_EQ(Bytes("KITCHEN.Q_R", 4294967294u, 3, true), expected);
 }
@@ -331,14 +333,14 @@ TEST_F(BatchPuzzleTest, LeftoverCellsSpellTheMessageFirstAndTheKeyNamesIt) {
     std::string leftovers = Leftovers(shown);
     EXPECT_EQ(leftovers.substr(0, 13), "WELLDONECLASS") << seed;
     rests.insert(leftovers.substr(13));
-    std::vector<std::string> key = batch::AnswerKeyLines(options.message);
+    std::vector<std::string> key = model::AnswerKeyLines(options.message);
     const std::string indent(2 * model::state().grid_left, ' ');
     ASSERT_EQ(key.size(), 3 + shown.grid.size() + 2);
     EXPECT_EQ(key[key.size() - 2], indent);
     EXPECT_EQ(key.back(), indent + std::string(15, ' ') + "MESSAGE: WELL DONE, CLASS!");
   }
   EXPECT_EQ(rests.size(), 5u);
-  EXPECT_EQ(batch::AnswerKeyLines().size(), 3 + model::state().grid_side);
+  EXPECT_EQ(model::AnswerKeyLines().size(), 3 + model::state().grid_side);
 }
 
 TEST_F(BatchPuzzleTest, AMessageFillsTheFreeCellsToTheLastButNoFurther) {
@@ -382,6 +384,14 @@ TEST_F(BatchPuzzleTest, GivesUpWhenTheWordsCannotAllBePlacedInTime) {
   options.side = 7;
   EXPECT_EQ(batch::BuildBatchPuzzle(options, 1), batch::BuildResult::kBuilt);
   batch::SetBatchClock(nullptr);
+}
+
+TEST_F(BatchPuzzleTest, LeavesTheInstalledBackendAndItsKeysAlone) {
+  // A key typed on the screen's backend before a batch build is still there after it.
+  batch::LoadPuzzleList("ANIMALS.Q_R");
+  Type("q");
+  ASSERT_EQ(batch::BuildBatchPuzzle(batch::BatchOptions{}, 3), batch::BuildResult::kBuilt);
+  EXPECT_EQ(console::WaitKey(), "q");
 }
 
 TEST(TitleName, TheListingFieldOrTheBaseNameUpperCased) {

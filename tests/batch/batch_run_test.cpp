@@ -2,8 +2,11 @@
 // printer job, and a refusing printer as one line, status 1 and no job.
 #include "batch/batch_run.h"
 
+#include <cairo.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 
 #include "batch/batch_pages.h"
@@ -11,6 +14,23 @@
 #include "cli/command_line.h"
 #include "devices/errors.h"
 #include "files/disk_test.h"
+#include "model/directions.h"
+#include "model/state.h"
+#include "model/word_file.h"
+
+// Set by a test: the next page a sheet shows first puts its cairo context into an
+// error, as a failed drawing step would.
+bool g_break_next_page = false;
+
+// Stands in for cairo's own, which it calls after the error (if any) is put in.
+extern "C" void cairo_show_page(cairo_t* cr) {
+  if (g_break_next_page) {
+    g_break_next_page = false;
+    cairo_restore(cr);  // without a save: CAIRO_STATUS_INVALID_RESTORE
+  }
+  using ShowPage = void (*)(cairo_t*);
+  reinterpret_cast<ShowPage>(::dlsym(RTLD_NEXT, "cairo_show_page"))(cr);
+}
 
 namespace {
 
@@ -45,6 +65,31 @@ class BatchRunTest : public testing_support::DiskTest {
   batch::BatchOptions options_;
   std::string err_;
 };
+
+// Readings of the batch clock, which a build reads at its start and at each key poll.
+int clock_readings = 0;
+double CountingClock() {
+  ++clock_readings;
+  return 0;
+}
+
+TEST_F(BatchRunTest, KeyPagesUseThePuzzlesBuiltForTheirPuzzlePages) {
+  // A PDF with its keys reads the clock exactly as often as the same PDF without:
+  // no puzzle is built a second time for its key.
+  options_.format = batch::Format::kPdf;
+  options_.output = "sheets.pdf";
+  batch::SetBatchClock(CountingClock);
+  std::array<int, 2> readings{};
+  for (bool key : {false, true}) {
+    options_.key = key;
+    clock_readings = 0;
+    EXPECT_EQ(Run(), 0) << err_;
+    readings[key] = clock_readings;
+  }
+  batch::SetBatchClock(nullptr);
+  EXPECT_GT(readings[0], options_.count);
+  EXPECT_EQ(readings[1], readings[0]);
+}
 
 TEST_F(BatchRunTest, PrintSendsEverythingAsOneJob) {
   options_.print = true;
@@ -87,6 +132,9 @@ TEST_F(BatchRunTest, SkippedItemsGetALineForEachKind) {
       {"éa\r\nA very long item that never ends\r\nmeeé,x\x01\r\naéééééééééééé\r\nCAT,DOG,EMU",
        "quillorama: skipped 5 items that are not 3 to 12 letters A to Z: ÉA, "
        "A VERY LONG ITEM THAT NE..., MEEÉ, X, AÉÉÉÉÉÉÉÉÉÉÉ...\n"},
+      // The division sign shares its lead byte with the small accented letters.
+      {"3÷4\r\nCAT,DOG,EMU",
+       "quillorama: skipped 1 item that is not 3 to 12 letters A to Z: 3÷4\n"},
       // A control character that is no blank (here the C1 CSI) is shown as an escape.
       {"a\xc2\x9b"
        "2J\r\nCAT,DOG,EMU",
@@ -101,6 +149,52 @@ TEST_F(BatchRunTest, SkippedItemsGetALineForEachKind) {
     EXPECT_EQ(err_, c.err);
     EXPECT_EQ(Get("OUT.TXT"), Expected());
   }
+}
+
+// A drawing step cairo refused ends the run with cairo's reason, and no file.
+TEST_F(BatchRunTest, ACairoErrorOnAPageFailsTheSheets) {
+  options_.format = batch::Format::kPdf;
+  options_.output = "CLASS.PDF";
+  g_break_next_page = true;
+  EXPECT_EQ(Run(), 1);
+  EXPECT_FALSE(g_break_next_page);
+  EXPECT_EQ(err_,
+            "quillorama: cannot make the PDF: cairo_restore() without matching cairo_save()\n");
+  EXPECT_FALSE(fs::exists("CLASS.PDF"));
+}
+
+// A clock a tenth of a second further on at every reading.
+double RacingClock() {
+  static double seconds = 0;
+  return seconds += 0.1;
+}
+
+// Words that never all fit, by their letters or by the directions of the rules, end
+// the run once the time allowed is up on the run's clock: one line, status 1, no file.
+TEST_F(BatchRunTest, OutOfTimeIsOneLineAndNoFile) {
+  Put("NINE.Q_R", "AAA,BBB,CCC,DDD,EEE,FFF,GGG,HHH,III\r\n");
+  Put("FIVE.Q_R", "ABCDE\r\n");
+  const struct {
+    const char* list;
+    int level;  // 0 for every direction
+  } cases[] = {{"NINE.Q_R", 0}, {"FIVE.Q_R", 1}};
+  batch::SetBatchClock(RacingClock);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.list);
+    model::SetStartRules({c.level ? model::LevelDirections(c.level) : model::kAllDirections, 0});
+    options_ = {};
+    options_.puzzle = c.list;
+    options_.side = 5;
+    options_.timeout = 2;
+    options_.seeded = true;
+    options_.output = "OUT.TXT";
+    EXPECT_EQ(Run(), 1);
+    EXPECT_EQ(err_,
+              "quillorama: could not place every word in 2 s; try a larger side or fewer words\n");
+    EXPECT_FALSE(fs::exists("OUT.TXT"));
+  }
+  model::SetStartRules({});
+  batch::SetBatchClock(nullptr);
 }
 
 TEST_F(BatchRunTest, ARefusingPrinterEndsWithOneLineAndNoJob) {

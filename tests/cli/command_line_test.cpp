@@ -37,20 +37,6 @@ TEST(CommandLine, ModesWithoutBatchWork) {
   EXPECT_FALSE(quiet.timer);
 }
 
-TEST(CommandLine, DefaultsOfAPuzzle) {
-  cli::CommandLine line = Parse({"--puzzle", "dir/A.Q_R"});
-  ASSERT_EQ(line.mode, Mode::kBatch);
-  EXPECT_EQ(line.batch.puzzle, "dir/A.Q_R");
-  EXPECT_EQ(line.batch.side, 0);
-  EXPECT_EQ(line.batch.select, 0);
-  EXPECT_FALSE(line.batch.seeded);
-  EXPECT_EQ(line.batch.count, 1);
-  EXPECT_FALSE(line.batch.key);
-  EXPECT_EQ(line.batch.output, "");
-  EXPECT_FALSE(line.batch.print);
-  EXPECT_EQ(line.batch.timeout, 30);
-}
-
 TEST(CommandLine, EveryOptionInBothSpellingsAndAbbreviated) {
   cli::CommandLine line =
       Parse({"--side=21", "--select", "60", "--seed", "4294967295", "--count=10000", "--key",
@@ -123,6 +109,7 @@ TEST(CommandLine, UsageErrorsNameTheirCause) {
       {{"--puzzle", "W", "--side", "2"}, "--side must be a number from 3 to 21"},
       {{"--puzzle", "W", "--side", "22"}, "--side must be a number from 3 to 21"},
       {{"--puzzle", "W", "--side", "1O"}, "--side must be a number from 3 to 21"},
+      {{"--puzzle", "W", "--side", "15x"}, "--side must be a number from 3 to 21"},
       {{"--puzzle", "W", "--side", "-5"}, "--side must be a number from 3 to 21"},
       {{"--puzzle", "W", "--side", "+5"}, "--side must be a number from 3 to 21"},
       {{"--puzzle", "W", "--select", "0"}, "--select must be a number from 1 to 60"},
@@ -133,6 +120,7 @@ TEST(CommandLine, UsageErrorsNameTheirCause) {
        "--seed must be a number from 0 to 4294967295"},
       {{"--puzzle", "W", "--count", "0"}, "--count must be a number from 1 to 10000"},
       {{"--puzzle", "W", "--count", "10001"}, "--count must be a number from 1 to 10000"},
+      {{"--puzzle", "W", "--count", "12abc"}, "--count must be a number from 1 to 10000"},
       {{"--puzzle", "W", "--timeout", "0"}, "--timeout must be a number from 1 to 86400"},
       {{"--puzzle", "W", "--timeout", ""}, "--timeout must be a number from 1 to 86400"},
       {{"--level", "4"}, "--level must be a number from 1 to 3"},

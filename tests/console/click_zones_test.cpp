@@ -78,14 +78,14 @@ TEST_F(ClickReadTest, ClicksBecomeKeysInTheirPlaceAmongTheKeys) {
 
 TEST_F(ClickReadTest, AClickOnATrappedKeysLabelRunsItsHandler) {
   g_help_runs = 0;
-  SetKeyTrap(1, CountHelp);
-  KeyTrapOn(1);
+  SetKeyTrap(terminal::kScanF1, CountHelp);
+  KeyTrapOn(terminal::kScanF1);
   Press(3, 12);
   Type("x");
   EXPECT_EQ(PollKey(kZones), "");
   EXPECT_EQ(g_help_runs, 1);
   EXPECT_EQ(NextKey(kZones), "x");
-  KeyTrapOff(1);
+  KeyTrapOff(terminal::kScanF1);
   Press(3, 12);
   EXPECT_EQ(NextKey(kZones), ExtendedKey(terminal::kScanF1));
 }

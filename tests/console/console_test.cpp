@@ -92,6 +92,17 @@ TEST_F(ConsoleTest, WaitKeyKeepsTheScanCodePendingForTheNextWaitKey) {
   EXPECT_EQ(WaitKey(), std::string(1, static_cast<char>(terminal::kScanUp)));
 }
 
+// A backlog keeps 15 keys, as the PC's keyboard buffer did; the rest go without a
+// tone, and a key typed later still comes.
+TEST_F(ConsoleTest, ABacklogKeepsFifteenKeys) {
+  Type("abcdefghijklmnopqrst");
+  Key('z', 1.0);
+  std::string got;
+  while (got.size() < 16) got += WaitKey();
+  EXPECT_EQ(got, "abcdefghijklmnoz");
+  EXPECT_EQ(backend.beeps, 0);
+}
+
 TEST_F(ConsoleTest, CapsLockForcedTurnsLettersToCapitalsAndNumLockPicksTheKeypad) {
   SetKeyboardToggles(kCapsOnly);
   Type("p");
@@ -137,8 +148,8 @@ class TrapTest : public ScreenTest {
 };
 
 TEST_F(TrapTest, ATrappedKeyThatIsOnRunsItsHandlerAndReachesNoRead) {
-  SetKeyTrap(1, CountingHandler);
-  KeyTrapOn(1);
+  SetKeyTrap(terminal::kScanF1, CountingHandler);
+  KeyTrapOn(terminal::kScanF1);
   Extended(terminal::kScanF1);
   Extended(terminal::kScanF1, 0.1);
   Type("x");
@@ -147,14 +158,34 @@ TEST_F(TrapTest, ATrappedKeyThatIsOnRunsItsHandlerAndReachesNoRead) {
 }
 
 TEST_F(TrapTest, ATrapThatIsOffLetsTheKeyThrough) {
-  SetKeyTrap(1, CountingHandler);
+  SetKeyTrap(terminal::kScanF1, CountingHandler);
   Extended(terminal::kScanF1);
   EXPECT_EQ(NextKey(), ExtendedKey(terminal::kScanF1));
-  KeyTrapOn(1);
-  KeyTrapOff(1);
+  KeyTrapOn(terminal::kScanF1);
+  KeyTrapOff(terminal::kScanF1);
   Extended(terminal::kScanF1);
   EXPECT_EQ(NextKey(), ExtendedKey(terminal::kScanF1));
   EXPECT_EQ(g_runs, 0);
+}
+
+std::vector<int> g_order;
+void RecordF2() { g_order.push_back(terminal::kScanF2); }
+void RecordF12() { g_order.push_back(terminal::kScanF12); }
+
+// The console knows no screen's keys: any function key a screen registers is trapped,
+// one it did not register is an ordinary key, and presses pending together run in
+// the order of their scan codes, not as they came.
+TEST_F(TrapTest, AnyRegisteredKeyIsTrappedAndPendingPressesRunByScanCode) {
+  g_order.clear();
+  SetKeyTrap(terminal::kScanF12, RecordF12);
+  SetKeyTrap(terminal::kScanF2, RecordF2);
+  KeyTrapOn(terminal::kScanF12);
+  KeyTrapOn(terminal::kScanF2);
+  Extended(terminal::kScanF12);
+  Extended(terminal::kScanF2);
+  Extended(terminal::kScanF3);
+  EXPECT_EQ(NextKey(), ExtendedKey(terminal::kScanF3));
+  EXPECT_EQ(g_order, (std::vector<int>{terminal::kScanF2, terminal::kScanF12}));
 }
 
 // A handler that disarms another trap after a poll point, as handlers disarm the
@@ -162,26 +193,26 @@ TEST_F(TrapTest, ATrapThatIsOffLetsTheKeyThrough) {
 void DisarmingHandler() {
   ++g_runs;
   Sleep(1);
-  KeyTrapOff(5);
+  KeyTrapOff(terminal::kScanF5);
 }
 
 TEST_F(TrapTest, OffDropsAPendingPress) {
-  SetKeyTrap(8, DisarmingHandler);
-  SetKeyTrap(5, CountingHandler);
-  KeyTrapOn(8);
-  KeyTrapOn(5);
+  SetKeyTrap(terminal::kScanF8, DisarmingHandler);
+  SetKeyTrap(terminal::kScanF5, CountingHandler);
+  KeyTrapOn(terminal::kScanF8);
+  KeyTrapOn(terminal::kScanF5);
   Extended(terminal::kScanF8);
   Extended(terminal::kScanF5, 0.5);  // pending while the F8 handler runs
   Type("x");
   EXPECT_EQ(NextKey(), "x");
-  KeyTrapOn(5);
+  KeyTrapOn(terminal::kScanF5);
   ServeEvents();
   EXPECT_EQ(g_runs, 1);
 }
 
 TEST_F(TrapTest, HandlersNeverNest) {
-  SetKeyTrap(1, PollingHandler);
-  KeyTrapOn(1);
+  SetKeyTrap(terminal::kScanF1, PollingHandler);
+  KeyTrapOn(terminal::kScanF1);
   Extended(terminal::kScanF1);
   Extended(terminal::kScanF1, 0.5);  // arrives while the first handler sleeps
   Type("x");

@@ -1,7 +1,7 @@
 // The mouse in a real terminal: the reporting modes switched on at start and off at
 // quit (the startup and terminal tests check them off after a fatal error and an
-// ending signal), clicks on menus and legends, the wheel in the load menu, and words
-// found on the grid by a drag, a fast drag and two clicks.
+// ending signal), clicks on menus and legends in both report forms, the wheel in the
+// load menu, and words found on the grid by a drag, a fast drag and two clicks.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -68,9 +68,27 @@ TEST(MouseE2e, AReportSplitAcrossTwoReadsCounts) {
   Session session;
   ASSERT_TRUE(e2e::ReachMainMenu(session)) << session.Screen();
   session.Send("\x1b[<0;30;1");
-  session.Settle(100);
+  session.Settle(5);  // within the ESC delay
   session.Send("4M\x1b[<0;30;14m");
   EXPECT_TRUE(session.WaitForText("NO data files found on disk.")) << session.Screen();
+}
+
+// The older report form: ESC [ M and three bytes of 32 plus the button, the column and
+// the row, a release naming button 3. A click in it counts where it lands, and one on
+// no item does nothing.
+TEST(MouseE2e, TheOlderReportFormIsAClickToo) {
+  auto old_form = [](int button, int row, int col) {
+    return std::string("\x1b[M") + static_cast<char>(32 + button) + static_cast<char>(32 + col) +
+           static_cast<char>(32 + row);
+  };
+  Session session;
+  ASSERT_TRUE(e2e::ReachMainMenu(session)) << session.Screen();
+  session.Send(old_form(0, 15, 30) + old_form(3, 15, 30));  // between the two items
+  session.Settle(200);
+  EXPECT_TRUE(session.WaitForTextAt(14, 26, "(1) ..... LOAD", 0)) << session.Screen();
+  EXPECT_FALSE(session.WaitForText("NO data files found on disk.", 0)) << session.Screen();
+  session.Send(old_form(0, 16, 30) + old_form(3, 16, 30));  // (2) ..... CREATE
+  EXPECT_TRUE(session.WaitForText(kOptionsTitle)) << session.Screen();
 }
 
 // On a larger terminal the page stands centred, and clicks count where it is drawn.
@@ -166,15 +184,13 @@ TEST_F(MousePlayE2e, WordsFoundByDragFastDragAndTwoClicks) {
   Cell middle = CellOf("MOUSE", 2);
   EXPECT_TRUE(WaitUntil(session, [&] { return session.CellAt(middle.row, middle.col).bg == 7; }));
 
-  for (const char* word : {"CAT", "DOG"}) {
-    Cell from = CellOf(word, 0);
-    Cell to = CellOf(word, 2);
-    session.Click(from.row, from.col);
-    session.Click(to.row, to.col);
-  }
-  ASSERT_TRUE(session.WaitForTextAt(9, 50, " WELL DONE ", 10000)) << session.Screen();
-  session.Click(12, 50);
-  EXPECT_TRUE(session.WaitForText(kOptionsTitle)) << session.Screen();
+  Cell from = CellOf("CAT", 0);
+  Cell to = CellOf("CAT", 2);
+  session.Click(from.row, from.col);
+  session.Click(to.row, to.col);
+  ASSERT_TRUE(Found(3)) << session.Screen();
+  // DOG is left to find: the completion display and a click that ends it are the
+  // finale's screen tests', on the scripted backend's clock.
 }
 
 TEST_F(MousePlayE2e, LegendLabelsAreTheirKeys) {

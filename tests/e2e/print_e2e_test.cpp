@@ -192,27 +192,24 @@ TEST(PrintJourney, OutOfPaperAsksOncePerLineAndEscGoesOn) {
   EXPECT_TRUE(server.Jobs().empty());
 }
 
-// A scheduler that stops answering after the printer's state, or never acknowledges
-// the document, is a switched-off printer: its message comes within seconds, ESC
-// returns to the puzzle, and no job is left in the queue without its document.
+// A scheduler that stops answering after the printer's state is a switched-off
+// printer: its message comes within seconds, ESC returns to the puzzle, and no job is
+// left in the queue. (How each way of stalling is given up on is the batch print's
+// test: the spooler is the same.)
 TEST(PrintJourney, ASchedulerThatStopsAnsweringIsASwitchedOffPrinter) {
-  using Stall = e2e::StallingScheduler::Stall;
-  for (Stall stall : {Stall::kAfterFirstRequest, Stall::kDocument}) {
-    SCOPED_TRACE(stall == Stall::kDocument ? "the document" : "after the printer's state");
-    PrintServer server;
-    ASSERT_TRUE(server.Start());
-    e2e::StallingScheduler scheduler(server, stall);
-    Session session("", scheduler.Env());
-    e2e::StartPuzzle(session, {"CAT", "DOG", "HORSE"});
-    ASSERT_FALSE(HasFatalFailure());
-    OpenPrompt(session);
-    session.SendKey(NamedKey::kEnter);
-    ASSERT_TRUE(session.WaitForTextAt(23, 5, kSwitchedOff, 10000)) << session.Screen();
-    session.SendKey(NamedKey::kEsc);
-    ASSERT_TRUE(session.WaitForTextAt(23, 27, "<F4> PRINT")) << session.Screen();
-    EXPECT_EQ(server.PendingJobs(), std::vector<std::string>{});
-    EXPECT_TRUE(server.Jobs().empty());
-  }
+  PrintServer server;
+  ASSERT_TRUE(server.Start());
+  e2e::StallingScheduler scheduler(server, e2e::StallingScheduler::Stall::kAfterFirstRequest);
+  Session session("", scheduler.Env());
+  e2e::StartPuzzle(session, {"CAT", "DOG", "HORSE"});
+  ASSERT_FALSE(HasFatalFailure());
+  OpenPrompt(session);
+  session.SendKey(NamedKey::kEnter);
+  ASSERT_TRUE(session.WaitForTextAt(23, 5, kSwitchedOff, 10000)) << session.Screen();
+  session.SendKey(NamedKey::kEsc);
+  ASSERT_TRUE(session.WaitForTextAt(23, 27, "<F4> PRINT")) << session.Screen();
+  EXPECT_EQ(server.PendingJobs(), std::vector<std::string>{});
+  EXPECT_TRUE(server.Jobs().empty());
 }
 
 TEST(PrintJourney, NoSchedulerIsASwitchedOffPrinter) {

@@ -227,9 +227,12 @@ TEST(TerminalSignals, CrashRestoresTheTerminal) {
   EXPECT_TRUE(session.ModesRestored());
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal, ::testing::Values(SIGINT, SIGHUP, SIGTERM),
+INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal,
+                         ::testing::Values(SIGINT, SIGHUP, SIGTERM, SIGQUIT, SIGUSR1, SIGUSR2,
+                                           SIGALRM, SIGRTMIN),
                          [](const ::testing::TestParamInfo<int>& info) {
-                           return std::string(sigabbrev_np(info.param));
+                           const char* name = sigabbrev_np(info.param);
+                           return std::string(name ? name : "RTMIN");
                          });
 
 TEST(TerminalSignals, ClosedTerminalEndsTheProgram) {

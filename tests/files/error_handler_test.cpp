@@ -11,6 +11,7 @@
 #include "files/disk_test.h"
 #include "files/word_file.h"
 #include "model/state.h"
+#include "model/word_file.h"
 #include "widgets/state.h"
 
 namespace {
@@ -47,7 +48,7 @@ TEST_F(ErrorHandlerTest, PrinterSwitchedOff) {
   struct Case {
     char key;
     devices::Recovery answer;
-  } cases[] = {{terminal::kEsc, devices::Recovery::kAbandonPrint},
+  } cases[] = {{terminal::kEsc, devices::Recovery::kAbandon},
                {'x', devices::Recovery::kGoOn},
                {terminal::kEnter, devices::Recovery::kGoOn}};
   for (const Case& c : cases) {
@@ -98,7 +99,7 @@ TEST_F(ErrorHandlerTest, WriteProtectedDisk) {
   for (int row = 1; row <= 25; ++row) {
     EXPECT_TEXT(row, 1, std::string(80, ' '), kBlinkingGrey, kBlack);
   }
-  EXPECT_EQ(Serve(devices::kErrPermission, terminal::kEsc), devices::Recovery::kAbandonSave);
+  EXPECT_EQ(Serve(devices::kErrPermission, terminal::kEsc), devices::Recovery::kAbandon);
   EXPECT_TEXT(23, 1, std::string(80, ' '), kBlinkingGrey, kBlack);
 }
 

@@ -11,6 +11,7 @@
 #include "files/error_handler.h"
 #include "files/listing.h"
 #include "model/state.h"
+#include "model/word_file.h"
 #include "widgets/state.h"
 
 namespace {
@@ -37,7 +38,7 @@ class LoadMenuTest : public DiskTest {
   void ExpectWindow(const Names& rows) {
     for (int k = 0; k < 7; ++k) {
       std::string field = rows[k];
-      field.resize(files::kNameWidth, ' ');
+      field.resize(model::kNameWidth, ' ');
       if (k == 3) {
         EXPECT_TEXT(13 + k, 36, field, kWhite, kRed);
       } else {
@@ -126,6 +127,45 @@ TEST_F(LoadMenuTest, EscLoadsNothing) {
   EXPECT_EQ(d.entry_text, "BEE     ");
   EXPECT_EQ(s.file_name, "KEEP");
   EXPECT_EQ(s.word_list[1], "OWL");
+}
+
+// A click scrolls its name under the bar: a second press on the same spot soon after
+// (a double click) loads that name, not what has come under the pointer since; a
+// later one is a click of its own, on nothing here.
+TEST_F(LoadMenuTest, ADoubleClickLoadsTheNameItsFirstPressChose) {
+  using terminal::MouseAction;
+  for (double gap : {1.0, 0.2}) {
+    SCOPED_TRACE(gap);
+    backend.Mouse(MouseAction::kPress, 18, 38);  // COW, two rows below the bar
+    backend.Mouse(MouseAction::kRelease, 18, 38);
+    backend.Mouse(MouseAction::kPress, 18, 38, gap);
+    backend.Mouse(MouseAction::kRelease, 18, 38);
+    if (gap > 0.5) Key(terminal::kEsc);
+    RunMenu({"ANT", "BEE", "COW", "DOG"});
+    EXPECT_EQ(d.entry_text, "COW     ");
+    EXPECT_EQ(d.abort_flag, gap > 0.5 ? 1 : 0);
+    EXPECT_EQ(s.word_count, gap > 0.5 ? 0 : 1);
+    s.word_count = 0;
+  }
+}
+
+// Word files the menu cannot list are counted on its bottom row, by why.
+TEST_F(LoadMenuTest, TheBottomRowNamesTheFilesNotShown) {
+  Put("minibeasts.Q_R", "\"ANT\"\r\n");
+  Put("my list.Q_R", "\"ANT\"\r\n");
+  Put("a.b.Q_R", "\"ANT\"\r\n");
+  Key(terminal::kEsc);
+  RunMenu({"ANT"});
+  const std::string note =
+      "3 word files not shown: 1 name over 8 characters, 2 not letters and digits";
+  EXPECT_TEXT(25, 4, note, kBlack, kGrey);
+  Put("ant.Q_R", "\"ANT\"\r\n");  // listed: no note (ANT is there twice)
+  std::filesystem::remove("minibeasts.Q_R");
+  std::filesystem::remove("my list.Q_R");
+  std::filesystem::remove("a.b.Q_R");
+  Key(terminal::kEsc);
+  RunMenu({});
+  EXPECT_TEXT(25, 1, std::string(80, ' '), kWhite, kGrey);
 }
 
 TEST_F(LoadMenuTest, NoFilesMessageWaitsForOneKey) {

@@ -5,8 +5,9 @@
 
 #include "devices/errors.h"
 #include "files/disk_test.h"
-#include "files/listing.h"
+#include "files/word_file.h"
 #include "model/state.h"
+#include "model/word_file.h"
 #include "widgets/state.h"
 
 namespace {
@@ -49,11 +50,11 @@ TEST(WordReaderTest, ItemRules) {
       {"\376\377\0C\0A\0T"s, {"CAT"}},
       {"CAT\r\n\xef\xbb\xbf", {"CAT", "\xef\xbb\xbf"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(files::ReadItems(c.bytes), c.items) << c.bytes;
+  for (const Case& c : cases) EXPECT_EQ(model::ReadItems(c.bytes), c.items) << c.bytes;
 }
 
 TEST(WordReaderTest, WordsAreCleanedAndCapped) {
-  EXPECT_EQ(files::ReadWords(" cat ,\"  Dog\r\n\",AB,ABCDEFGHIJKLM,ABCDEFGHIJKL,C4T,CAT,dog,"
+  EXPECT_EQ(model::ReadWords(" cat ,\"  Dog\r\n\",AB,ABCDEFGHIJKLM,ABCDEFGHIJKL,C4T,CAT,dog,"
                              "\"CAT,DOG\",\"\",ELK,ÉLAN,e\xe9k\r\n"),
             (Items{"CAT", "DOG", "ABCDEFGHIJKL", "ELK"}));
   // Only stored words count towards the 60: a repeat and a misfit early on do not.
@@ -64,13 +65,13 @@ TEST(WordReaderTest, WordsAreCleanedAndCapped) {
     bytes += "\"" + word + "\"\r\n";
     if (expected.size() < 60) expected.push_back(word);
   }
-  EXPECT_EQ(files::ReadWords(bytes), expected);
+  EXPECT_EQ(model::ReadWords(bytes), expected);
 }
 
 // What the reader leaves out, by kind and in file order; blank items are no loss.
 TEST(WordReaderTest, SkippedItemsByKind) {
-  files::SkippedItems skipped;
-  files::ReadWords(
+  model::SkippedItems skipped;
+  model::ReadWords(
       " cat ,\"  Dog\r\n\",AB,ABCDEFGHIJKLM,C4T,CAT,dog,\"CAT,DOG\",\"\",,\r\n"
       "ÉLAN, ice  cream \r\n",
       &skipped);
@@ -88,7 +89,7 @@ TEST(WordReaderTest, SkippedItemsByKind) {
     if (i >= 60) past.push_back(word);
   }
   bytes += "baa\r\n" + past.back() + "\r\n";
-  EXPECT_EQ(files::ReadWords(bytes, &skipped).size(), 60u);
+  EXPECT_EQ(model::ReadWords(bytes, &skipped).size(), 60u);
   EXPECT_EQ(skipped.not_words, Items{});
   EXPECT_EQ(skipped.repeats, (Items{"BAA", past.back()}));
   EXPECT_EQ(skipped.past_limit, past);
@@ -100,10 +101,10 @@ TEST(WordReaderTest, StoredBytes) {
   list[1] = "CAT";
   list[2] = "DOG";
   list[3] = "EXTRA";
-  EXPECT_EQ(files::WordFileBytes(list, 2), "\"CAT\"\r\n\"DOG\"\r\n");
-  EXPECT_EQ(files::WordFileBytes(list, 0), "");
-  EXPECT_EQ(files::WordFilePath("CAT     "), "CAT.Q_R");
-  EXPECT_EQ(files::WordFilePath("B1"), "B1.Q_R");
+  EXPECT_EQ(model::WordFileBytes(list, 2), "\"CAT\"\r\n\"DOG\"\r\n");
+  EXPECT_EQ(model::WordFileBytes(list, 0), "");
+  EXPECT_EQ(model::WordFilePath("CAT     "), "CAT.Q_R");
+  EXPECT_EQ(model::WordFilePath("B1"), "B1.Q_R");
 }
 
 // A megabyte of bytes: wholly random, or drawn from the bytes the reader treats
@@ -118,7 +119,7 @@ TEST(WordReaderTest, MegabyteOfRandomBytes) {
       c = any_byte ? static_cast<char>(gen() & 0xFF) : alphabet[gen() % alphabet.size()];
     }
     if (any_byte) std::replace(bytes.begin(), bytes.end(), '\x1a', 'A');
-    Items words = files::ReadWords(bytes);
+    Items words = model::ReadWords(bytes);
     EXPECT_LE(words.size(), 60u);
     model::TextList list;
     for (size_t i = 0; i < words.size(); ++i) {
@@ -128,7 +129,7 @@ TEST(WordReaderTest, MegabyteOfRandomBytes) {
       EXPECT_EQ(std::count(words.begin(), words.end(), w), 1) << w;
       list[i + 1] = w;
     }
-    EXPECT_EQ(files::ReadWords(files::WordFileBytes(list, static_cast<int>(words.size()))), words);
+    EXPECT_EQ(model::ReadWords(model::WordFileBytes(list, static_cast<int>(words.size()))), words);
     if (!any_byte) {
       EXPECT_EQ(words.size(), 60u);
     }
@@ -144,15 +145,15 @@ TEST(SampleListsTest, AreWellFormed) {
     if (entry.path().extension() != ".Q_R") continue;
     ++lists;
     std::string name = entry.path().stem().string();
-    EXPECT_EQ(files::ListedName(name), (name + "        ").substr(0, 8));
+    EXPECT_EQ(model::ListedName(name), (name + "        ").substr(0, 8));
     std::ifstream in(entry.path(), std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    Items words = files::ReadWords(bytes);
+    Items words = model::ReadWords(bytes);
     EXPECT_GE(words.size(), 8u) << name;
     EXPECT_LE(words.size(), 20u) << name;
     model::TextList list;
     std::copy(words.begin(), words.end(), list.begin() + 1);
-    EXPECT_EQ(files::WordFileBytes(list, static_cast<int>(words.size())), bytes) << name;
+    EXPECT_EQ(model::WordFileBytes(list, static_cast<int>(words.size())), bytes) << name;
   }
   EXPECT_GE(lists, 5);
 }

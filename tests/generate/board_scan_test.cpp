@@ -2,13 +2,14 @@
 // candidate at a time: the same first fitting candidate and the same number of
 // candidates offered up to it, on many random grids and under many puzzle rules; and
 // the codes the scan jumps.
-#include "generate/board_scan.h"
+#include "model/board_scan.h"
 
 #include <random>
 
-#include "generate/placement.h"
 #include "generate_fixture.h"
 #include "model/directions.h"
+#include "model/placement.h"
+#include "model/puzzle.h"
 
 namespace {
 
@@ -56,14 +57,13 @@ ScanEnd CounterScan(const std::string& word) {
     }
     if (row > n) return end;
     if (!(s.rules.directions & model::DirectionBit(direction))) continue;
-    if (!generate::InBounds(direction, row - 1, column, len, n)) continue;
+    if (!model::InBounds(direction, row - 1, column, len, n)) continue;
     ++end.offered;
-    const generate::Direction& step = generate::kDirections[direction];
+    const model::Direction& step = model::kDirections[direction];
     bool fits = true;
     for (int k = 0; k < len && fits; ++k) {
-      int cell = s.grid[s.grid_top + row - 1 + k * step.row_step]
-                       [s.grid_left + column + k * step.col_step];
-      fits = cell == model::kEmptyCell ||
+      int cell = s.grid.at(row - 1 + k * step.row_step, column + k * step.col_step);
+      fits = cell == model::kEmptyLetter ||
              (!s.rules.no_crossings && cell == static_cast<unsigned char>(word[k]));
     }
     if (fits) {
@@ -80,13 +80,13 @@ ScanEnd CounterScan(const std::string& word) {
 ScanEnd BoardScan(const std::string& word) {
   const model::ProgramState& s = model::state();
   const int len = static_cast<int>(word.size());
-  generate::CellBoards boards;
-  generate::LoadBoards(boards, s);
-  const generate::ScanBounds bounds = generate::MakeScanBounds(len, s.grid_side, s.rules);
+  model::CellBoards boards;
+  model::LoadBoards(boards, s.grid);
+  const model::ScanBounds bounds = model::MakeScanBounds(len, s.grid_side, s.rules);
   std::vector<int> letters(word.begin(), word.end());
   ScanEnd end;
   for (int r = 0; r < s.grid_side; ++r) {
-    generate::RowScan row = generate::ScanRow(boards, bounds, letters.data(), len, r);
+    model::RowScan row = model::ScanRow(boards, bounds, letters.data(), len, r);
     end.offered += row.offered;
     if (row.code != 0) {
       end.found = true;
@@ -114,7 +114,7 @@ TEST_F(BoardScanTest, MatchesTheCounterScanOnRandomGrids) {
     std::string word;
     for (int k = 0; k < len; ++k) word += static_cast<char>('A' + random() % letters);
     SetWords({"ABC"}, side);
-    generate::PreparePlacement();
+    model::PreparePuzzle(model::state());
     // Every direction and crossings in half the trials, other rules in the rest.
     if (trial % 2 == 1) {
       model::state().rules = {model::DirectionBit(1 + static_cast<int>(random() % 8)) |
@@ -141,9 +141,9 @@ TEST_F(BoardScanTest, LeftwardCodesTwoAndThreeAreJumpedAtTheColumnOfTheWordsLeng
   // ABC reading right to left from column 2 (code 2) passes the bounds test but the scan
   // never offers it; from column 3 it does, and so does code 1 from column 2.
   SetWords({"ABC"}, 5);
-  generate::PreparePlacement();
+  model::PreparePuzzle(model::state());
   SetGridRows({"ZZZZZ", "ZZZZZ", "CBAZZ", "ZZZZZ", "ZZZZZ"});
-  ASSERT_TRUE(generate::InBounds(2, 2, 2, 3, 5));
+  ASSERT_TRUE(model::InBounds(2, 2, 2, 3, 5));
   EXPECT_FALSE(BoardScan("ABC").found);
   SetGridRows({"ZZZZZ", "ZZZZZ", "ZZZZZ", "ZZZZZ", "ZCBAZ"});
   EXPECT_EQ(BoardScan("ABC"), (ScanEnd{true, 4, 3, 2, CounterScan("ABC").offered}));
@@ -154,8 +154,7 @@ TEST_F(BoardScanTest, LeftwardCodesTwoAndThreeAreJumpedAtTheColumnOfTheWordsLeng
 TEST_F(BoardScanTest, EmptyGridStartsAtTheTopLeftDownwards) {
   // Code 4 comes first at the top left, but an upward word cannot start on row 0.
   SetWords({"ABC"}, 4);
-  generate::PreparePlacement();
-  generate::EmptyGrid(false);
+  model::PreparePuzzle(model::state());
   EXPECT_EQ(BoardScan("ABC"), (ScanEnd{true, 0, 0, 5, 1}));
 }
 

@@ -1,11 +1,12 @@
 // Grid completion: filler letters and their frequencies, filler marks, row texts.
-#include "generate/filler.h"
+#include "model/filler.h"
 
 #include <array>
 
 #include "console/random.h"
-#include "generate/placement.h"
 #include "generate_fixture.h"
+#include "model/placement.h"
+#include "model/puzzle.h"
 
 namespace {
 
@@ -21,17 +22,17 @@ class CompletionTest : public ScreenTest {
 
 TEST_F(CompletionTest, CoveredGridGetsNoFillerButEveryRowText) {
   SetWords({"ABC"}, 3);
-  generate::PreparePlacement();
+  model::PreparePuzzle(s);
   SetGridRows({"ABC", "DEF", "GHI"});
   s.row_text[1] = "stale";
   s.row_text[23] = "stale";
   console::SeedRandom(5);
-  generate::CompleteGrid(false);
+  generate_test::CompleteGrid();
   float next = console::Random();
   console::SeedRandom(5);
   EXPECT_EQ(console::Random(), next) << "a random letter was drawn";
-  for (const auto& row : s.filler_mark) {
-    for (int mark : row) EXPECT_EQ(mark, 0);
+  for (int r = 0; r < 3; ++r) {
+    for (int c = 0; c < 3; ++c) EXPECT_FALSE(s.grid.IsFiller(r, c));
   }
   EXPECT_EQ(s.row_text[10], std::string(15, ' ') + "A B C ");
   EXPECT_EQ(s.row_text[12], std::string(15, ' ') + "G H I ");
@@ -42,14 +43,14 @@ TEST_F(CompletionTest, CoveredGridGetsNoFillerButEveryRowText) {
 TEST_F(CompletionTest, RowTextHoldsFifteenBlanksAndAPairPerCell) {
   for (int side : {3, 12, 21}) {
     SetWords({"ABC"}, side);
-    generate::PreparePlacement();
-    generate::EmptyGrid(false);
-    generate::CompleteGrid(false);
+    model::PreparePuzzle(s);
+    s.grid.Clear();
+    generate_test::CompleteGrid();
     for (int y = s.grid_top; y <= s.grid_bottom; ++y) {
       const std::string& line = s.row_text[y];
       ASSERT_EQ(line.size(), 15u + 2 * side) << "side " << side;
       for (int k = 0; k < side; ++k) {
-        EXPECT_EQ(line[15 + 2 * k], s.grid[y][s.grid_left + k]);
+        EXPECT_EQ(line[15 + 2 * k], s.grid.at(y - s.grid_top, k));
         EXPECT_EQ(line[16 + 2 * k], ' ');
       }
     }
@@ -64,13 +65,12 @@ TEST_F(CompletionTest, FillerMakesAAndZHalfAsFrequent) {
   console::SeedRandom(11);
   for (int round = 0; round < 100; ++round) {
     SetWords({"ABC"}, 21);
-    generate::PreparePlacement();
-    generate::EmptyGrid(false);
-    s.grid[s.grid_top][s.grid_left] = 'Q';
-    s.filler_mark = {};
-    generate::CompleteGrid(false);
-    EXPECT_EQ(s.filler_mark[s.grid_top][s.grid_left], 0);
-    EXPECT_EQ(s.filler_mark[s.grid_bottom][s.grid_right], 46);
+    model::PreparePuzzle(s);
+    s.grid.Clear();
+    s.grid.at(0, 0) = 'Q';
+    generate_test::CompleteGrid();
+    EXPECT_FALSE(s.grid.IsFiller(0, 0));
+    EXPECT_TRUE(s.grid.IsFiller(20, 20));
     for (const std::string& row : GridRows()) {
       for (char ch : row) {
         ASSERT_TRUE(ch >= 'A' && ch <= 'Z') << int(ch);

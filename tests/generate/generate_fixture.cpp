@@ -1,9 +1,49 @@
 // The generation tests' shared set-up.
 #include "generate_fixture.h"
 
-#include "generate/placement.h"
+#include "console/random.h"
+#include "generate/progress_panel.h"
+#include "model/filler.h"
+#include "model/puzzle.h"
 
 namespace generate_test {
+namespace {
+
+model::PlacementCounters last_counters;
+
+// The build screen's key poll and nothing of its drawing.
+class KeyPoll : public model::PlacementObserver {
+ public:
+  bool BreakRequested() override { return generate::EscPending(); }
+};
+
+}  // namespace
+
+model::PassResult PlaceAllWords() {
+  model::ProgramState& s = model::state();
+  KeyPoll poll;
+  model::Placer placer(s.grid, s.hidden, s.rules, console::Generator(), poll);
+  model::PassResult result = placer.PlaceAllWords(s.attempt_budget);
+  last_counters = placer.counters();
+  return result;
+}
+
+model::PassResult PlaceWithPasses() {
+  model::ProgramState& s = model::state();
+  KeyPoll poll;
+  model::Placer placer(s.grid, s.hidden, s.rules, console::Generator(), poll);
+  model::PassResult result = placer.PlaceWithPasses(s.attempt_budget);
+  last_counters = placer.counters();
+  return result;
+}
+
+const model::PlacementCounters& Counters() { return last_counters; }
+
+void CompleteGrid(std::string_view message) {
+  model::ProgramState& s = model::state();
+  model::CompleteGrid(s.grid, console::Generator(), message);
+  model::SetRowTexts(s);
+}
 
 void SetWords(std::initializer_list<const char*> words, int side) {
   model::ProgramState& s = model::state();
@@ -24,14 +64,13 @@ std::vector<Placement> FindWord(const std::string& word) {
   for (int r = 0; r < n; ++r) {
     for (int c = 0; c < n; ++c) {
       for (int d = 1; d <= 8; ++d) {
-        const generate::Direction& step = generate::kDirections[d];
+        const model::Direction& step = model::kDirections[d];
         int er = r + step.row_step * (len - 1);
         int ec = c + step.col_step * (len - 1);
         if (er < 0 || er >= n || ec < 0 || ec >= n) continue;
         bool reads = true;
         for (int k = 0; k < len && reads; ++k) {
-          int cell =
-              s.grid[s.grid_top + r + k * step.row_step][s.grid_left + c + k * step.col_step];
+          int cell = s.grid.at(r + k * step.row_step, c + k * step.col_step);
           reads = cell == static_cast<unsigned char>(word[k]);
         }
         if (reads) found.push_back({r, c, d});
@@ -44,9 +83,9 @@ std::vector<Placement> FindWord(const std::string& word) {
 std::vector<std::string> GridRows() {
   const model::ProgramState& s = model::state();
   std::vector<std::string> rows;
-  for (int y = s.grid_top; y <= s.grid_bottom; ++y) {
+  for (int r = 0; r < s.grid.height(); ++r) {
     std::string row;
-    for (int k = s.grid_left; k <= s.grid_right; ++k) row += static_cast<char>(s.grid[y][k]);
+    for (int c = 0; c < s.grid.width(); ++c) row += static_cast<char>(s.grid.at(r, c));
     rows.push_back(row);
   }
   return rows;
@@ -56,7 +95,7 @@ void SetGridRows(const std::vector<std::string>& rows) {
   model::ProgramState& s = model::state();
   for (size_t r = 0; r < rows.size(); ++r) {
     for (size_t c = 0; c < rows[r].size(); ++c) {
-      s.grid[s.grid_top + r][s.grid_left + c] = static_cast<unsigned char>(rows[r][c]);
+      s.grid.at(static_cast<int>(r), static_cast<int>(c)) = static_cast<model::Letter>(rows[r][c]);
     }
   }
 }

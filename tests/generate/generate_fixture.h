@@ -4,8 +4,10 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "model/placement.h"
 #include "model/state.h"
 #include "support/screen_test.h"
 
@@ -21,6 +23,17 @@ struct Placement {
 
 // Puts words into puzzle_words (in the order given) with a side of side.
 void SetWords(std::initializer_list<const char*> words, int side);
+
+// The placement of the program state's puzzle as the build screen runs it, drawing
+// nothing: one pass with the state's budget, or passes that lower it. Each starts new
+// counters.
+model::PassResult PlaceAllWords();
+model::PassResult PlaceWithPasses();
+// The counters of the last run.
+const model::PlacementCounters& Counters();
+
+// The state's grid completed as a build completes it, message first, with its row texts.
+void CompleteGrid(std::string_view message = {});
 
 // Every placement of word in the puzzle grid.
 std::vector<Placement> FindWord(const std::string& word);

@@ -7,11 +7,12 @@
 #include "console/screen.h"
 #include "devices/errors.h"
 #include "files/error_handler.h"
-#include "generate/placement.h"
 #include "generate/progress_panel.h"
 #include "generate/state.h"
 #include "generate_fixture.h"
 #include "model/directions.h"
+#include "model/placement.h"
+#include "model/puzzle.h"
 #include "play/puzzle_screen.h"
 
 namespace {
@@ -84,7 +85,7 @@ TEST_F(GenerationRunTest, EveryPassStartsFromADottedGridAndTheFirstWord) {
   // Letters of an earlier pass on the screen; ESC, typed ahead, is read at the first
   // candidate, so the new pass writes nothing over its empty grid.
   ThreeWords();
-  generate::PreparePlacement();
+  model::PreparePuzzle(s);
   generate::DrawProgressPanel();
   SetColours(kGreen, kBlack);
   for (int y = s.grid_top; y <= s.grid_bottom; ++y) {
@@ -93,7 +94,9 @@ TEST_F(GenerationRunTest, EveryPassStartsFromADottedGridAndTheFirstWord) {
   WriteAt(16, 54, "CAT            3 ");
   Key(terminal::kEsc);
   Tone(100, 1);
-  EXPECT_EQ(generate::PlaceWithPasses(true), generate::PassResult::kBreak);
+  generate::BuildView view;
+  model::Placer placer(s.grid, s.hidden, s.rules, console::Generator(), view);
+  EXPECT_EQ(placer.PlaceWithPasses(s.attempt_budget), model::PassResult::kBreak);
   for (int y = 8; y <= 13; ++y) {
     for (int col = 15; col <= 25; col += 2) EXPECT_TEXT(y, col, ".", kWhite, kBlack);
   }
@@ -165,8 +168,8 @@ TEST_F(GenerationRunTest, DisguisedGridShowsDigitsUntilTheAnnouncement) {
 TEST_F(GenerationRunTest, UserBreakBeepsClearsAndPauses) {
   NeverFits();
   f1_presses = 0;
-  SetKeyTrap(1, CountF1);
-  KeyTrapOn(1);
+  SetKeyTrap(terminal::kScanF1, CountF1);
+  KeyTrapOn(terminal::kScanF1);
   backend.set_poll_cost(0.01);
   Type("q");
   Extended(terminal::kScanF1, 0.1);

@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "console/random.h"
-#include "generate/filler.h"
-#include "generate/placement.h"
 #include "generate_fixture.h"
+#include "model/filler.h"
+#include "model/placement.h"
+#include "model/puzzle.h"
 #include "support/bench_lists.h"
 
 namespace {
@@ -48,12 +49,11 @@ TEST_F(PinnedPuzzlesTest, EverySeedBuildsItsPinnedGridInItsPassesAndCandidates) 
                                                              "/bench/lists/" + p.list + ".txt"),
                                    p.side});
     console::SeedRandom(p.seed);
-    generate::PreparePlacement();
-    generate::ClearFillerMarks();
-    ASSERT_EQ(generate::PlaceWithPasses(false), generate::PassResult::kPlaced);
-    generate::CompleteGrid(false);
-    EXPECT_EQ(generate::Counters().passes, p.passes);
-    EXPECT_EQ(generate::Counters().candidates, p.candidates);
+    model::PreparePuzzle(model::state());
+    ASSERT_EQ(generate_test::PlaceWithPasses(), model::PassResult::kPlaced);
+    generate_test::CompleteGrid();
+    EXPECT_EQ(generate_test::Counters().passes, p.passes);
+    EXPECT_EQ(generate_test::Counters().candidates, p.candidates);
     EXPECT_EQ(generate_test::GridRows(), p.rows);
   }
 }

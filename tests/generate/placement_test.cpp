@@ -1,6 +1,6 @@
 // Word placement with the random stream under the test's control: the order, the
 // geometry, the budget, the bounds, the scan, the fit test, the key poll and passes.
-#include "generate/placement.h"
+#include "model/placement.h"
 
 #include <algorithm>
 #include <array>
@@ -12,15 +12,16 @@
 #include "console/random.h"
 #include "generate_fixture.h"
 #include "model/directions.h"
+#include "model/puzzle.h"
 
 namespace {
 
-using generate::PassResult;
 using generate_test::FindWord;
 using generate_test::GridRows;
 using generate_test::Placement;
 using generate_test::SetGridRows;
 using generate_test::SetWords;
+using model::PassResult;
 using testing_support::ScreenTest;
 
 class PlacementTest : public ScreenTest {
@@ -30,8 +31,8 @@ class PlacementTest : public ScreenTest {
   // Prepares a run and an empty grid for words at side, seeded with seed.
   void Prepare(std::initializer_list<const char*> words, int side, std::uint32_t seed = 1) {
     SetWords(words, side);
-    generate::PreparePlacement();
-    generate::EmptyGrid(false);
+    model::PreparePuzzle(s);
+    s.grid.Clear();
     console::SeedRandom(seed);
   }
 };
@@ -44,7 +45,7 @@ TEST_F(PlacementTest, GeometryCentresTheGridLeftOfThePanel) {
                  Case{10, 6, 6}, Case{13, 5, 5}, Case{14, 4, 4}, Case{17, 3, 3}, Case{18, 2, 2},
                  Case{21, 2, 1}}) {
     SetWords({"CAT"}, c.side);
-    generate::PreparePlacement();
+    model::PreparePuzzle(s);
     EXPECT_EQ(s.grid_side, c.side);
     EXPECT_EQ(s.grid_top, c.top) << "side " << c.side;
     EXPECT_EQ(s.grid_left, c.left) << "side " << c.side;
@@ -61,7 +62,7 @@ TEST_F(PlacementTest, BudgetIsTheFreeCellsLessOneOrThreeWhenNoneAreLeft) {
        {Case{4, 15, 3}, Case{4, 16, 3}, Case{4, 14, 1}, Case{6, 11, 24}, Case{21, 372, 68}}) {
     SetWords({"CAT"}, c.side);
     s.selected_letters = c.letters;
-    generate::PreparePlacement();
+    model::PreparePuzzle(s);
     EXPECT_EQ(s.attempt_budget, c.budget) << "side " << c.side << ", " << c.letters;
   }
 }
@@ -69,13 +70,13 @@ TEST_F(PlacementTest, BudgetIsTheFreeCellsLessOneOrThreeWhenNoneAreLeft) {
 TEST_F(PlacementTest, LongestFirstAndEqualLengthsInListOrder) {
   s.max_word_len = 12;
   SetWords({"CAT", "DOG", "HORSE", "EMU", "ZEBRA", "OWL"}, 8);
-  generate::PreparePlacement();
+  model::PreparePuzzle(s);
   EXPECT_EQ(s.max_word_len, 5);
-  std::vector<std::string> order(s.hidden_words.begin() + 1, s.hidden_words.begin() + 7);
+  std::vector<std::string> order(s.hidden.words.begin() + 1, s.hidden.words.begin() + 7);
   EXPECT_EQ(order, (std::vector<std::string>{"HORSE", "ZEBRA", "CAT", "DOG", "EMU", "OWL"}));
-  EXPECT_EQ(s.hidden_letters[1][1], 'H');
-  EXPECT_EQ(s.hidden_letters[1][5], 'E');
-  EXPECT_EQ(s.hidden_letters[6][3], 'L');
+  EXPECT_EQ(s.hidden.letters[1][1], 'H');
+  EXPECT_EQ(s.hidden.letters[1][5], 'E');
+  EXPECT_EQ(s.hidden.letters[6][3], 'L');
 }
 
 TEST_F(PlacementTest, BoundsStopDownwardAndRightwardWordsShortOfTheLastLine) {
@@ -90,7 +91,7 @@ TEST_F(PlacementTest, BoundsStopDownwardAndRightwardWordsShortOfTheLastLine) {
         Case{5, 1, 4, true}, Case{5, 2, 4, false}, Case{6, 4, 1, true}, Case{6, 4, 2, false},
         Case{7, 4, 1, true}, Case{7, 0, 2, false}, Case{8, 1, 1, true}, Case{8, 2, 1, false},
         Case{8, 1, 2, false}}) {
-    EXPECT_EQ(generate::InBounds(t.d, t.r, t.c, 3, 5), t.ok)
+    EXPECT_EQ(model::InBounds(t.d, t.r, t.c, 3, 5), t.ok)
         << "code " << t.d << " at " << t.r << "," << t.c;
   }
 }
@@ -99,7 +100,7 @@ TEST_F(PlacementTest, BudgetOfOneTriesTwoRandomCandidatesBeforeTheScan) {
   Prepare({"ABC"}, 5, 7);
   s.attempt_budget = 1;
   SetGridRows({"ZZZZZ", "ZZZZZ", "ZZZZZ", "ZZZZZ", "ZZZZZ"});
-  EXPECT_EQ(generate::PlaceAllWords(false), PassResult::kFailed);
+  EXPECT_EQ(generate_test::PlaceAllWords(), PassResult::kFailed);
   float next = console::Random();
 
   // Replay the stream: triples until two pass the bounds test, and nothing more.
@@ -108,7 +109,7 @@ TEST_F(PlacementTest, BudgetOfOneTriesTwoRandomCandidatesBeforeTheScan) {
     int d = static_cast<int>(console::Random() * 8) + 1;
     int r = static_cast<int>(console::Random() * 5);
     int c = static_cast<int>(console::Random() * 5);
-    if (generate::InBounds(d, r, c, 3, 5)) ++passed;
+    if (model::InBounds(d, r, c, 3, 5)) ++passed;
   }
   EXPECT_EQ(console::Random(), next);
 }
@@ -117,7 +118,7 @@ TEST_F(PlacementTest, WordAsLongAsTheSideLiesOnlyUpOrLeftFromTheLastLine) {
   std::set<int> codes;
   for (std::uint32_t seed = 1; seed <= 300; ++seed) {
     Prepare({"ABCD"}, 4, seed);
-    ASSERT_EQ(generate::PlaceAllWords(false), PassResult::kPlaced);
+    ASSERT_EQ(generate_test::PlaceAllWords(), PassResult::kPlaced);
     std::vector<Placement> at = FindWord("ABCD");
     ASSERT_EQ(at.size(), 1u);
     Placement p = at[0];
@@ -135,10 +136,10 @@ TEST_F(PlacementTest, NoDownwardWordEndsOnTheLastRowNorRightwardOnTheLastColumn)
   std::set<int> codes;
   for (std::uint32_t seed = 1; seed <= 400; ++seed) {
     Prepare({"ABC"}, 5, seed);
-    ASSERT_EQ(generate::PlaceAllWords(false), PassResult::kPlaced);
+    ASSERT_EQ(generate_test::PlaceAllWords(), PassResult::kPlaced);
     Placement p = FindWord("ABC").at(0);
     codes.insert(p.d);
-    const generate::Direction& step = generate::kDirections[p.d];
+    const model::Direction& step = model::kDirections[p.d];
     int end_r = p.r + 2 * step.row_step;
     int end_c = p.c + 2 * step.col_step;
     if (step.row_step > 0) {
@@ -172,7 +173,7 @@ TEST_F(PlacementTest, WordsCrossOnlyOnEqualLettersAndMayLieInsideAnother) {
     Prepare({"CAT"}, 4);
     s.rules.no_crossings = t.no_crossings;
     SetGridRows({t.top_row, "ZZZZ", "ZZZZ", "ZZZZ"});
-    EXPECT_EQ(generate::PlaceAllWords(false), t.result) << t.top_row;
+    EXPECT_EQ(generate_test::PlaceAllWords(), t.result) << t.top_row;
     EXPECT_EQ(GridRows()[0], t.after);
   }
 }
@@ -182,14 +183,14 @@ TEST_F(PlacementTest, RestrictedSetDrawsItsCodesFromTheSameStream) {
   for (std::uint32_t seed = 1; seed <= 20; ++seed) {
     Prepare({"ABC"}, 6, seed);
     s.rules.directions = model::DirectionBit(4) | model::DirectionBit(8);
-    ASSERT_EQ(generate::PlaceAllWords(false), PassResult::kPlaced);
+    ASSERT_EQ(generate_test::PlaceAllWords(), PassResult::kPlaced);
     console::SeedRandom(seed);
     Placement drawn{};
     do {
       drawn.d = console::Random() < 0.5f ? 4 : 8;
       drawn.r = static_cast<int>(console::Random() * 6);
       drawn.c = static_cast<int>(console::Random() * 6);
-    } while (!generate::InBounds(drawn.d, drawn.r, drawn.c, 3, 6));
+    } while (!model::InBounds(drawn.d, drawn.r, drawn.c, 3, 6));
     EXPECT_EQ(FindWord("ABC"), std::vector<Placement>{drawn}) << "seed " << seed;
   }
 }
@@ -203,9 +204,9 @@ TEST_F(PlacementTest, ScanPassesOverCodesOutsideTheSet) {
     s.rules.directions = model::DirectionBit(5);
     s.attempt_budget = 1;
     SetGridRows({"....", "ZZZ.", "ZZZ.", "ZZZZ"});
-    ASSERT_EQ(generate::PlaceAllWords(false), PassResult::kPlaced);
+    ASSERT_EQ(generate_test::PlaceAllWords(), PassResult::kPlaced);
     EXPECT_EQ(GridRows(), (std::vector<std::string>{"...A", "ZZZB", "ZZZC", "ZZZZ"}));
-    scanned += generate::Counters().candidates > 2;
+    scanned += generate_test::Counters().candidates > 2;
   }
   EXPECT_GT(scanned, 0);
 }
@@ -216,8 +217,8 @@ TEST_F(PlacementTest, EscEndsARunWhoseWordNoCodeOfTheSetHolds) {
   s.rules.directions = model::DirectionBit(7);
   backend.set_poll_cost(0.01);
   backend.Key(terminal::kEsc, 0.5);
-  EXPECT_EQ(generate::PlaceWithPasses(false), PassResult::kBreak);
-  EXPECT_GT(generate::Counters().passes, 1);
+  EXPECT_EQ(generate_test::PlaceWithPasses(), PassResult::kBreak);
+  EXPECT_GT(generate_test::Counters().passes, 1);
   EXPECT_EQ(GridRows(), std::vector<std::string>(4, "...."));
 }
 
@@ -226,14 +227,27 @@ TEST_F(PlacementTest, EscWinsOverAFittingCandidateAndOtherKeysAreSwallowed) {
   Prepare({"CAT", "DOG"}, 6);
   backend.Key(terminal::kEsc);
   console::Tone(100, 1);
-  EXPECT_EQ(generate::PlaceAllWords(false), PassResult::kBreak);
+  EXPECT_EQ(generate_test::PlaceAllWords(), PassResult::kBreak);
   EXPECT_EQ(GridRows(), std::vector<std::string>(6, "......"));
 
   Prepare({"CAT", "DOG"}, 6);
   Type("x");
   backend.Extended(terminal::kScanF1);
   console::Tone(100, 1);
-  EXPECT_EQ(generate::PlaceAllWords(false), PassResult::kPlaced);
+  EXPECT_EQ(generate_test::PlaceAllWords(), PassResult::kPlaced);
+  EXPECT_EQ(console::PollKeyNow(), "");
+}
+
+TEST_F(PlacementTest, EscQueuedOnceTheBudgetIsSpentBreaksTheScan) {
+  // The first random candidate's poll takes the "x"; the budget then runs out with no
+  // fit, and the scan's first poll, which a row of a grid this wide reaches, takes ESC.
+  Prepare({"ABC"}, 10, 7);
+  s.attempt_budget = 1;
+  SetGridRows(std::vector<std::string>(10, "ZZZZZZZZZZ"));
+  Type("x");
+  backend.Key(terminal::kEsc);
+  console::Tone(100, 1);
+  EXPECT_EQ(generate_test::PlaceAllWords(), PassResult::kBreak);
   EXPECT_EQ(console::PollKeyNow(), "");
 }
 
@@ -242,8 +256,8 @@ TEST_F(PlacementTest, EscBreaksOffPassesThatCanNeverSucceed) {
   Prepare({"ABC", "DEF", "GHI", "JKL"}, 3);
   backend.set_poll_cost(0.01);
   backend.Key(terminal::kEsc, 0.5);
-  EXPECT_EQ(generate::PlaceWithPasses(false), PassResult::kBreak);
-  EXPECT_GT(generate::Counters().passes, 1);
+  EXPECT_EQ(generate_test::PlaceWithPasses(), PassResult::kBreak);
+  EXPECT_GT(generate_test::Counters().passes, 1);
   EXPECT_EQ(s.attempt_budget, 1);
 }
 
@@ -253,22 +267,22 @@ TEST_F(PlacementTest, FailedPassEmptiesTheGridAndKeepsTheOrder) {
     Prepare({"BEAGLE", "CAMERA", "FECUND", "FIGURE", "PEEVED", "RELICS", "RIVERS", "SLOPED",
              "SOLDER", "UDDERS"},
             8, seed);
-    const model::TextList order = s.hidden_words;
+    const model::TextList order = s.hidden.words;
     const int budget = s.attempt_budget;
-    ASSERT_EQ(generate::PlaceWithPasses(false), PassResult::kPlaced);
-    if (generate::Counters().passes < 3) continue;
-    EXPECT_EQ(s.hidden_words, order);
+    ASSERT_EQ(generate_test::PlaceWithPasses(), PassResult::kPlaced);
+    if (generate_test::Counters().passes < 3) continue;
+    EXPECT_EQ(s.hidden.words, order);
     EXPECT_EQ(s.attempt_budget,
-              std::max(1, budget - static_cast<int>(generate::Counters().passes - 1)));
+              std::max(1, budget - static_cast<int>(generate_test::Counters().passes - 1)));
     // Every letter in the grid belongs to a word of the last pass.
     std::array<std::array<bool, 8>, 8> covered{};
     for (int w = 1; w <= s.selected_count; ++w) {
-      std::vector<Placement> at = FindWord(s.hidden_words[w]);
-      ASSERT_FALSE(at.empty()) << s.hidden_words[w];
+      std::vector<Placement> at = FindWord(s.hidden.words[w]);
+      ASSERT_FALSE(at.empty()) << s.hidden.words[w];
       for (Placement p : at) {
         for (int k = 0; k < 6; ++k) {
-          covered[p.r + k * generate::kDirections[p.d].row_step]
-                 [p.c + k * generate::kDirections[p.d].col_step] = true;
+          covered[p.r + k * model::kDirections[p.d].row_step]
+                 [p.c + k * model::kDirections[p.d].col_step] = true;
         }
       }
     }

@@ -46,12 +46,25 @@ fs::path InstallTree() {
 constexpr const char* kSampleLists[] = {"ANIMALS", "FRUIT",  "KITCHEN",
                                         "SPACE",   "SPORTS", "WEATHER"};
 
-TEST(InstallTest, InstallsTheProgramManualSamplesAndReadmeOnly) {
+// The language profiles of the source tree, by file name.
+std::set<std::string> LanguageFiles() {
+  std::set<std::string> files;
+  for (const fs::directory_entry& entry :
+       fs::directory_iterator(std::string(QUILLORAMA_SOURCE_DIR) + "/share/languages")) {
+    if (entry.path().extension() == ".lang") files.insert(entry.path().filename().string());
+  }
+  return files;
+}
+
+TEST(InstallTest, InstallsTheProgramManualSamplesProfilesAndReadmeOnly) {
   fs::path root = InstallTree();
   std::set<std::string> want = {"usr/bin/quillorama", "usr/share/man/man6/quillorama.6",
                                 "usr/share/doc/quillorama/README.md"};
   for (const char* name : kSampleLists) {
     want.insert(std::string("usr/share/quillorama/words/") + name + ".Q_R");
+  }
+  for (const std::string& file : LanguageFiles()) {
+    want.insert("usr/share/quillorama/languages/" + file);
   }
   std::set<std::string> got;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
@@ -70,6 +83,11 @@ TEST(InstallTest, InstallsTheProgramManualSamplesAndReadmeOnly) {
     std::string file = std::string(name) + ".Q_R";
     EXPECT_EQ(FileBytes(root / "usr/share/quillorama/words" / file),
               FileBytes(source + "/words/" + file))
+        << file;
+  }
+  for (const std::string& file : LanguageFiles()) {
+    EXPECT_EQ(FileBytes(root / "usr/share/quillorama/languages" / file),
+              FileBytes(source + "/share/languages/" + file))
         << file;
   }
 }

@@ -71,7 +71,9 @@ TEST_F(OptionsMenuTest, AnEmptyListDrawsThePanelWithItsItemsGrey) {
 }
 
 TEST_F(OptionsMenuTest, ThreeWordsAddedShowInTheSlotsAndOnRow23) {
-  Type("1horse\r1cat\r1dog\r");
+  Type("1horse\r1cat\r");
+  Key('1', 0.1);  // typed after the others were taken: the buffer holds 15 keys
+  Type("dog\r");
   EXPECT_TRUE(RunMenu());
   EXPECT_TEXT(6, 7, "CAT", kLightCyan, kBlack);
   EXPECT_TEXT(6, 10, std::string(9, ' '), kBlack, kBlack);

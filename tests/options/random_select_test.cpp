@@ -7,6 +7,7 @@
 
 #include "console/random.h"
 #include "console/screen.h"
+#include "model/selection.h"
 #include "model/state.h"
 #include "options/state.h"
 #include "options/word_entry.h"
@@ -114,7 +115,7 @@ std::map<std::set<std::string>, int> Tally(const std::vector<std::string>& words
   for (int seed = 1; seed <= draws; ++seed) {
     SetWords(words);
     console::SeedRandom(static_cast<std::uint32_t>(seed));
-    options::DrawRandomSelection(count);
+    model::DrawRandomSelection(model::state(), count, console::Generator());
     const model::ProgramState& s = model::state();
     std::set<std::string> subset(s.puzzle_words.begin() + 1, s.puzzle_words.begin() + count + 1);
     EXPECT_EQ(static_cast<int>(subset.size()), count) << "a word drawn twice, seed " << seed;

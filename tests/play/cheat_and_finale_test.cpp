@@ -26,8 +26,8 @@ class CheatTest : public PuzzleTest {
     model::ProgramState& s = model::state();
     for (int r = 0; r <= s.grid_span; ++r) {
       for (int c = 0; c <= s.grid_span; ++c) {
-        if (s.filler_mark[s.grid_top + r][s.grid_left + c] != 46) continue;
-        char want = shown ? shown : static_cast<char>(s.grid[s.grid_top + r][s.grid_left + c]);
+        if (!s.grid.IsFiller(r, c)) continue;
+        char want = shown ? shown : static_cast<char>(s.grid.at(r, c));
         EXPECT_TRUE(Cells(r, c, 0, 0, std::string(1, want), fg, bg));
       }
     }
@@ -147,6 +147,13 @@ TEST_F(WellDoneTest, AnEarlyKeyEndsTheRainBeforeThePraise) {
   EXPECT_EQ(TextAt(12, 46, 20), std::string(20, ' '));
   // The key was taken by the rain: the last puzzle screen read left nothing behind.
   EXPECT_TRUE(PollKeyNow().empty());
+}
+
+TEST_F(WellDoneTest, AClickEndsTheRainAsAKeyDoes) {
+  Play(" RR\r");
+  backend.Mouse(terminal::MouseAction::kPress, 12, 50, 6.0);  // long after the praise
+  EXPECT_FALSE(RunScript(play::RunPuzzleScreen));
+  EXPECT_TEXT(9, 50, " WELL DONE ", ReadAttribute(9, 51), kBlack);
 }
 
 class RainTest : public PuzzleTest {};

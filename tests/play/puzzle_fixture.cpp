@@ -24,6 +24,7 @@ void PuzzleTest::SetUpPuzzle(const std::vector<std::string>& rows,
   s.grid_top = t <= 1 ? 2 : t;
   s.grid_bottom = s.grid_top + s.grid_span;
   s.grid_right = s.grid_left + s.grid_span;
+  s.grid = model::Grid::Square(n);
   s.file_name = "ANIMALS";
   console::SetColours(console::kGreen, console::kBlack);
   for (int r = 0; r < n; ++r) {
@@ -31,8 +32,8 @@ void PuzzleTest::SetUpPuzzle(const std::vector<std::string>& rows,
     for (int c = 0; c < n; ++c) {
       char ch = rows[r][c];
       char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-      s.grid[s.grid_top + r][s.grid_left + c] = letter;
-      s.filler_mark[s.grid_top + r][s.grid_left + c] = std::islower(ch) ? 46 : 0;
+      s.grid.at(r, c) = static_cast<model::Letter>(letter);
+      s.grid.SetFiller(r, c, std::islower(ch));
       s.row_text[s.grid_top + r] += std::string{letter, ' '};
       console::WriteAt(RowOf(r), ColOf(c), std::string(1, letter));
     }

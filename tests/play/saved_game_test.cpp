@@ -13,15 +13,15 @@ namespace {
 
 using play::SavedGame;
 
-// A 4x3 grid with CAT across its top row, read from its first cell, and TO down
-// from its T, found.
+// A 4x4 grid with CAT across its top row, read from its first cell, and TO down
+// from its T, found; its last cell outside the puzzle.
 SavedGame Sample() {
   SavedGame g;
   g.list_name = "NEW FILE";
   g.width = 4;
-  g.height = 3;
-  g.rows = {"CATQ", "XOYZ", "ABCD"};
-  g.marks = {"wwwf", "fwff", "ffff"};
+  g.height = 4;
+  g.rows = {"CATQ", "XOYZ", "ABCD", "EFG-"};
+  g.marks = {"wwwf", "fwff", "ffff", "fffx"};
   g.words = {{"CAT", 0, 0, 7, false}, {"TO", 0, 2, 3, true}};
   g.rules = {0x1FE & ~(1 << 2), 1};
   g.seconds = 125;
@@ -53,16 +53,18 @@ TEST(SavedGame, AlteredFieldsAreRefused) {
   } cases[] = {
       {"saved game 1", "saved game 2"},          // another version
       {"list NEW FILE", "list TOO LONGER"},      // a name longer than 8
-      {"grid 4 3", "grid 4 2"},                  // fewer rows than written
-      {"grid 4 3", "grid 22 3"},                 // wider than any grid
+      {"grid 4 4", "grid 4 3"},                  // fewer rows than written, not square
+      {"grid 4 4", "grid 22 22"},                // wider than any grid
       {"rules 506 1", "rules 0 1"},              // no direction
       {"rules 506 1", "rules 506 2"},            // crossings not 0/1
       {"time 125", "time -1"},                   // negative time
       {"hints 2", "hints x"},                    // not a number
       {"cheated 1", "cheated 1 1"},              // something after the number
       {"row CATQ wwwf", "row CAT wwwf"},         // a short row
-      {"row CATQ wwwf", "row CATQ wwwx"},        // an unknown cell mark
+      {"row CATQ wwwf", "row CATQ wwwz"},        // an unknown cell mark
       {"row CATQ wwwf", "row CAtQ wwwf"},        // not a capital
+      {"row EFG- fffx", "row EFGH fffx"},        // a letter outside the puzzle
+      {"row EFG- fffx", "row EFG- ffff"},        // no letter in a puzzle cell
       {"row XOYZ fwff", "row XQYZ fwff"},        // TO no longer on the grid
       {"row CATQ wwwf", "row CATQ wwff"},        // a word letter marked filler
       {"word 0 0 7 0 CAT", "word 0 2 7 0 CAT"},  // CAT runs off the grid

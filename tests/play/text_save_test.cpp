@@ -3,13 +3,16 @@
 #include "play/text_save.h"
 
 #include "console/events.h"
+#include "console/random.h"
 #include "console/screen.h"
 #include "devices/errors.h"
 #include "files/disk_test.h"
 #include "files/error_handler.h"
-#include "generate/filler.h"
+#include "model/filler.h"
+#include "model/puzzle.h"
+#include "model/puzzle_text.h"
+#include "model/state.h"
 #include "play/puzzle_fixture.h"
-#include "play/puzzle_layout.h"
 #include "play/puzzle_screen.h"
 #include "play/state.h"
 #include "widgets/state.h"
@@ -31,11 +34,13 @@ class TextSaveTest : public testing_support::DiskTestOn<PuzzleTest> {
     DiskTestOn::SetUp();
     SetErrorHandler(files::ErrorHandler);
     SetUpAnimals();
-    generate::CompleteGrid(false);
+    model::ProgramState& s = model::state();
+    model::CompleteGrid(s.grid, console::Generator());
+    model::SetRowTexts(s);
   }
   bool RunSave() { return RunScript(play::SavePuzzleText); }
   // The bytes the text file of the animal puzzle holds.
-  static std::string AnimalText() { return play::WithLineEnds(play::TextFileLines()); }
+  static std::string AnimalText() { return model::WithLineEnds(model::TextFileLines()); }
   // The puzzle on page 0 as the fixture drew it.
   ::testing::AssertionResult PuzzleUntouched() const {
     return Cells(0, 0, 0, 1, "TABQCZ", kGreen, kBlack);
@@ -43,7 +48,7 @@ class TextSaveTest : public testing_support::DiskTestOn<PuzzleTest> {
 };
 
 TEST_F(TextSaveTest, DialogOnPageOne) {
-  KeyTrapOn(5);
+  KeyTrapOn(terminal::kScanF5);
   EXPECT_TRUE(RunSave());
   EXPECT_EQ(ActivePage(), 1);
   EXPECT_TEXT_ON(1, 1, 1, std::string(80, ' '), kBlue, kBlue);

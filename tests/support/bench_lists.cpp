@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <fstream>
 
-#include "files/word_file.h"
+#include "model/selection.h"
 #include "model/state.h"
+#include "model/word_file.h"
 #include "widgets/widgets.h"
 
 namespace testing_support {
@@ -28,7 +29,7 @@ void LoadWorkload(const Workload& w) {
     s.puzzle_words[i] = w.words[i - 1];
     s.selected_letters += static_cast<int>(w.words[i - 1].size());
   }
-  widgets::SortWords(s.puzzle_words, s.selected_count);
+  model::SortWords(s.puzzle_words, s.selected_count);
   s.grid_span = w.side - 1;
   s.rules.directions = w.directions;
 }
@@ -37,7 +38,7 @@ void WriteListFile(const std::string& path, const std::vector<std::string>& word
   model::TextList list;
   for (size_t i = 0; i < words.size(); ++i) list[i + 1] = words[i];
   std::ofstream(path, std::ios::binary)
-      << files::WordFileBytes(list, static_cast<int>(words.size()));
+      << model::WordFileBytes(list, static_cast<int>(words.size()));
 }
 
 }  // namespace testing_support

@@ -1,7 +1,8 @@
-// DrawBox, EditField, SortWords and HeaderPanel.
+// DrawBox, EditField and HeaderPanel.
 #include "widgets/widgets.h"
 
 #include "console/screen.h"
+#include "model/puzzle_text.h"
 #include "model/state.h"
 #include "play/state.h"
 #include "support/screen_test.h"
@@ -135,30 +136,8 @@ TEST_F(WidgetsTest, EditFieldShowsABlockCursorBehindTheText) {
   EXPECT_EQ(Cursor().col, 5);
 }
 
-TEST(SortWordsTest, SortsEntriesOneToNOnly) {
-  model::TextList list;
-  list[0] = "ZZZ";
-  list[1] = "DOG";
-  list[2] = "CATS";
-  list[3] = "B1";
-  list[4] = "CAT";
-  list[5] = "AAA";  // above n: untouched
-  widgets::SortWords(list, 4);
-  EXPECT_EQ(list[0], "ZZZ");
-  EXPECT_EQ(list[1], "B1");
-  EXPECT_EQ(list[2], "CAT");
-  EXPECT_EQ(list[3], "CATS");
-  EXPECT_EQ(list[4], "DOG");
-  EXPECT_EQ(list[5], "AAA");
-  model::TextList one;
-  one[1] = "B";
-  one[2] = "A";
-  widgets::SortWords(one, 1);
-  EXPECT_EQ(one[1], "B");
-}
-
 TEST(ColumnCellTest, KeepsExactlyFourteenCharacters) {
-  widgets::ColumnCell cell;
+  model::ColumnCell cell;
   cell = "CAT";
   EXPECT_EQ(cell.str(), "CAT           ");
   cell = "ABCDEFGHIJKLMNOPQ";

@@ -1,4 +1,4 @@
-// The systematic scan on bit masks: the puzzle grid as one mask per row of empty
+// The systematic scan on bit masks: a grid as one mask per row of empty
 // cells and one per row and letter of the cells holding that letter, so that one row
 // of start cells is fit-tested for a direction code with a few shifts and ANDs per
 // letter instead of a walk per candidate.
@@ -7,34 +7,36 @@
 #include <array>
 #include <cstdint>
 
+#include "model/grid.h"
+#include "model/letters.h"
+#include "model/rules.h"
 #include "model/sizes.h"
-#include "model/state.h"
 
-namespace generate {
+namespace model {
 
 // A row of cells of the largest grid fits in one 32-bit mask.
-static_assert(model::kLargestSide <= 32);
+static_assert(Grid::kMaxSide <= 32);
 
 // The grid as masks over the column offsets of each row offset (bit c is column c).
 struct CellBoards {
-  std::array<std::uint32_t, model::kLargestSide> empty;                   // the empty cells
-  std::array<std::array<std::uint32_t, model::kLargestSide>, 26> letter;  // the cells holding A..Z
+  std::array<std::uint32_t, Grid::kMaxSide> empty;                             // the empty cells
+  std::array<std::array<std::uint32_t, Grid::kMaxSide>, kLetterCount> letter;  // holding A..Z
 };
 
-// The boards of the program state's puzzle grid.
-void LoadBoards(CellBoards& boards, const model::ProgramState& s);
+// The boards of a grid.
+void LoadBoards(CellBoards& boards, const Grid& grid);
 
 // Records that the cell at row offset r, column offset c now holds letter code.
 inline void PutLetter(CellBoards& boards, int r, int c, int code) {
   const std::uint32_t bit = std::uint32_t{1} << c;
   boards.empty[r] &= ~bit;
-  boards.letter[code - 'A'][r] |= bit;
+  boards.letter[code - kFirstLetter][r] |= bit;
 }
 
 // The cells of row offset r a letter of code may lie on: empty, or holding that
 // letter already.
 inline std::uint32_t OpenCells(const CellBoards& boards, int code, int r) {
-  return boards.empty[r] | boards.letter[code - 'A'][r];
+  return boards.empty[r] | boards.letter[code - kFirstLetter][r];
 }
 
 // What the scan offers a word of one length in a grid of one side under the rules:
@@ -50,7 +52,7 @@ struct ScanBounds {
   std::array<int, 9> per_row;            // candidates per start row within the rows
   bool empty_only;                       // a letter may lie on empty cells only
 };
-ScanBounds MakeScanBounds(int len, int n, const model::PuzzleRules& rules);
+ScanBounds MakeScanBounds(int len, int n, const PuzzleRules& rules);
 
 // One start row of the scan: the first fitting candidate in scan order (columns from
 // the left, codes ascending in each), and how many candidates the scan offers in the
@@ -63,4 +65,4 @@ struct RowScan {
 RowScan ScanRow(const CellBoards& boards, const ScanBounds& bounds, const int* letters, int len,
                 int r);
 
-}  // namespace generate
+}  // namespace model

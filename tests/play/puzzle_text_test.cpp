@@ -1,16 +1,17 @@
 // The printout and the text file of a puzzle: their lines for a small puzzle in
 // full, the grid indents of the largest and a middle grid, the word columns for
 // short and long lists, and the stored letters being what both show.
-#include "play/puzzle_layout.h"
+#include "model/puzzle_text.h"
 
 #include <string>
 #include <vector>
 
+#include "console/random.h"
 #include "console/screen.h"
-#include "generate/filler.h"
+#include "model/filler.h"
+#include "model/puzzle.h"
 #include "model/state.h"
 #include "play/puzzle_fixture.h"
-#include "play/state.h"
 
 namespace {
 
@@ -34,11 +35,11 @@ std::vector<std::string> Rows(int side) {
 class PuzzleLayoutTest : public PuzzleTest {
  protected:
   model::ProgramState& s = model::state();
-  play::PlayState& p = play::state();
   // The puzzle laid out as a run leaves it: the stored rows built by completion.
   void SetUpLaidOut(const std::vector<std::string>& rows, const std::vector<std::string>& words) {
     SetUpPuzzle(rows, words);
-    generate::CompleteGrid(false);
+    model::CompleteGrid(s.grid, console::Generator());
+    model::SetRowTexts(s);
   }
   void SetUpWords(int n, int side = 11) {
     std::vector<std::string> words;
@@ -62,21 +63,15 @@ TEST_F(PuzzleLayoutTest, SmallPuzzleInFull) {
   printed.insert(printed.end(),
                  {"", Spaces(21) + "QUILLORAMA Rev 7.0", "", Spaces(28) + "WORDS TO FIND  5 ", ""});
   printed.insert(printed.end(), list.begin(), list.end());
-  EXPECT_EQ(play::PrintedLines(), printed);
-  EXPECT_EQ(p.grid_indent, Spaces(16));
-  EXPECT_EQ(p.list_rows, 2);
+  EXPECT_EQ(model::PrintedLines(), printed);
 
-  p.grid_indent.clear();
-  p.list_rows = 0;
   Lines text = {Spaces(27) + "QUILLORAMA PUZZLE ANIMALS", Spaces(16)};
   text.insert(text.end(), grid.begin(), grid.end());
   text.insert(text.end(), {Spaces(16), Spaces(30) + "WORDS TO FIND  5 "});
   text.insert(text.end(), list.begin(), list.end());
-  EXPECT_EQ(play::TextFileLines(), text);
-  EXPECT_EQ(p.grid_indent, Spaces(16));
-  EXPECT_EQ(p.list_rows, 2);
+  EXPECT_EQ(model::TextFileLines(), text);
 
-  EXPECT_EQ(play::WithLineEnds({"AB", "", "C"}), "AB\r\n\r\nC\r\n");
+  EXPECT_EQ(model::WithLineEnds({"AB", "", "C"}), "AB\r\n\r\nC\r\n");
 }
 
 // Side 21 starts in column index 1, side 11 in 6: the rows stand after 17 and 27
@@ -92,8 +87,8 @@ TEST_F(PuzzleLayoutTest, GridIndents) {
     SetUpWords(4, c.side);
     ASSERT_EQ(s.grid_left, c.left);
     std::string row_start = Spaces(2 * c.left + 15);
-    Lines printed = play::PrintedLines();
-    Lines text = play::TextFileLines();
+    Lines printed = model::PrintedLines();
+    Lines text = model::TextFileLines();
     for (int r = 0; r < c.side; ++r) {
       std::string letters;
       for (int k = 0; k < c.side; ++k) letters += std::string(1, static_cast<char>('A' + r)) + " ";
@@ -118,8 +113,8 @@ TEST_F(PuzzleLayoutTest, WordColumns) {
     SCOPED_TRACE(c.words);
     SetUpWords(c.words);
     for (bool paper : {true, false}) {
-      Lines lines = paper ? play::PrintedLines() : play::TextFileLines();
-      EXPECT_EQ(p.list_rows, c.list_rows);
+      Lines lines = paper ? model::PrintedLines() : model::TextFileLines();
+      EXPECT_EQ(model::ListRows(c.words, 4), c.list_rows);
       ASSERT_GE(lines.size(), static_cast<size_t>(c.list_rows + 1));
       size_t first = lines.size() - c.list_rows;
       EXPECT_EQ(lines[first - 1], Spaces(14));
@@ -139,7 +134,7 @@ TEST_F(PuzzleLayoutTest, WordColumns) {
     }
   }
   SetUpWords(10);
-  Lines lines = play::TextFileLines();
+  Lines lines = model::TextFileLines();
   const std::string gap = Spaces(11);
   EXPECT_EQ(lines[lines.size() - 3],
             Spaces(14) + "WAA" + gap + "WAD" + gap + "WAG" + gap + "WAJ" + gap);
@@ -153,17 +148,17 @@ TEST_F(PuzzleLayoutTest, WordColumns) {
 // never reaches paper or file: both are made from the stored rows.
 TEST_F(PuzzleLayoutTest, StoredLettersOnly) {
   SetUpLaidOut(testing_support::kAnimalRows, testing_support::kAnimalWords);
-  Lines printed = play::PrintedLines();
-  Lines text = play::TextFileLines();
+  Lines printed = model::PrintedLines();
+  Lines text = model::TextFileLines();
   console::SetColours(console::kGrey, console::kBlack);
   for (int r = 0; r < 6; ++r) {
     for (int c = 0; c < 6; ++c) console::WriteAt(RowOf(r), ColOf(c), "*");
   }
-  EXPECT_EQ(play::PrintedLines(), printed);
-  EXPECT_EQ(play::TextFileLines(), text);
+  EXPECT_EQ(model::PrintedLines(), printed);
+  EXPECT_EQ(model::TextFileLines(), text);
   s.row_text[s.grid_top] = Spaces(15) + "X X X X X X ";
-  EXPECT_EQ(play::PrintedLines()[4], Spaces(16) + s.row_text[s.grid_top]);
-  EXPECT_EQ(play::TextFileLines()[2], Spaces(16) + s.row_text[s.grid_top]);
+  EXPECT_EQ(model::PrintedLines()[4], Spaces(16) + s.row_text[s.grid_top]);
+  EXPECT_EQ(model::TextFileLines()[2], Spaces(16) + s.row_text[s.grid_top]);
 }
 
 }  // namespace

@@ -1,15 +1,15 @@
 // The scan's masks. A start column c fits along a code when, for every letter k, the
 // cell k steps on is open to that letter: the open cells of the letter's row, shifted
 // by k column steps so that bit c lines up, ANDed over the letters.
-#include "generate/board_scan.h"
+#include "model/board_scan.h"
 
 #include <algorithm>
 #include <bit>
 
-#include "generate/placement.h"
 #include "model/directions.h"
+#include "model/placement.h"
 
-namespace generate {
+namespace model {
 namespace {
 
 // The mask of column offsets low to high (none when low > high).
@@ -30,26 +30,28 @@ std::uint32_t LinedUp(const CellBoards& boards, int code, int r, int k, int col_
 
 }  // namespace
 
-void LoadBoards(CellBoards& boards, const model::ProgramState& s) {
+void LoadBoards(CellBoards& boards, const Grid& grid) {
   boards = {};
-  for (int r = 0; r < s.grid_side; ++r) {
-    for (int c = 0; c < s.grid_side; ++c) {
-      int cell = s.grid[s.grid_top + r][s.grid_left + c];
-      // A cell that holds neither a letter nor the empty mark blocks every word.
-      if (cell == model::kEmptyCell) {
+  for (int r = 0; r < grid.height(); ++r) {
+    for (int c = 0; c < grid.width(); ++c) {
+      Letter cell = grid.at(r, c);
+      // A cell outside the puzzle, or holding neither a letter nor the empty mark,
+      // blocks every word.
+      if (!grid.InPuzzle(r, c)) continue;
+      if (cell == kEmptyLetter) {
         boards.empty[r] |= std::uint32_t{1} << c;
-      } else if (cell >= 'A' && cell <= 'Z') {
+      } else if (IsLetter(cell)) {
         PutLetter(boards, r, c, cell);
       }
     }
   }
 }
 
-ScanBounds MakeScanBounds(int len, int n, const model::PuzzleRules& rules) {
+ScanBounds MakeScanBounds(int len, int n, const PuzzleRules& rules) {
   ScanBounds bounds{};
   bounds.empty_only = rules.no_crossings != 0;
   for (int d = 1; d <= 8; ++d) {
-    if (!(rules.directions & model::DirectionBit(d))) continue;
+    if (!(rules.directions & DirectionBit(d))) continue;
     StartRange range = StartRangeOf(d, len, n);
     // The scan restarts at code 1 in a new column but jumps over 2 and 3 below len.
     if (d == 2 || d == 3) range.low_col = len;
@@ -103,4 +105,4 @@ RowScan ScanRow(const CellBoards& boards, const ScanBounds& bounds, const int* l
   return scan;
 }
 
-}  // namespace generate
+}  // namespace model

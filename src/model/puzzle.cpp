@@ -1,0 +1,53 @@
+// The run's set-up and the grid's row texts.
+#include "model/puzzle.h"
+
+#include <algorithm>
+
+#include "console/numbers.h"
+#include "model/placement.h"
+
+namespace model {
+
+GridOrigin OriginOf(int span) {
+  int t = console::RoundEven((20 - span) / 2.0f + 1);
+  return {t <= 1 ? 2 : t, t};
+}
+
+void PreparePuzzle(ProgramState& s) {
+  s.grid_side = s.grid_span + 1;
+  const GridOrigin origin = OriginOf(s.grid_span);
+  s.grid_top = origin.top;
+  s.grid_left = origin.left;
+  s.grid_bottom = s.grid_top + s.grid_span;
+  s.grid_right = s.grid_left + s.grid_span;
+  s.grid.Reset(s.grid_side, s.grid_side);
+  s.attempt_budget = StartBudget(s.grid_side, s.selected_letters);
+  s.max_word_len = 0;
+  for (int i = 1; i <= s.selected_count; ++i) {
+    s.max_word_len = std::max(s.max_word_len, static_cast<int>(s.puzzle_words[i].size()));
+  }
+  OrderForPlacement(s.puzzle_words, s.selected_count, s.hidden);
+}
+
+void SetRowTexts(ProgramState& s) {
+  for (std::string& line : s.row_text) line.clear();
+  for (int r = 0; r < s.grid.height(); ++r) {
+    std::string& line = s.row_text[s.grid_top + r];
+    line.assign(15, ' ');
+    for (int c = 0; c < s.grid.width(); ++c) {
+      line += static_cast<char>(s.grid.at(r, c));
+      line += ' ';
+    }
+  }
+}
+
+Puzzle BuiltPuzzle(const ProgramState& s) {
+  Puzzle puzzle{s.file_name, {}, {}, s.grid, s.rules};
+  for (int i = 1; i <= s.selected_count; ++i) puzzle.words.push_back(s.puzzle_words[i]);
+  for (int w = 1; w <= s.hidden.count; ++w) {
+    puzzle.hidden_lengths.push_back(static_cast<int>(s.hidden.words[w].size()));
+  }
+  return puzzle;
+}
+
+}  // namespace model

@@ -1,0 +1,12 @@
+// The sheets' font, checked before a page is drawn: pango falls back silently to
+// any face it has (or none), which would make sheets with other letters or blank.
+#pragma once
+
+namespace sheets {
+
+// Raises std::runtime_error naming family when pango resolves it, regular or bold,
+// to another family (or to nothing), or to a face without every letter, digit and
+// mark the sheets print.
+void CheckSheetFont(const char* family);
+
+}  // namespace sheets
