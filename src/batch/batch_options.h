@@ -33,6 +33,7 @@ struct BatchOptions {
   Format format = Format::kText;  // PDF by --format, or by an --output name ending in .pdf
   sheets::Paper paper = sheets::Paper::kSystem;  // the PDF's paper
   bool large_print = false;  // PDF grid letters and word bank 1.4 times their size
+  int jobs = 0;              // puzzles built at once, 1..256; 0 for the CPUs allowed
 };
 
 }  // namespace batch

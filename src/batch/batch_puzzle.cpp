@@ -1,5 +1,6 @@
-// Batch puzzles. The placement runs on the model alone; its observer breaks the run
-// at the first key poll after the time allowed is up, so a search that cannot
+// Batch puzzles. The placement runs on the model alone, in the record and with the
+// generator of its own build, so builds may run side by side; its observer breaks the
+// run at the first key poll after the time allowed is up, so a search that cannot
 // succeed ends as a user break would.
 #include "batch/batch_puzzle.h"
 
@@ -43,15 +44,14 @@ class Deadline : public model::PlacementObserver {
 };
 
 // The puzzle words for one puzzle: every word, or a random selection of count words
-// drawn from the sorted list; sorted as the options panel leaves them.
-void SelectPuzzleWords(int count) {
-  model::ProgramState& s = model::state();
+// drawn from the sorted list by random; sorted as the options panel leaves them.
+void SelectPuzzleWords(model::ProgramState& s, int count, console::RandomSource& random) {
   s.puzzle_words = s.word_list;
   s.selected_count = s.word_count;
   if (count > 0 && count < s.word_count) {
-    model::DrawRandomSelection(s, count, console::Generator());
+    model::DrawRandomSelection(s, count, random);
   } else {
-    model::ComputeSizes();
+    model::ComputeSizes(s);
   }
   model::SortWords(s.puzzle_words, s.selected_count);
 }
@@ -98,16 +98,16 @@ std::string MessageLetters(std::string_view message) {
   return letters;
 }
 
-BuildResult BuildBatchPuzzle(const BatchOptions& options, std::uint32_t seed) {
-  model::ProgramState& s = model::state();
+BuildResult BuildBatchPuzzle(const BatchOptions& options, std::uint32_t seed,
+                             model::ProgramState& s) {
   const std::string letters = MessageLetters(options.message);
   const int needed = static_cast<int>(letters.size());
   Deadline deadline(options.timeout);
-  console::SeedRandom(seed);
-  SelectPuzzleWords(options.select);
+  console::RandomSource random(seed);
+  SelectPuzzleWords(s, options.select, random);
   if (options.side != 0) s.grid_span = options.side - 1;
   model::PreparePuzzle(s);
-  model::Placer placer(s.grid, s.hidden, s.rules, console::Generator(), deadline);
+  model::Placer placer(s.grid, s.hidden, s.rules, random, deadline);
   BuildResult result = BuildResult::kOutOfTime;
   for (int tries = 0; tries < kRoomTries; ++tries) {
     if (placer.PlaceWithPasses(s.attempt_budget) != model::PassResult::kPlaced) break;
@@ -115,7 +115,7 @@ BuildResult BuildBatchPuzzle(const BatchOptions& options, std::uint32_t seed) {
     if (result == BuildResult::kBuilt) break;
   }
   if (result == BuildResult::kBuilt) {
-    model::CompleteGrid(s.grid, console::Generator(), letters);
+    model::CompleteGrid(s.grid, random, letters);
     model::SetRowTexts(s);
   }
   return result;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "batch/batch_options.h"
+#include "model/state.h"
 #include "model/word_file.h"
 
 namespace batch {
@@ -37,11 +38,13 @@ enum class BuildResult {
 // The letters a message spells, upper-cased, without its blanks and marks.
 std::string MessageLetters(std::string_view message);
 
-// Builds the puzzle of seed from the loaded list into the program state: the
-// selection, the side, the placement under the state's rules and the grid completion,
+// Builds the puzzle of seed into s, a record holding the loaded list (the program
+// state unless given another), with a generator of its own seeded by seed: the
+// selection, the side, the placement under the record's rules and the grid completion,
 // whose first filler cells spell the message. A message with no room tries a few more
-// placements first.
-BuildResult BuildBatchPuzzle(const BatchOptions& options, std::uint32_t seed);
+// placements first. Touches nothing but s, so records of their own build side by side.
+BuildResult BuildBatchPuzzle(const BatchOptions& options, std::uint32_t seed,
+                             model::ProgramState& s = model::state());
 
 // Seconds on a steady clock, from any start.
 using BatchClock = double (*)();

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "batch/batch_output.h"
+#include "batch/batch_pool.h"
 #include "batch/batch_puzzle.h"
 #include "devices/devices.h"
 #include "devices/disk.h"
@@ -197,19 +198,20 @@ struct OwnedFd {
 
 // The puzzle sheets as one PDF handed to write as it is made: every puzzle page,
 // then with key every answer key page, each of a puzzle kept from its build. Stops
-// at the first puzzle that could not be built and says why.
+// at the first puzzle that could not be built and says why. The workers make the
+// puzzles as values; the pages are drawn here, in order.
 BuildResult WriteSheets(const BatchOptions& options, std::uint32_t first, bool announce_seeds,
-                        const sheets::PageWriter& write) {
+                        int jobs, const sheets::PageWriter& write) {
   sheets::Paper paper =
       options.paper == sheets::Paper::kSystem ? sheets::SystemPaper() : options.paper;
   sheets::SheetDocument sheets(paper, options.large_print, model::state().file_name, write);
   std::vector<model::Puzzle> kept;  // with key, every puzzle built so far, for its key page
-  auto page = [&](std::uint32_t seed, int i) {
-    model::Puzzle puzzle = model::BuiltPuzzle(model::state());
-    sheets.AddPuzzlePage(puzzle, seed, i, options.count);
-    if (options.key) kept.push_back(std::move(puzzle));
+  auto make = [](const model::ProgramState& s, int) { return MadePage{"", model::BuiltPuzzle(s)}; };
+  auto page = [&](std::uint32_t seed, int number, MadePage& made) {
+    sheets.AddPuzzlePage(*made.puzzle, seed, number, options.count);
+    if (options.key) kept.push_back(std::move(*made.puzzle));
   };
-  BuildResult built = BuildEach(options, first, announce_seeds, page);
+  BuildResult built = BuildPages(options, first, announce_seeds, jobs, make, page);
   if (built != BuildResult::kBuilt) return built;
   for (size_t i = 0; i < kept.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
@@ -221,24 +223,12 @@ BuildResult WriteSheets(const BatchOptions& options, std::uint32_t first, bool a
 
 }  // namespace
 
-BuildResult BuildEach(const BatchOptions& options, std::uint32_t first, bool announce_seeds,
-                      const std::function<void(std::uint32_t seed, int number)>& use) {
-  for (int i = 0; i < options.count; ++i) {
-    std::uint32_t seed = first + static_cast<std::uint32_t>(i);
-    if (announce_seeds) std::fprintf(stderr, "quillorama: seed %u\n", seed);
-    BuildResult result = BuildBatchPuzzle(options, seed);
-    if (result != BuildResult::kBuilt) return result;
-    use(seed, i + 1);
-  }
-  return BuildResult::kBuilt;
-}
-
-std::string TextPage(const BatchOptions& options, int number) {
+std::string TextPage(const BatchOptions& options, const model::ProgramState& s, int number) {
   std::vector<std::string> lines;
   if (number > 1) lines.push_back("\f");
-  for (std::string& line : model::TextFileLines()) lines.push_back(std::move(line));
+  for (std::string& line : model::TextFileLines(s)) lines.push_back(std::move(line));
   if (options.key) {
-    for (std::string& line : model::AnswerKeyLines(options.message))
+    for (std::string& line : model::AnswerKeyLines(options.message, s))
       lines.push_back(std::move(line));
   }
   return model::WithLineEnds(lines);
@@ -281,11 +271,15 @@ int RunBatch(const BatchOptions& options, UsageReport report_usage) {
       }
     };
     std::uint32_t first = options.seeded ? options.seed : ClockSeed();
+    const int jobs = JobsFor(options);
+    auto text_page = [&](const model::ProgramState& s, int number) {
+      return MadePage{TextPage(options, s, number), std::nullopt};
+    };
+    auto take_text = [&](std::uint32_t, int, MadePage& made) { write(made.text); };
     BuildResult built =
         options.format == Format::kPdf
-            ? WriteSheets(options, first, !options.seeded, write)
-            : BuildEach(options, first, !options.seeded,
-                        [&](std::uint32_t, int number) { write(TextPage(options, number)); });
+            ? WriteSheets(options, first, !options.seeded, jobs, write)
+            : BuildPages(options, first, !options.seeded, jobs, text_page, take_text);
     if (built != BuildResult::kBuilt) return Fail(FailureMessage(options, built));
     if (spool && std::fflush(spool.get()) != 0) SpoolFailure(errno);
     // The printout before the file is put in place: a printer that fails leaves

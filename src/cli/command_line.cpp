@@ -11,6 +11,7 @@
 #include <limits>
 #include <string_view>
 
+#include "batch/batch_pool.h"
 #include "model/sizes.h"
 #include "model/state.h"
 #include "terminal/text.h"
@@ -40,6 +41,7 @@ enum OptionId {
   kOptFormat,
   kOptPaper,
   kOptLargePrint,
+  kOptJobs,
 };
 
 const option kLongOptions[] = {
@@ -64,6 +66,7 @@ const option kLongOptions[] = {
     {"format", required_argument, nullptr, kOptFormat},
     {"paper", required_argument, nullptr, kOptPaper},
     {"large-print", no_argument, nullptr, kOptLargePrint},
+    {"jobs", required_argument, nullptr, kOptJobs},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -99,6 +102,8 @@ constexpr const char* kHelpLines[] = {
     "                     --output name ending in .pdf also asks for",
     "  --paper a4|letter  the PDF's paper (default: the system's paper, else A4)",
     "  --large-print      PDF grid letters and word bank 1.4 times as large",
+    "  --jobs N           build N puzzles at once (1 to 256; default: every CPU the",
+    "                     program may use); the output is the same for any N",
 };
 
 // The whole text as a number from low to high; false for anything else (signs,
@@ -262,6 +267,8 @@ bool ApplyOption(int id, CommandLine& line) {
     case kOptLargePrint:
       b.large_print = true;
       return true;
+    case kOptJobs:
+      return TakeNumber("jobs", 1, batch::kMaxJobs, b.jobs, line);
     default:
       return true;
   }
@@ -306,7 +313,7 @@ const char* const kUsageText =
     "       quillorama --puzzle FILE [RULES] [--side N] [--select N] [--seed S]\n"
     "                  [--count N] [--key] [--message TEXT] [--output FILE] [--print]\n"
     "                  [--timeout SECONDS] [--format text|pdf] [--paper a4|letter]\n"
-    "                  [--large-print]\n"
+    "                  [--large-print] [--jobs N]\n"
     "RULES: [--level N | --directions LIST] [--no-crossings]\n";
 
 std::string HelpText() {

@@ -12,19 +12,17 @@ namespace {
 const std::string kListIndent(14, ' ');
 
 // The blanks before a grid row: two for each column left of the grid.
-std::string GridIndent() { return std::string(2 * state().grid_left, ' '); }
+std::string GridIndent(const ProgramState& s) { return std::string(2 * s.grid_left, ' '); }
 
-// Appends one line per grid row, top to bottom.
-void AddGridRows(std::vector<std::string>& lines) {
-  const ProgramState& s = state();
-  const std::string indent = GridIndent();
+// Appends one line per grid row of s, top to bottom.
+void AddGridRows(const ProgramState& s, std::vector<std::string>& lines) {
+  const std::string indent = GridIndent(s);
   for (int r = s.grid_top; r <= s.grid_bottom; ++r) lines.push_back(indent + s.row_text[r]);
 }
 
-// Appends the 14-space line and the word list: the words run down the first of four
-// columns, then down the second, and so on.
-void AddWordList(std::vector<std::string>& lines) {
-  const ProgramState& s = state();
+// Appends the 14-space line and the word list of s: the words run down the first of
+// four columns, then down the second, and so on.
+void AddWordList(const ProgramState& s, std::vector<std::string>& lines) {
   const int rows = ListRows(s.selected_count, 4);
   lines.push_back(kListIndent);
   for (int i = 1; i <= rows; ++i) {
@@ -60,29 +58,27 @@ std::vector<std::string> PrintedLines() {
   const ProgramState& s = state();
   std::vector<std::string> lines = {"", std::string(25, ' ') + "QUILLORAMA PUZZLE : " + s.file_name,
                                     "", ""};
-  AddGridRows(lines);
+  AddGridRows(s, lines);
   lines.push_back("");
   lines.push_back(std::string(21, ' ') + "QUILLORAMA Rev " + std::string(console::kVersion));
   lines.push_back("");
   lines.push_back(std::string(28, ' ') + "WORDS TO FIND " + console::NumberText(s.selected_count));
   lines.push_back("");
-  AddWordList(lines);
+  AddWordList(s, lines);
   return lines;
 }
 
-std::vector<std::string> TextFileLines() {
-  const ProgramState& s = state();
+std::vector<std::string> TextFileLines(const ProgramState& s) {
   std::vector<std::string> lines = {std::string(27, ' ') + PuzzleTitle(s.file_name),
                                     std::string(2 * s.grid_left, ' ')};
-  AddGridRows(lines);
-  lines.push_back(GridIndent());
+  AddGridRows(s, lines);
+  lines.push_back(GridIndent(s));
   lines.push_back(std::string(30, ' ') + "WORDS TO FIND " + console::NumberText(s.selected_count));
-  AddWordList(lines);
+  AddWordList(s, lines);
   return lines;
 }
 
-std::vector<std::string> AnswerKeyLines(std::string_view message) {
-  const ProgramState& s = state();
+std::vector<std::string> AnswerKeyLines(std::string_view message, const ProgramState& s) {
   const std::string indent(2 * s.grid_left, ' ');
   std::vector<std::string> lines = {indent, std::string(30, ' ') + "ANSWER KEY", indent};
   for (int r = 0; r < s.grid.height(); ++r) {

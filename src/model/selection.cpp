@@ -34,7 +34,7 @@ void DrawRandomSelection(ProgramState& s, int count, console::RandomSource& rand
   }
   for (int i = s.selected_count + 1; i < kListSize; ++i) s.puzzle_words[i].clear();
   s.selection_active = 1;
-  ComputeSizes();
+  ComputeSizes(s);
 }
 
 void SortWords(TextList& list, int n) {

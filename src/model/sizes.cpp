@@ -10,8 +10,7 @@
 
 namespace model {
 
-void ComputeSizes() {
-  ProgramState& s = state();
+void ComputeSizes(ProgramState& s) {
   if (s.selected_count == 0) {
     s.min_side = 0;
     s.grid_span = 0;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <filesystem>
 
 #include "batch/batch_pages.h"
@@ -66,8 +67,9 @@ class BatchRunTest : public testing_support::DiskTest {
   std::string err_;
 };
 
-// Readings of the batch clock, which a build reads at its start and at each key poll.
-int clock_readings = 0;
+// Readings of the batch clock, which a build reads at its start and at each key poll,
+// on any of the run's workers.
+std::atomic<int> clock_readings = 0;
 double CountingClock() {
   ++clock_readings;
   return 0;
