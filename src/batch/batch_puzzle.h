@@ -34,7 +34,8 @@ enum class BuildResult {
   kNoRoom,     // the words leave fewer free cells than the message has letters
 };
 
-// The letters a message spells, upper-cased, without its blanks and marks.
+// The letter codes a message spells under the list's profile (the generic one for an
+// A to Z list), upper-cased and folded, without its blanks and marks; one byte a letter.
 std::string MessageLetters(std::string_view message);
 
 // Builds the puzzle of seed from the loaded list into the program state: the

@@ -5,6 +5,7 @@ namespace model {
 namespace {
 
 PuzzleRules start_rules;
+LanguageChoice start_language;
 
 }  // namespace
 
@@ -17,8 +18,12 @@ void SetStartValues() {
   ProgramState& s = state();
   s = ProgramState{};
   s.rules = start_rules;
+  s.language = start_language;
+  s.letter_case.lower = start_language.lowercase;
   s.disguise_label = " OFF ";
 }
+
+void SetStartLanguage(const LanguageChoice& choice) { start_language = choice; }
 
 void SetStartRules(const PuzzleRules& rules) { start_rules = rules; }
 
