@@ -43,8 +43,10 @@ void SetRowTexts(ProgramState& s) {
 }
 
 Puzzle BuiltPuzzle(const ProgramState& s) {
-  Puzzle puzzle{s.file_name, {}, {}, s.grid, s.rules};
-  for (int i = 1; i <= s.selected_count; ++i) puzzle.words.push_back(s.puzzle_words[i]);
+  Puzzle puzzle{s.file_name, {}, {}, s.grid, s.rules, s.letter_case};
+  for (int i = 1; i <= s.selected_count; ++i) {
+    puzzle.words.push_back(ShownWord(s.puzzle_words[i], s.letter_case));
+  }
   for (int w = 1; w <= s.hidden.count; ++w) {
     puzzle.hidden_lengths.push_back(s.hidden.lengths[w]);
   }

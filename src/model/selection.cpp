@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "model/sizes.h"
+#include "model/unicode_text.h"
 
 namespace model {
 
@@ -43,7 +44,7 @@ void SortWords(TextList& list, int n) {
   while (exchanged) {
     exchanged = false;
     for (int i = 1; i < n; ++i) {
-      if (list[i] > list[i + 1]) {
+      if (SortsBefore(list[i + 1], list[i])) {
         std::swap(list[i], list[i + 1]);
         exchanged = true;
       }
