@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "model/unicode_text.h"
+#include "terminal/letter_glyphs.h"
 
 namespace model {
 namespace {
@@ -15,7 +16,15 @@ struct Table {
   std::mutex lock;
   std::array<std::string, kExtraLetterCount> letters;  // by code - kFirstExtraLetter
   int used = 0;                                        // 0..kExtraLetterCount
+  LetterCase shown;                                    // the screens' case
 };
+
+// The glyph the screens show for a letter in a case: "" for A to Z in upper case,
+// which are their own characters.
+std::string GlyphOf(std::string_view letter, const LetterCase& shown) {
+  if (!shown.lower && letter.size() == 1) return "";
+  return shown.lower ? Lower(letter, shown.rules) : std::string(letter);
+}
 
 Table& TheTable() {
   static Table table;
@@ -39,7 +48,9 @@ Letter LetterCode(std::string_view cluster) {
   if (found != end) return static_cast<Letter>(kFirstExtraLetter + (found - t.letters.begin()));
   if (t.used == kExtraLetterCount) return kNoCell;
   t.letters[t.used].assign(cluster);
-  return static_cast<Letter>(kFirstExtraLetter + t.used++);
+  const int code = kFirstExtraLetter + t.used++;
+  terminal::DefineLetterGlyph(code, GlyphOf(cluster, t.shown));
+  return static_cast<Letter>(code);
 }
 
 std::string LetterText(Letter code) {
@@ -48,6 +59,40 @@ std::string LetterText(Letter code) {
   std::lock_guard<std::mutex> hold(t.lock);
   const int slot = code - kFirstExtraLetter;
   return slot < t.used ? t.letters[slot] : "";
+}
+
+void ShowLettersIn(const LetterCase& shown) {
+  Table& t = TheTable();
+  std::lock_guard<std::mutex> hold(t.lock);
+  t.shown = shown;
+  for (char c = kFirstLetter; c <= static_cast<char>(kLastLetter); ++c) {
+    terminal::DefineLetterGlyph(c, GlyphOf(std::string_view(&c, 1), shown));
+  }
+  for (int i = 0; i < t.used; ++i) {
+    terminal::DefineLetterGlyph(kFirstExtraLetter + i, GlyphOf(t.letters[i], shown));
+  }
+}
+
+std::string CodeText(std::string_view word) {
+  std::string codes;
+  for (Letter code : Spell(word)) codes += static_cast<char>(code);
+  return codes;
+}
+
+std::string ScreenText(std::string_view text) {
+  std::string codes;
+  if (!IsValidUtf8(text)) return std::string(text.size(), '?');
+  for (const std::string& cluster : Graphemes(text)) {
+    const unsigned char first = static_cast<unsigned char>(cluster[0]);
+    Letter code = kNoCell;
+    if (first < 0x80) {
+      codes += first < ' ' || first == 0x7f ? ' ' : static_cast<char>(first);
+      continue;
+    }
+    if (IsOneLetter(cluster) && Columns(cluster) == 1) code = LetterCode(cluster);
+    codes += code == kNoCell ? '?' : static_cast<char>(code);
+  }
+  return codes;
 }
 
 int ExtraLettersInUse() {

@@ -11,6 +11,13 @@
 
 namespace model {
 
+// How letters are shown: as kept (upper case), or in lower case under a language's
+// case rules (the Turkish dotless ı, the Greek final sigma at a word's end).
+struct LetterCase {
+  bool lower = false;  // --lowercase
+  std::string rules;   // ICU language of the case rules; "" for Unicode's default
+};
+
 // The code of one letter (a grapheme cluster in NFC): its character code for A to Z,
 // else its code in the table, which takes it in when it is new; kNoCell once the
 // table is full.
@@ -27,15 +34,20 @@ int ExtraLettersInUse();
 // take a code. A word of A to Z alone is spelt byte by byte.
 std::vector<Letter> Spell(std::string_view word);
 
+// The letter codes of a word as text, one byte a letter, as the screens write words
+// and the grid (console::WriteLettersAt); "" when Spell gives nothing.
+std::string CodeText(std::string_view word);
+
+// Text for a screen as letter codes: ASCII as it is (control characters as blanks),
+// each letter beyond it as its code, anything else as '?'.
+std::string ScreenText(std::string_view text);
+
+// Makes the screens show every letter code in the given case from now on: the glyph
+// of each letter beyond A to Z, and of A to Z themselves in lower case.
+void ShowLettersIn(const LetterCase& shown);
+
 // How many letters (grapheme clusters) a word has: its length for ASCII text.
 int LetterCount(std::string_view word);
-
-// How letters are shown: as kept (upper case), or in lower case under a language's
-// case rules (the Turkish dotless ı, the Greek final sigma at a word's end).
-struct LetterCase {
-  bool lower = false;  // --lowercase
-  std::string rules;   // ICU language of the case rules; "" for Unicode's default
-};
 
 // A letter as shown: its text, lower-cased when the case says so.
 std::string ShownLetter(Letter code, const LetterCase& shown);

@@ -20,6 +20,7 @@ void SetStartValues() {
   s.rules = start_rules;
   s.language = start_language;
   s.letter_case.lower = start_language.lowercase;
+  ShowLettersIn(s.letter_case);
   s.disguise_label = " OFF ";
 }
 

@@ -129,6 +129,7 @@ std::vector<std::string> ReadWordsAs(std::string_view bytes, SkippedItems* skipp
   std::vector<std::string> words = ReadWords(bytes, skipped, s.profile ? &*s.profile : nullptr);
   s.filler = s.profile ? FillerFor(*s.profile, words) : FillerAlphabet{};
   s.letter_case.rules = s.profile ? s.profile->case_rules : "";
+  ShowLettersIn(s.letter_case);
   return words;
 }
 

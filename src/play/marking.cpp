@@ -39,7 +39,7 @@ void RecordMatch(int i) {
     if (s.words_to_find[k] != s.matched_word) continue;
     ListSlot slot = ListSlotOf(k);
     SetColours(kGrey, kBlack);
-    WriteAt(slot.row, slot.col, s.words_to_find[k]);
+    WriteLettersAt(slot.row, slot.col, s.words_to_find[k]);
     s.words_to_find[k].clear();
     break;
   }
@@ -91,7 +91,7 @@ void ExtendSelection() {
   s.sel_attrs[k] = ReadAttribute(s.cursor_row, s.cursor_col);
   char letter = GridLetter(s.cursor_row, s.cursor_col);
   SetColours(kWhite, kBlack);
-  WriteAt(s.cursor_row, s.cursor_col, std::string(1, letter));
+  WriteLettersAt(s.cursor_row, s.cursor_col, std::string(1, letter));
   s.sel_letters += letter;
   s.sel_reversed.insert(s.sel_reversed.begin(), letter);
   s.sel_last_row = s.sel_rows[k] = s.cursor_row;
