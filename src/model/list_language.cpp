@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "model/letter_table.h"
+#include "model/state.h"
 #include "model/unicode_text.h"
 
 namespace model {
@@ -44,6 +45,25 @@ FillerAlphabet FillerFor(const LanguageProfile& profile, const std::vector<std::
   letters.erase(std::remove(letters.begin(), letters.end(), kNoCell), letters.end());
   shares.resize(letters.size());
   return MakeFillerAlphabet(letters, shares);
+}
+
+PuzzleWord TypedWord(std::string_view typed) {
+  ProgramState& s = state();
+  if (!s.profile && IsAscii(typed)) {
+    PuzzleWord word;
+    word.text = typed;
+    return word;
+  }
+  if (!s.profile) {
+    try {
+      s.profile = ListProfile({std::string(typed)}, s.language.code);
+    } catch (const LanguageError&) {
+      s.profile = GenericProfile();
+    }
+    s.letter_case.rules = s.profile->case_rules;
+    ShowLettersIn(s.letter_case);
+  }
+  return ToPuzzleWord(typed, *s.profile);
 }
 
 }  // namespace model

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/filler.h"
@@ -23,5 +24,10 @@ std::optional<LanguageProfile> ListProfile(const std::vector<std::string>& items
 // for the generic profile A to Z and the words' other letters (a Latin list) or the
 // words' own letters, all alike.
 FillerAlphabet FillerFor(const LanguageProfile& profile, const std::vector<std::string>& words);
+
+// The puzzle form of a word typed into the open list. A list without a profile keeps
+// an ASCII word as typed; a word beyond ASCII gives it the profile a list of that word
+// would take (the command line's language, the locale's, else the generic one).
+PuzzleWord TypedWord(std::string_view typed);
 
 }  // namespace model

@@ -5,6 +5,7 @@
 
 #include "console/numbers.h"
 #include "model/letter_table.h"
+#include "model/list_language.h"
 #include "model/placement.h"
 
 namespace model {
@@ -28,6 +29,12 @@ void PreparePuzzle(ProgramState& s) {
     s.max_word_len = std::max(s.max_word_len, LetterCount(s.puzzle_words[i]));
   }
   OrderForPlacement(s.puzzle_words, s.selected_count, s.hidden);
+  // The generic profile's filler holds the words' own letters, which the options
+  // menu may have changed since the load.
+  if (s.profile && s.profile->alphabet.empty()) {
+    s.filler = FillerFor(
+        *s.profile, {s.puzzle_words.begin() + 1, s.puzzle_words.begin() + 1 + s.selected_count});
+  }
 }
 
 void SetRowTexts(ProgramState& s) {
