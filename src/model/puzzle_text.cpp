@@ -117,6 +117,10 @@ std::vector<std::string> AnswerKeyLines(std::string_view message) {
   return lines;
 }
 
+devices::DocumentFormat TextFormat() {
+  return state().profile ? devices::DocumentFormat::kUtf8Text : devices::DocumentFormat::kText;
+}
+
 std::string JobTitle() {
   std::string_view name = terminal::TrimRight(state().file_name);
   return name.empty() ? "QUILLORAMA PUZZLE" : std::string(name);

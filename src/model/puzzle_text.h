@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "devices/devices.h"
+
 namespace model {
 
 // A text that always holds exactly 14 characters: a longer one is cut, a shorter
@@ -25,6 +27,10 @@ class ColumnCell {
 // column, then down the next: count / columns rounded half to even, plus one when
 // that falls short of the exact quotient.
 int ListRows(int count, int columns);
+
+// The document format of the text layout's printout: UTF-8 text for a list read
+// under a language profile, else plain text as ever.
+devices::DocumentFormat TextFormat();
 
 // A puzzle's title: "QUILLORAMA PUZZLE " and its list's name (file_name).
 std::string PuzzleTitle(std::string_view name);

@@ -129,7 +129,7 @@ void RestoreSelectionCells() {
     } else {
       SetColours(kBlack, kGrey);
     }
-    WriteAt(s.sel_rows[k], s.sel_cols[k], s.sel_letters.substr(k - 1, 1));
+    WriteLettersAt(s.sel_rows[k], s.sel_cols[k], s.sel_letters.substr(k - 1, 1));
   }
   Locate(s.cursor_row, s.cursor_col);
   ShowCursor(true);
