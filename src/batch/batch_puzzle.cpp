@@ -10,6 +10,7 @@
 #include "console/random.h"
 #include "devices/disk.h"
 #include "model/filler.h"
+#include "model/letter_table.h"
 #include "model/placement.h"
 #include "model/puzzle.h"
 #include "model/selection.h"
@@ -91,11 +92,15 @@ std::string CheckListBounds(const BatchOptions& options) {
 }
 
 std::string MessageLetters(std::string_view message) {
-  std::string letters;
-  for (char c : terminal::Upper(message)) {
-    if (c >= 'A' && c <= 'Z') letters += c;
+  const model::ProgramState& s = model::state();
+  const model::LanguageProfile profile = s.profile ? *s.profile : model::GenericProfile();
+  std::string codes;
+  for (const std::string& letter : model::PuzzleLetters(message, profile)) {
+    if (model::Letter code = model::LetterCode(letter); code != model::kNoCell) {
+      codes += static_cast<char>(code);
+    }
   }
-  return letters;
+  return codes;
 }
 
 BuildResult BuildBatchPuzzle(const BatchOptions& options, std::uint32_t seed,
@@ -115,7 +120,7 @@ BuildResult BuildBatchPuzzle(const BatchOptions& options, std::uint32_t seed,
     if (result == BuildResult::kBuilt) break;
   }
   if (result == BuildResult::kBuilt) {
-    model::CompleteGrid(s.grid, random, letters);
+    model::CompleteGrid(s.grid, random, letters, nullptr, &s.filler);
     model::SetRowTexts(s);
   }
   return result;

@@ -35,7 +35,8 @@ enum class BuildResult {
   kNoRoom,     // the words leave fewer free cells than the message has letters
 };
 
-// The letters a message spells, upper-cased, without its blanks and marks.
+// The letter codes a message spells under the list's profile (the generic one for an
+// A to Z list), upper-cased and folded, without its blanks and marks; one byte a letter.
 std::string MessageLetters(std::string_view message);
 
 // Builds the puzzle of seed into s, a record holding the loaded list (the program

@@ -124,12 +124,19 @@ void ReportSkipped(const model::SkippedItems& skipped) {
       {skipped.repeats, "repeated word", "repeated words"},
       {skipped.past_limit, "word past " + limit, "words past " + limit},
   };
+  // A list read under a language profile names why each item is no word.
+  const bool reasons = model::state().profile.has_value();
+  if (reasons) {
+    kinds[0].one = "item that is no word";
+    kinds[0].many = "items that are no words";
+  }
   for (const Kind& kind : kinds) {
     if (kind.items.empty()) continue;
     std::string line = "skipped " + std::to_string(kind.items.size()) + " " +
                        (kind.items.size() == 1 ? kind.one : kind.many) + ":";
     for (size_t i = 0; i < kind.items.size() && i < kShownItems; ++i) {
       line += (i == 0 ? " " : ", ") + ShownItem(kind.items[i]);
+      if (reasons && &kind == &kinds[0]) line += " (" + skipped.reasons[i] + ")";
     }
     if (kind.items.size() > kShownItems) line += ", ...";
     Say(line);
@@ -155,7 +162,7 @@ void SendSpool(std::FILE* spool, const sheets::PageWriter& send) {
 // Sends the spooled text to the printer as one printout, each line a printer line.
 void PrintTextSpool(std::FILE* spool) {
   std::rewind(spool);
-  devices::BeginPrintout(model::JobTitle(), devices::DocumentFormat::kText);
+  devices::BeginPrintout(model::JobTitle(), model::TextFormat());
   std::string line;
   for (int c; (c = std::fgetc(spool)) != EOF;) {
     if (c != '\n') {

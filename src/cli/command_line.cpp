@@ -5,15 +5,18 @@
 #include <getopt.h>
 #include <strings.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <initializer_list>
 #include <limits>
 #include <string_view>
+#include <vector>
 
 #include "batch/batch_pool.h"
 #include "model/sizes.h"
 #include "model/state.h"
+#include "model/unicode_text.h"
 #include "terminal/text.h"
 
 namespace cli {
@@ -42,6 +45,8 @@ enum OptionId {
   kOptPaper,
   kOptLargePrint,
   kOptJobs,
+  kOptLanguage,
+  kOptLowercase,
 };
 
 const option kLongOptions[] = {
@@ -67,6 +72,8 @@ const option kLongOptions[] = {
     {"paper", required_argument, nullptr, kOptPaper},
     {"large-print", no_argument, nullptr, kOptLargePrint},
     {"jobs", required_argument, nullptr, kOptJobs},
+    {"language", required_argument, nullptr, kOptLanguage},
+    {"lowercase", no_argument, nullptr, kOptLowercase},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -85,6 +92,11 @@ constexpr const char* kHelpLines[] = {
     "  --directions LIST  the ways the words may read, comma-separated from E (left to",
     "                     right), W, S (top to bottom), N, SE, NE, SW and NW",
     "  --no-crossings     no two words share a cell",
+    "  --language CODE    read the word list as words of a language (de, es, el, ru,",
+    "                     ...) and draw the filler from its alphabet; without it a",
+    "                     list beyond A to Z takes the locale's language if it fits",
+    "  --lowercase        show the grid, the words, the sheets and the keys in lower",
+    "                     case",
     "  --puzzle FILE      build a puzzle from the word file FILE and write it as text",
     "  --side N           the grid's side, from the list's smallest side to 21",
     "                     (default: the side the options menu would propose)",
@@ -147,14 +159,31 @@ bool Refuse(const char* name, const std::string& why, CommandLine& line) {
 
 // Letters, blanks and the ASCII punctuation marks, with at least one letter.
 std::string MessageError(std::string_view text) {
+  const std::string kRefusal = " may hold only letters, spaces and punctuation";
+  if (!model::IsValidUtf8(text)) return kRefusal;
   bool letter = false;
-  for (char c : text) {
-    bool alpha = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    bool mark = c > ' ' && c < 127 && !alpha && !(c >= '0' && c <= '9');
-    if (!alpha && !mark && c != ' ') return " may hold only letters, spaces and punctuation";
+  for (const std::string& cluster : model::Graphemes(text)) {
+    const char c = cluster[0];
+    bool alpha = model::IsOneLetter(cluster) && model::Columns(cluster) == 1;
+    bool mark = cluster.size() == 1 && c > ' ' && c < 127 && !(c >= '0' && c <= '9');
+    if (!alpha && !mark && cluster != " ") return kRefusal;
     letter = letter || alpha;
   }
   return letter ? "" : " needs at least one letter";
+}
+
+// Takes --language's code when a profile file of that name is installed.
+bool TakeLanguage(CommandLine& line) {
+  const std::string dir = model::LanguagesDir();
+  std::vector<std::string> known = model::KnownLanguages(dir);
+  if (std::find(known.begin(), known.end(), optarg) != known.end()) {
+    line.language.code = optarg;
+    return true;
+  }
+  return Refuse("language",
+                ": unknown language '" + std::string(optarg) +
+                    "' (known: " + model::KnownLanguagesText(dir) + ")",
+                line);
 }
 
 // Applies --level, --directions or --no-crossings; false after a usage error. chosen
@@ -308,13 +337,14 @@ std::string RefusalMessage(int id, char** argv) {
 }  // namespace
 
 const char* const kUsageText =
-    "usage: quillorama [--quiet] [--no-mouse] [--no-timer] [RULES]\n"
+    "usage: quillorama [--quiet] [--no-mouse] [--no-timer] [RULES] [LANGUAGE]\n"
     "       quillorama --help | --version\n"
     "       quillorama --puzzle FILE [RULES] [--side N] [--select N] [--seed S]\n"
     "                  [--count N] [--key] [--message TEXT] [--output FILE] [--print]\n"
     "                  [--timeout SECONDS] [--format text|pdf] [--paper a4|letter]\n"
-    "                  [--large-print] [--jobs N]\n"
-    "RULES: [--level N | --directions LIST] [--no-crossings]\n";
+    "                  [--large-print] [--jobs N] [LANGUAGE]\n"
+    "RULES: [--level N | --directions LIST] [--no-crossings]\n"
+    "LANGUAGE: [--language CODE] [--lowercase]\n";
 
 std::string HelpText() {
   std::string text = kUsageText;
@@ -349,6 +379,10 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       line.mouse = false;
     } else if (id == kOptNoTimer) {
       line.timer = false;
+    } else if (id == kOptLanguage) {
+      if (!TakeLanguage(line)) return line;
+    } else if (id == kOptLowercase) {
+      line.language.lowercase = true;
     } else if (id == kOptLevel || id == kOptDirections || id == kOptNoCrossings) {
       if (!ApplyRule(id, directions_option, line)) return line;
     } else {

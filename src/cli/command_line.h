@@ -16,10 +16,11 @@ enum class Mode { kInteractive, kHelp, kVersion, kBatch, kUsageError };
 
 struct CommandLine {
   Mode mode = Mode::kInteractive;
-  bool quiet = false;        // no tones; the beep rings the terminal bell
-  bool mouse = true;         // mouse reports where the terminal sends them
-  bool timer = true;         // the puzzle screen shows the time taken
-  model::PuzzleRules rules;  // the directions and crossings of every puzzle, in either mode
+  bool quiet = false;              // no tones; the beep rings the terminal bell
+  bool mouse = true;               // mouse reports where the terminal sends them
+  bool timer = true;               // the puzzle screen shows the time taken
+  model::PuzzleRules rules;        // the directions and crossings of every puzzle, in either mode
+  model::LanguageChoice language;  // --language and --lowercase, in either mode
   batch::BatchOptions batch;
   std::string error;  // one line, for kUsageError
 };

@@ -51,7 +51,7 @@ bool BuildPuzzle() {
     UserBreak();
     return false;
   }
-  model::CompleteGrid(s.grid, console::Generator(), {}, &screen);
+  model::CompleteGrid(s.grid, console::Generator(), {}, &screen, &s.filler);
   model::SetRowTexts(s);
   CompletionSignal();
   AnnounceFinished();

@@ -82,7 +82,7 @@ char CellGlyph(int code) {
 void DrawPlacedCell(int row, int index) {
   const model::ProgramState& s = model::state();
   char glyph = CellGlyph(s.grid.at(row - s.grid_top, index - s.grid_left));
-  console::WriteAt(row, 2 * index - 1, std::string_view(&glyph, 1));
+  console::WriteLettersAt(row, 2 * index - 1, std::string_view(&glyph, 1));
 }
 
 void DrawEmptyGrid() {
@@ -138,8 +138,8 @@ void AnnounceFinished() {
   // those after a row's last cell remain.
   for (int r = 0; r < s.grid.height(); ++r) {
     for (int c = 0; c < s.grid.width(); ++c) {
-      console::WriteAt(s.grid_top + r, 2 * (s.grid_left + c) - 1,
-                       std::string(1, static_cast<char>(s.grid.at(r, c))) + "  ");
+      console::WriteLettersAt(s.grid_top + r, 2 * (s.grid_left + c) - 1,
+                              std::string(1, static_cast<char>(s.grid.at(r, c))) + "  ");
     }
   }
 }

@@ -7,6 +7,7 @@
 #include <bit>
 
 #include "model/directions.h"
+#include "model/letter_table.h"
 #include "model/placement.h"
 
 namespace model {
@@ -31,7 +32,10 @@ std::uint32_t LinedUp(const CellBoards& boards, int code, int r, int k, int col_
 }  // namespace
 
 void LoadBoards(CellBoards& boards, const Grid& grid) {
-  boards = {};
+  boards.empty = {};
+  const int in_use = kLetterCount + ExtraLettersInUse();
+  std::fill(boards.letter.begin(), boards.letter.begin() + in_use,
+            std::array<std::uint32_t, Grid::kMaxSide>{});
   for (int r = 0; r < grid.height(); ++r) {
     for (int c = 0; c < grid.width(); ++c) {
       Letter cell = grid.at(r, c);

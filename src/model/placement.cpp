@@ -122,7 +122,7 @@ inline void Placer::WriteWord(int w, int len, const Candidate& at) {
 // of its own, so a break still ends the run.
 inline PassResult Placer::PlaceWord(int w, int budget) {
   observer_.WordBegun(w);
-  const int len = static_cast<int>(words_.words[w].size());
+  const int len = words_.lengths[w];
   since_poll_ = kPollEvery - 1;
   Candidate at;
   Search search = Search::kGoOn;

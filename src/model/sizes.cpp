@@ -19,7 +19,7 @@ void ComputeSizes(ProgramState& s) {
   s.max_word_len = 0;
   s.selected_letters = 0;
   for (int i = 1; i <= s.selected_count; ++i) {
-    int len = static_cast<int>(s.puzzle_words[i].size());
+    int len = LetterCount(s.puzzle_words[i]);
     s.max_word_len = std::max(s.max_word_len, len);
     s.selected_letters += len;
   }

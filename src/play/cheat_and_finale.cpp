@@ -43,8 +43,13 @@ void PaintFillerCells(const std::string& text) {
   for (int r = 0; r < s.grid.height(); ++r) {
     for (int c = 0; c < s.grid.width(); ++c) {
       if (!s.grid.IsFiller(r, c)) continue;
-      WriteAt(s.grid_top + r, 2 * (s.grid_left + c) - 1,
-              text.empty() ? std::string(1, static_cast<char>(s.grid.at(r, c))) : text);
+      const int row = s.grid_top + r;
+      const int col = 2 * (s.grid_left + c) - 1;
+      if (text.empty()) {
+        WriteLettersAt(row, col, std::string(1, static_cast<char>(s.grid.at(r, c))));
+      } else {
+        WriteAt(row, col, text);
+      }
     }
   }
 }

@@ -63,7 +63,7 @@ void CrossOffWord(const std::string& word) {
     if (s.words_to_find[k] != word) continue;
     ListSlot slot = ListSlotOf(k);
     SetColours(kGrey, kBlack);
-    WriteAt(slot.row, slot.col, s.words_to_find[k]);
+    WriteLettersAt(slot.row, slot.col, s.words_to_find[k]);
     s.words_to_find[k].clear();
     break;
   }
@@ -101,7 +101,7 @@ void ExtendSelection() {
   s.sel_attrs[k] = ReadAttribute(s.cursor_row, s.cursor_col);
   char letter = GridLetter(s.cursor_row, s.cursor_col);
   SetColours(kWhite, kBlack);
-  WriteAt(s.cursor_row, s.cursor_col, std::string(1, letter));
+  WriteLettersAt(s.cursor_row, s.cursor_col, std::string(1, letter));
   s.sel_letters += letter;
   s.sel_reversed.insert(s.sel_reversed.begin(), letter);
   s.sel_last_row = s.sel_rows[k] = s.cursor_row;
@@ -139,7 +139,7 @@ void RestoreSelectionCells() {
     } else {
       SetColours(kBlack, kGrey);
     }
-    WriteAt(s.sel_rows[k], s.sel_cols[k], s.sel_letters.substr(k - 1, 1));
+    WriteLettersAt(s.sel_rows[k], s.sel_cols[k], s.sel_letters.substr(k - 1, 1));
   }
   Locate(s.cursor_row, s.cursor_col);
   ShowCursor(true);

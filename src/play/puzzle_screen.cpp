@@ -14,6 +14,7 @@
 #include "console/screen.h"
 #include "console/screen_texts.h"
 #include "help/help_pages.h"
+#include "model/letter_table.h"
 #include "model/selection.h"
 #include "model/state.h"
 #include "play/cheat_and_finale.h"
@@ -180,6 +181,7 @@ void PlayLoop() {
     if (p.quit_requested) break;
     ClearHint();
     if (p.note_up) DrawKeyLegend();
+    if (IsCharacterKey(key)) continue;
     if (key != kMouseKey) {
       TakeKey(key.size() == 2 ? key[1] : key[0]);
       continue;
@@ -263,7 +265,8 @@ void SetUpFindList() {
   for (int k = 1; k < model::kListSize; ++k) p.words_to_find[k].clear();
   p.words_found = 0;
   model::SortWords(s.puzzle_words, s.selected_count);
-  for (int k = 1; k <= s.selected_count; ++k) p.words_to_find[k] = s.puzzle_words[k];
+  for (int k = 1; k <= s.selected_count; ++k)
+    p.words_to_find[k] = model::CodeText(s.puzzle_words[k]);
   for (int row = kListTop; row <= kListBottom; ++row) {
     WriteAt(row, kListColumns[0], std::string(kListWidth, ' '));
   }
@@ -271,7 +274,7 @@ void SetUpFindList() {
   SetColours(kLightCyan, kBlack);
   for (int k = 1; k <= ListSlotCount(); ++k) {
     ListSlot slot = ListSlotOf(k);
-    WriteAt(slot.row, slot.col, p.words_to_find[k]);
+    WriteLettersAt(slot.row, slot.col, p.words_to_find[k]);
   }
 }
 

@@ -2,11 +2,17 @@
 // any face it has (or none), which would make sheets with other letters or blank.
 #pragma once
 
+#include <string_view>
+
 namespace sheets {
 
 // Raises std::runtime_error naming family when pango resolves it, regular or bold,
 // to another family (or to nothing), or to a face without every letter, digit and
 // mark the sheets print.
 void CheckSheetFont(const char* family);
+
+// Raises std::runtime_error naming the first letter of text that family, regular or
+// bold, has no glyph for: a sheet would show a box in its place.
+void CheckSheetLetters(const char* family, std::string_view text);
 
 }  // namespace sheets

@@ -10,8 +10,10 @@
 #include <string>
 
 #include "model/directions.h"
+#include "model/letter_table.h"
 #include "model/letters.h"
 #include "model/puzzle_text.h"
+#include "sheets/fonts.h"
 #include "sheets/sheet_page.h"
 #include "terminal/text.h"
 
@@ -206,10 +208,11 @@ void DrawHeading(cairo_t* cr, double page_width, const std::string& title_text,
 }
 
 // The grid's letters, each on its own and centred in its cell; with key, the filler
-// letters in grey. Each letter is shaped once a page; a cell holding no letter A to Z
-// is left blank.
-void DrawLetters(cairo_t* cr, const model::Grid& grid, const Geometry& g, bool key) {
-  std::array<std::unique_ptr<Text>, model::kLetterCount> shapes;
+// letters in grey. Each letter is shaped once a page; a cell holding no letter is
+// left blank.
+void DrawLetters(cairo_t* cr, const model::Puzzle& puzzle, const Geometry& g, bool key) {
+  const model::Grid& grid = puzzle.grid;
+  std::array<std::unique_ptr<Text>, model::kAllLetterCount> shapes;
   Text capital(cr, "H", g.letter, true);
   const double rise = capital.CapHeight() / 2 - capital.Baseline();
   for (int r = 0; r < grid.height(); ++r) {
@@ -220,14 +223,29 @@ void DrawLetters(cairo_t* cr, const model::Grid& grid, const Geometry& g, bool k
       double grey = key && filler ? kFillerGrey : 0;
       cairo_set_source_rgb(cr, grey, grey, grey);
       std::unique_ptr<Text>& letter = shapes[index];
-      if (!letter)
-        letter = std::make_unique<Text>(cr, std::string(1, static_cast<char>(grid.at(r, c))),
+      if (!letter) {
+        letter = std::make_unique<Text>(cr, model::ShownLetter(grid.at(r, c), puzzle.shown),
                                         g.letter, true);
+      }
       double cx = g.grid_left + (c + 0.5) * g.cell;
       double cy = g.grid_top + (r + 0.5) * g.cell;
       letter->Draw(cr, cx - letter->Width() / 2, cy + rise);
     }
   }
+}
+
+// Every letter a page shows: the grid's and the word bank's.
+std::string PageLetters(const model::Puzzle& puzzle) {
+  std::string letters;
+  for (int r = 0; r < puzzle.grid.height(); ++r) {
+    for (int c = 0; c < puzzle.grid.width(); ++c) {
+      if (model::IsLetter(puzzle.grid.at(r, c))) {
+        letters += model::ShownLetter(puzzle.grid.at(r, c), puzzle.shown);
+      }
+    }
+  }
+  for (const std::string& word : puzzle.words) letters += word;
+  return letters;
 }
 
 // Hair-lines between the cells and a firmer frame around the grid.
@@ -306,11 +324,12 @@ void DrawFooter(cairo_t* cr, const Geometry& g, double page_width, std::uint32_t
 
 void DrawPage(cairo_t* cr, const PageSize& page, const model::Puzzle& puzzle, std::uint32_t seed,
               const PageTexts& texts) {
+  CheckSheetLetters(kSheetFamily, PageLetters(puzzle));
   Geometry g = Measure(cr, puzzle, page.width, page.height, page.large_print);
   DrawHeading(cr, page.width, texts.title, texts.line, texts.sentence);
   if (texts.key) DrawBands(cr, puzzle, g);
   DrawCellBorders(cr, puzzle.grid, g);
-  DrawLetters(cr, puzzle.grid, g, texts.key);
+  DrawLetters(cr, puzzle, g, texts.key);
   DrawWordBank(cr, puzzle, g);
   DrawFooter(cr, g, page.width, seed, texts.place);
   cairo_show_page(cr);
