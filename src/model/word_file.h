@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/state.h"
+#include "model/word_rule.h"
 
 namespace model {
 
