@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
   devices::OpenClosedStandardStreams();
   cli::CommandLine command_line = cli::ParseCommandLine(argc, argv);
   model::SetStartRules(command_line.rules);
+  model::SetStartOutline(command_line.outline);
   switch (command_line.mode) {
     case cli::Mode::kHelp:
       std::fputs(cli::HelpText().c_str(), stdout);

@@ -80,7 +80,7 @@ model::SkippedItems LoadPuzzleList(const std::string& path) {
 
 std::string CheckListBounds(const BatchOptions& options) {
   const model::ProgramState& s = model::state();
-  if (options.side != 0 && options.side < s.min_side) {
+  if (options.side != 0 && options.side < s.min_side && s.outline.IsSquare()) {
     return "--side must be a number from " + std::to_string(s.min_side) + " to " +
            std::to_string(model::kLargestSide) + " for this list";
   }
@@ -98,6 +98,21 @@ std::string MessageLetters(std::string_view message) {
   return letters;
 }
 
+// Measured on the grid the state was set up with: an outline must hold the list by
+// the letter limit and the longest word, and letters without crossings need a cell
+// each, whatever the outline.
+std::string UnfitReason() {
+  const model::ProgramState& s = model::state();
+  model::CellMask mask(s.grid.width(), s.grid.height());
+  for (int r = 0; r < s.grid.height(); ++r) {
+    for (int c = 0; c < s.grid.width(); ++c) mask.Set(r, c, s.grid.InPuzzle(r, c));
+  }
+  const model::MaskFit fit = model::MeasureFit(mask, s.selected_letters, s.average_len,
+                                               s.max_word_len, s.rules.directions);
+  if (!s.outline.IsSquare() && !fit.Fits()) return model::TooSmallMessage(fit, s.selected_letters);
+  return model::Impossibility(fit, s.rules, s.selected_letters);
+}
+
 BuildResult BuildBatchPuzzle(const BatchOptions& options, std::uint32_t seed) {
   model::ProgramState& s = model::state();
   const std::string letters = MessageLetters(options.message);
@@ -107,6 +122,7 @@ BuildResult BuildBatchPuzzle(const BatchOptions& options, std::uint32_t seed) {
   SelectPuzzleWords(options.select);
   if (options.side != 0) s.grid_span = options.side - 1;
   model::PreparePuzzle(s);
+  if (!UnfitReason().empty()) return BuildResult::kUnfit;
   model::Placer placer(s.grid, s.hidden, s.rules, console::Generator(), deadline);
   BuildResult result = BuildResult::kOutOfTime;
   for (int tries = 0; tries < kRoomTries; ++tries) {

@@ -24,7 +24,8 @@ std::string TitleName(const std::string& path);
 model::SkippedItems LoadPuzzleList(const std::string& path);
 
 // "" when the options fit the loaded list, else the usage error: a side below the
-// list's smallest side, or a selection of more words than the list holds.
+// list's smallest side (a square's: another outline's fit is the build's to check),
+// or a selection of more words than the list holds.
 std::string CheckListBounds(const BatchOptions& options);
 
 // How a batch puzzle's build ended.
@@ -32,6 +33,8 @@ enum class BuildResult {
   kBuilt,
   kOutOfTime,  // the words could not all be placed within the time allowed
   kNoRoom,     // the words leave fewer free cells than the message has letters
+  kUnfit,      // the grid can never take the words: too small an outline, or too few
+               // cells for letters without crossings
 };
 
 // The letters a message spells, upper-cased, without its blanks and marks.
@@ -42,6 +45,10 @@ std::string MessageLetters(std::string_view message);
 // whose first filler cells spell the message. A message with no room tries a few more
 // placements first.
 BuildResult BuildBatchPuzzle(const BatchOptions& options, std::uint32_t seed);
+
+// Why the puzzle the state was set up for is kUnfit: the cells the grid has and the
+// letters or the word it would need; "" when it is not.
+std::string UnfitReason();
 
 // Seconds on a steady clock, from any start.
 using BatchClock = double (*)();

@@ -88,7 +88,8 @@ std::vector<std::string> AnswerKeyLines(std::string_view message) {
   for (int r = 0; r < s.grid.height(); ++r) {
     std::string line = indent + std::string(15, ' ');
     for (int c = 0; c < s.grid.width(); ++c) {
-      line += s.grid.IsFiller(r, c) ? '.' : static_cast<char>(s.grid.at(r, c));
+      const bool letter = s.grid.InPuzzle(r, c) && !s.grid.IsFiller(r, c);
+      line += letter ? static_cast<char>(s.grid.at(r, c)) : s.grid.InPuzzle(r, c) ? '.' : ' ';
       line += ' ';
     }
     lines.push_back(line);

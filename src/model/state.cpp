@@ -5,6 +5,7 @@ namespace model {
 namespace {
 
 PuzzleRules start_rules;
+GridOutline start_outline;
 
 }  // namespace
 
@@ -17,10 +18,13 @@ void SetStartValues() {
   ProgramState& s = state();
   s = ProgramState{};
   s.rules = start_rules;
+  s.outline = start_outline;
   s.disguise_label = " OFF ";
 }
 
 void SetStartRules(const PuzzleRules& rules) { start_rules = rules; }
+
+void SetStartOutline(const GridOutline& outline) { start_outline = outline; }
 
 void EmptyWordLists() {
   ProgramState& s = state();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/grid.h"
+#include "model/grid_outline.h"
 #include "model/rules.h"
 #include "model/words.h"
 
@@ -44,6 +45,7 @@ struct ProgramState {
   std::string disguise_label;  // " OFF " or "  ON "
   int selection_active = 0;    // 0/1: puzzle_words is a random subset
   PuzzleRules rules;           // the command line's directions and crossings
+  GridOutline outline;         // the command line's rectangle, shape or mask; a square by default
 };
 
 // The one instance.
@@ -55,6 +57,8 @@ void SetStartValues();
 // The rules SetStartValues gives from now on: the command line's, once at start.
 // Every direction and crossings allowed until then.
 void SetStartRules(const PuzzleRules& rules);
+// Likewise the grid's outline: the square of the side until then.
+void SetStartOutline(const GridOutline& outline);
 
 // Empties both word lists, their counts and their letter totals.
 void EmptyWordLists();
