@@ -98,19 +98,10 @@ std::string MessageLetters(std::string_view message) {
   return letters;
 }
 
-// Measured on the grid the state was set up with: an outline must hold the list by
-// the letter limit and the longest word, and letters without crossings need a cell
-// each, whatever the outline.
 std::string UnfitReason() {
   const model::ProgramState& s = model::state();
-  model::CellMask mask(s.grid.width(), s.grid.height());
-  for (int r = 0; r < s.grid.height(); ++r) {
-    for (int c = 0; c < s.grid.width(); ++c) mask.Set(r, c, s.grid.InPuzzle(r, c));
-  }
-  const model::MaskFit fit = model::MeasureFit(mask, s.selected_letters, s.average_len,
-                                               s.max_word_len, s.rules.directions);
-  if (!s.outline.IsSquare() && !fit.Fits()) return model::TooSmallMessage(fit, s.selected_letters);
-  return model::Impossibility(fit, s.rules, s.selected_letters);
+  const model::ListNeeds needs{s.selected_letters, s.average_len, s.max_word_len, s.rules};
+  return model::UnfitReason(s.outline, s.grid_side, needs);
 }
 
 BuildResult BuildBatchPuzzle(const BatchOptions& options, std::uint32_t seed) {

@@ -57,7 +57,7 @@ int Fail(const std::string& message) {
 // What a run says when a puzzle could not be built: a grid that can never take the
 // words, not in the time allowed, or without room for the message.
 std::string FailureMessage(const BatchOptions& options, BuildResult result) {
-  if (result == BuildResult::kUnfit) return UnfitReason();
+  if (result == BuildResult::kUnfit) return UnfitReason() + "; try a larger side or fewer words";
   if (result == BuildResult::kNoRoom) {
     return "the message does not fit: its " +
            std::to_string(MessageLetters(options.message).size()) +

@@ -37,12 +37,16 @@ std::string Impossibility(const MaskFit& fit, const PuzzleRules& rules, int lett
 std::string TooSmallMessage(const MaskFit& fit, int letters) {
   if (fit.cells < fit.cells_needed) {
     return "the grid has " + std::to_string(fit.cells) + " cells and the words' " +
-           std::to_string(letters) + " letters need " + std::to_string(fit.cells_needed) +
-           "; try a larger side or fewer words";
+           std::to_string(letters) + " letters need " + std::to_string(fit.cells_needed);
   }
   return "the longest word has " + std::to_string(fit.longest_word) +
-         " letters and no line of the grid's cells holds more than " +
-         std::to_string(fit.longest_run) + "; try a larger side or other directions";
+         " letters; the grid's longest line of cells holds " + std::to_string(fit.longest_run);
+}
+
+std::string UnfitReason(const GridOutline& outline, int side, const ListNeeds& needs) {
+  const MaskFit fit = OutlineFit(outline, side, needs);
+  if (!outline.IsSquare() && !fit.Fits()) return TooSmallMessage(fit, needs.letters);
+  return Impossibility(fit, needs.rules, needs.letters);
 }
 
 }  // namespace model

@@ -50,9 +50,13 @@ int SmallestOutlineSide(const GridOutline& outline, const ListNeeds& needs);
 // need 14 cells; the grid has 9").
 std::string Impossibility(const MaskFit& fit, const PuzzleRules& rules, int letters);
 
-// The message of a mask too small for the list (fit.Fits() false): "the grid has 37
-// cells and the words' 60 letters need 120; ...", or the longest word against the
-// longest line of cells, with what to try.
+// The message of a mask too small for the list (fit.Fits() false), at most 80
+// characters: "the grid has 37 cells and the words' 60 letters need 120", or the
+// longest word against the longest line of cells.
 std::string TooSmallMessage(const MaskFit& fit, int letters);
+
+// Why the list can never be built in the outline at side, or "": another outline
+// than the square too small for it, or letters without crossings past its cells.
+std::string UnfitReason(const GridOutline& outline, int side, const ListNeeds& needs);
 
 }  // namespace model
