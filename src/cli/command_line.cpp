@@ -236,7 +236,8 @@ bool ApplyOutlineOption(int id, CommandLine& line) {
   if (id == kOptHeight) return TakeNumber("height", 3, model::kLargestSide, request.height, line);
   if (id == kOptMask) return TakeName("mask", request.mask, line);
   request.shape = optarg;
-  return true;
+  return !request.shape.empty() ||
+         Refuse("shape", ": unknown shape ''; use " + model::ShapeNames(), line);
 }
 
 // Applies one recognised option; false after a usage error.
