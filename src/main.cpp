@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
   cli::CommandLine command_line = cli::ParseCommandLine(argc, argv);
   model::SetStartRules(command_line.rules);
   model::SetStartLanguage(command_line.language);
+  model::SetStartOutline(command_line.outline);
   switch (command_line.mode) {
     case cli::Mode::kHelp:
       std::fputs(cli::HelpText().c_str(), stdout);

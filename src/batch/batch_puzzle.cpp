@@ -81,7 +81,7 @@ model::SkippedItems LoadPuzzleList(const std::string& path) {
 
 std::string CheckListBounds(const BatchOptions& options) {
   const model::ProgramState& s = model::state();
-  if (options.side != 0 && options.side < s.min_side) {
+  if (options.side != 0 && options.side < s.min_side && s.outline.IsSquare()) {
     return "--side must be a number from " + std::to_string(s.min_side) + " to " +
            std::to_string(model::kLargestSide) + " for this list";
   }
@@ -103,6 +103,20 @@ std::string MessageLetters(std::string_view message) {
   return codes;
 }
 
+std::string UnfitReason(const model::ProgramState& s) {
+  const model::ListNeeds needs{s.selected_letters, s.average_len, s.max_word_len, s.rules};
+  return model::UnfitReason(s.outline, s.grid_side, needs);
+}
+
+std::string UnfitReasonFor(const BatchOptions& options, std::uint32_t seed) {
+  model::ProgramState s = model::state();
+  console::RandomSource random(seed);
+  SelectPuzzleWords(s, options.select, random);
+  if (options.side != 0) s.grid_span = options.side - 1;
+  model::PreparePuzzle(s);
+  return UnfitReason(s);
+}
+
 BuildResult BuildBatchPuzzle(const BatchOptions& options, std::uint32_t seed,
                              model::ProgramState& s) {
   const std::string letters = MessageLetters(options.message);
@@ -112,6 +126,7 @@ BuildResult BuildBatchPuzzle(const BatchOptions& options, std::uint32_t seed,
   SelectPuzzleWords(s, options.select, random);
   if (options.side != 0) s.grid_span = options.side - 1;
   model::PreparePuzzle(s);
+  if (!UnfitReason(s).empty()) return BuildResult::kUnfit;
   model::Placer placer(s.grid, s.hidden, s.rules, random, deadline);
   BuildResult result = BuildResult::kOutOfTime;
   for (int tries = 0; tries < kRoomTries; ++tries) {

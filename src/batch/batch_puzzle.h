@@ -25,7 +25,8 @@ std::string TitleName(const std::string& path);
 model::SkippedItems LoadPuzzleList(const std::string& path);
 
 // "" when the options fit the loaded list, else the usage error: a side below the
-// list's smallest side, or a selection of more words than the list holds.
+// list's smallest side (a square's: another outline's fit is the build's to check),
+// or a selection of more words than the list holds.
 std::string CheckListBounds(const BatchOptions& options);
 
 // How a batch puzzle's build ended.
@@ -33,6 +34,8 @@ enum class BuildResult {
   kBuilt,
   kOutOfTime,  // the words could not all be placed within the time allowed
   kNoRoom,     // the words leave fewer free cells than the message has letters
+  kUnfit,      // the grid can never take the words: too small an outline, or too few
+               // cells for letters without crossings
 };
 
 // The letter codes a message spells under the list's profile (the generic one for an
@@ -46,6 +49,14 @@ std::string MessageLetters(std::string_view message);
 // placements first. Touches nothing but s, so records of their own build side by side.
 BuildResult BuildBatchPuzzle(const BatchOptions& options, std::uint32_t seed,
                              model::ProgramState& s = model::state());
+
+// Why the puzzle the state was set up for is kUnfit: the cells the grid has and the
+// letters or the word it would need; "" when it is not.
+std::string UnfitReason(const model::ProgramState& s);
+
+// The same for the puzzle of seed from the list loaded in the program state, set up on
+// a copy as its build sets it up.
+std::string UnfitReasonFor(const BatchOptions& options, std::uint32_t seed);
 
 // Seconds on a steady clock, from any start.
 using BatchClock = double (*)();

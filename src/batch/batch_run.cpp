@@ -55,9 +55,13 @@ int Fail(const std::string& message) {
   return 1;
 }
 
-// What a run says when a puzzle could not be built: not in the time allowed, or
-// without room for the message.
-std::string FailureMessage(const BatchOptions& options, BuildResult result) {
+// What a run says when a puzzle could not be built: a grid that can never take the
+// words (reckoned for the first seed's selection), not in the time allowed, or without
+// room for the message.
+std::string FailureMessage(const BatchOptions& options, BuildResult result, std::uint32_t first) {
+  if (result == BuildResult::kUnfit) {
+    return UnfitReasonFor(options, first) + "; try a larger side or fewer words";
+  }
   if (result == BuildResult::kNoRoom) {
     return "the message does not fit: its " +
            std::to_string(MessageLetters(options.message).size()) +
@@ -287,7 +291,7 @@ int RunBatch(const BatchOptions& options, UsageReport report_usage) {
         options.format == Format::kPdf
             ? WriteSheets(options, first, !options.seeded, jobs, write)
             : BuildPages(options, first, !options.seeded, jobs, text_page, take_text);
-    if (built != BuildResult::kBuilt) return Fail(FailureMessage(options, built));
+    if (built != BuildResult::kBuilt) return Fail(FailureMessage(options, built, first));
     if (spool && std::fflush(spool.get()) != 0) SpoolFailure(errno);
     // The printout before the file is put in place: a printer that fails leaves
     // the file as it was.

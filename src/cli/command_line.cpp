@@ -31,6 +31,10 @@ enum OptionId {
   kOptLevel,
   kOptDirections,
   kOptNoCrossings,
+  kOptWidth,
+  kOptHeight,
+  kOptShape,
+  kOptMask,
   kOptPuzzle,
   kOptSide,
   kOptSelect,
@@ -58,6 +62,10 @@ const option kLongOptions[] = {
     {"level", required_argument, nullptr, kOptLevel},
     {"directions", required_argument, nullptr, kOptDirections},
     {"no-crossings", no_argument, nullptr, kOptNoCrossings},
+    {"width", required_argument, nullptr, kOptWidth},
+    {"height", required_argument, nullptr, kOptHeight},
+    {"shape", required_argument, nullptr, kOptShape},
+    {"mask", required_argument, nullptr, kOptMask},
     {"puzzle", required_argument, nullptr, kOptPuzzle},
     {"side", required_argument, nullptr, kOptSide},
     {"select", required_argument, nullptr, kOptSelect},
@@ -97,6 +105,12 @@ constexpr const char* kHelpLines[] = {
     "                     list beyond A to Z takes the locale's language if it fits",
     "  --lowercase        show the grid, the words, the sheets and the keys in lower",
     "                     case",
+    "  --width W          the grid's width, 3 to 21 (with --height: a rectangle)",
+    "  --height H         the grid's height, 3 to 21 (default for either: the side)",
+    "  --shape NAME       a shaped grid drawn in the side's square or the rectangle:",
+    "                     circle, diamond, heart, star, triangle, hexagon, octagon, tree",
+    "  --mask FILE        a grid of a picture's cells: text with # for a cell and . for",
+    "                     none (up to 21 x 21), or a PNG whose dark pixels are cells",
     "  --puzzle FILE      build a puzzle from the word file FILE and write it as text",
     "  --side N           the grid's side, from the list's smallest side to 21",
     "                     (default: the side the options menu would propose)",
@@ -252,6 +266,17 @@ bool TakeName(const char* option_name, std::string& name, CommandLine& line) {
   return false;
 }
 
+// Applies --width, --height, --shape or --mask as given; false after a usage error.
+bool ApplyOutlineOption(int id, CommandLine& line) {
+  OutlineRequest& request = line.outline_request;
+  if (id == kOptWidth) return TakeNumber("width", 3, model::kLargestSide, request.width, line);
+  if (id == kOptHeight) return TakeNumber("height", 3, model::kLargestSide, request.height, line);
+  if (id == kOptMask) return TakeName("mask", request.mask, line);
+  request.shape = optarg;
+  return !request.shape.empty() ||
+         Refuse("shape", ": unknown shape ''; use " + model::ShapeNames(), line);
+}
+
 // Applies one recognised option; false after a usage error.
 bool ApplyOption(int id, CommandLine& line) {
   batch::BatchOptions& b = line.batch;
@@ -344,6 +369,7 @@ const char* const kUsageText =
     "                  [--timeout SECONDS] [--format text|pdf] [--paper a4|letter]\n"
     "                  [--large-print] [--jobs N] [LANGUAGE]\n"
     "RULES: [--level N | --directions LIST] [--no-crossings]\n"
+    "       [--width W] [--height H] [--shape NAME | --mask FILE]\n"
     "LANGUAGE: [--language CODE] [--lowercase]\n";
 
 std::string HelpText() {
@@ -385,6 +411,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       line.language.lowercase = true;
     } else if (id == kOptLevel || id == kOptDirections || id == kOptNoCrossings) {
       if (!ApplyRule(id, directions_option, line)) return line;
+    } else if (id == kOptWidth || id == kOptHeight || id == kOptShape || id == kOptMask) {
+      if (!ApplyOutlineOption(id, line)) return line;
     } else {
       batch_option = true;
       format_given = format_given || id == kOptFormat;
@@ -394,6 +422,11 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   if (optind < argc) {
     line.mode = Mode::kUsageError;
     line.error = std::string("unexpected argument '") + argv[optind] + "'";
+    return line;
+  }
+  if (std::string error = SettleOutline(line.outline_request, line.outline); !error.empty()) {
+    line.mode = Mode::kUsageError;
+    line.error = error;
     return line;
   }
   if (help) {

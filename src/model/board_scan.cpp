@@ -51,12 +51,12 @@ void LoadBoards(CellBoards& boards, const Grid& grid) {
   }
 }
 
-ScanBounds MakeScanBounds(int len, int n, const PuzzleRules& rules) {
+ScanBounds MakeScanBounds(int len, int width, int height, const PuzzleRules& rules) {
   ScanBounds bounds{};
   bounds.empty_only = rules.no_crossings != 0;
   for (int d = 1; d <= 8; ++d) {
     if (!(rules.directions & DirectionBit(d))) continue;
-    StartRange range = StartRangeOf(d, len, n);
+    StartRange range = StartRangeOf(d, len, width, height);
     // The scan restarts at code 1 in a new column but jumps over 2 and 3 below len.
     if (d == 2 || d == 3) range.low_col = len;
     bounds.low_row[d] = range.low_row;

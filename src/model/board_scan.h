@@ -18,6 +18,8 @@ namespace model {
 static_assert(Grid::kMaxSide <= 32);
 
 // The grid as masks over the column offsets of each row offset (bit c is column c).
+// Only puzzle cells are empty or hold a letter, so every letter's open cells are
+// already ANDed with the shape's row mask.
 struct CellBoards {
   std::array<std::uint32_t, Grid::kMaxSide> empty;                                // the empty cells
   std::array<std::array<std::uint32_t, Grid::kMaxSide>, kAllLetterCount> letter;  // by LetterIndex
@@ -44,7 +46,7 @@ inline std::uint32_t OpenCells(const CellBoards& boards, int code, int r) {
   return boards.empty[r] | boards.letter[BoardOf(code)][r];
 }
 
-// What the scan offers a word of one length in a grid of one side under the rules:
+// What the scan offers a word of one length in a grid of one size under the rules:
 // for each direction code of their set the start rows (low_row to high_row) and start
 // columns (a mask) that pass the bounds test, less the codes 2 and 3 at column
 // len - 1, which the scan jumps over. A code whose column mask is empty (every code
@@ -57,7 +59,11 @@ struct ScanBounds {
   std::array<int, 9> per_row;            // candidates per start row within the rows
   bool empty_only;                       // a letter may lie on empty cells only
 };
-ScanBounds MakeScanBounds(int len, int n, const PuzzleRules& rules);
+ScanBounds MakeScanBounds(int len, int width, int height, const PuzzleRules& rules);
+// The same in a square grid of side n.
+inline ScanBounds MakeScanBounds(int len, int n, const PuzzleRules& rules) {
+  return MakeScanBounds(len, n, n, rules);
+}
 
 // One start row of the scan: the first fitting candidate in scan order (columns from
 // the left, codes ascending in each), and how many candidates the scan offers in the

@@ -4,6 +4,9 @@
 // here draws: a run reports its progress to an observer the caller passes in.
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "console/random.h"
 #include "model/board_scan.h"
 #include "model/directions.h"
@@ -32,21 +35,23 @@ class PlacementObserver {
   virtual bool BreakRequested() = 0;
 };
 
-// The start cells a word of length len may have along code d in a grid of side n:
-// row offsets low_row to high_row, column offsets low_col to high_col. Words reading
-// downwards or to the right stop one short of the last row or column; those reading
-// upwards or to the left may start on it.
+// The start cells a word of length len may have along code d in a grid of width x
+// height: row offsets low_row to high_row, column offsets low_col to high_col. Words
+// reading downwards or to the right stop one short of the last row or column; those
+// reading upwards or to the left may start on it.
 struct StartRange {
   int low_row;
   int high_row;
   int low_col;
   int high_col;
 };
-inline StartRange StartRangeOf(int d, int len, int n) {
+inline StartRange StartRangeOf(int d, int len, int width, int height) {
   const Direction& step = kDirections[d];
-  return {step.row_step < 0 ? len - 1 : 0, step.row_step > 0 ? n - 1 - len : n - 1,
-          step.col_step < 0 ? len - 1 : 0, step.col_step > 0 ? n - 1 - len : n - 1};
+  return {step.row_step < 0 ? len - 1 : 0, step.row_step > 0 ? height - 1 - len : height - 1,
+          step.col_step < 0 ? len - 1 : 0, step.col_step > 0 ? width - 1 - len : width - 1};
 }
+// The same in a square grid of side n.
+inline StartRange StartRangeOf(int d, int len, int n) { return StartRangeOf(d, len, n, n); }
 
 // Whether (r, c) lies in range; every bound is tested, so no branch depends on which
 // one fails.
@@ -61,7 +66,10 @@ inline bool InBounds(int d, int r, int c, int len, int n) {
   return d >= 1 && d <= 8 && Within(StartRangeOf(d, len, n), r, c);
 }
 
-// The attempt budget a run starts with: random candidates per word, at least 1.
+// The attempt budget a run starts with in a grid of this many cells: random
+// candidates per word, at least 1.
+int CellsBudget(int cells, int letters);
+// The same in a square grid of this side.
 int StartBudget(int side, int letters);
 
 // Counters for measuring: passes started and candidates that passed the bounds test.
@@ -71,9 +79,9 @@ struct PlacementCounters {
 };
 
 // One placement run: the grid, words, rules, generator and observer it works with,
-// and its counters. The grid is square (its width is the side the bounds use); its
-// cells outside the puzzle take no letter. Each placed word's first cell and
-// direction go to the grid's word places.
+// and its counters. Its cells outside the puzzle take no letter: a random candidate
+// starts on a puzzle cell, and a word crossing a hole does not fit. Each placed word's first cell
+// and direction go to the grid's word places.
 class Placer {
  public:
   Placer(Grid& grid, const HiddenWords& words, const PuzzleRules& rules,
@@ -111,6 +119,7 @@ class Placer {
   PlacementCounters counters_;
   CellBoards boards_{};  // the grid of the pass under way, kept in step with every word
   int since_poll_ = 0;   // candidates offered since the last key poll
+  std::vector<std::array<int, 2>> starts_;  // the puzzle cells (row, column) when some are holes
 };
 
 }  // namespace model

@@ -15,15 +15,24 @@ GridOrigin OriginOf(int span) {
   return {t <= 1 ? 2 : t, t};
 }
 
+// A grid of another outline than the square stands where a square of its height
+// (its width) would stand in the rows (the columns).
 void PreparePuzzle(ProgramState& s) {
   s.grid_side = s.grid_span + 1;
-  const GridOrigin origin = OriginOf(s.grid_span);
-  s.grid_top = origin.top;
-  s.grid_left = origin.left;
-  s.grid_bottom = s.grid_top + s.grid_span;
-  s.grid_right = s.grid_left + s.grid_span;
-  s.grid.Reset(s.grid_side, s.grid_side);
-  s.attempt_budget = StartBudget(s.grid_side, s.selected_letters);
+  const CellMask mask = OutlineMask(s.outline, s.grid_side);
+  const int width = mask.width();
+  const int height = mask.height();
+  s.grid_top = OriginOf(height - 1).top;
+  s.grid_left = OriginOf(width - 1).left;
+  s.grid_bottom = s.grid_top + height - 1;
+  s.grid_right = s.grid_left + width - 1;
+  s.grid.Reset(width, height);
+  for (int r = 0; r < height && !s.outline.IsSquare(); ++r) {
+    for (int c = 0; c < width; ++c) {
+      if (!mask.Has(r, c)) s.grid.SetInPuzzle(r, c, false);
+    }
+  }
+  s.attempt_budget = CellsBudget(mask.CellCount(), s.selected_letters);
   s.max_word_len = 0;
   for (int i = 1; i <= s.selected_count; ++i) {
     s.max_word_len = std::max(s.max_word_len, LetterCount(s.puzzle_words[i]));
@@ -43,7 +52,7 @@ void SetRowTexts(ProgramState& s) {
     std::string& line = s.row_text[s.grid_top + r];
     line.assign(15, ' ');
     for (int c = 0; c < s.grid.width(); ++c) {
-      line += ShownLetter(s.grid.at(r, c), s.letter_case);
+      line += s.grid.InPuzzle(r, c) ? ShownLetter(s.grid.at(r, c), s.letter_case) : " ";
       line += ' ';
     }
   }

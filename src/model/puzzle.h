@@ -21,14 +21,14 @@ struct GridOrigin {
 };
 GridOrigin OriginOf(int span);
 
-// Once per run: grid_side, the grid (square, empty), its origin and last row and
-// column, attempt_budget, max_word_len and the hidden words from puzzle_words,
-// selected_count, grid_span and selected_letters.
+// Once per run: grid_side, the grid (empty, of the outline at that side; holes out of
+// the puzzle), its origin and last row and column, attempt_budget, max_word_len and the hidden
+// words from puzzle_words, selected_count, grid_span and selected_letters.
 void PreparePuzzle(ProgramState& s);
 
 // row_text of every grid row from the grid, as a puzzle prints it: 15 blanks, then
-// each cell's letter and a blank; every other screen row emptied. The texts keep
-// their storage from one puzzle to the next.
+// each cell's letter (a blank for a hole) and a blank; every other screen row emptied. The texts
+// keep their storage from one puzzle to the next.
 void SetRowTexts(ProgramState& s);
 
 // A built puzzle as a value, all a sheet draws: the list's name, the puzzle's words

@@ -97,7 +97,9 @@ std::vector<std::string> AnswerKeyLines(std::string_view message, const ProgramS
   for (int r = 0; r < s.grid.height(); ++r) {
     std::string line = indent + std::string(15, ' ');
     for (int c = 0; c < s.grid.width(); ++c) {
-      line += s.grid.IsFiller(r, c) ? "." : ShownLetter(s.grid.at(r, c), s.letter_case);
+      line += !s.grid.InPuzzle(r, c)  ? " "
+              : s.grid.IsFiller(r, c) ? "."
+                                      : ShownLetter(s.grid.at(r, c), s.letter_case);
       line += ' ';
     }
     lines.push_back(line);

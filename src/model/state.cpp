@@ -8,6 +8,7 @@ namespace {
 
 PuzzleRules start_rules;
 LanguageChoice start_language;
+GridOutline start_outline;
 
 }  // namespace
 
@@ -33,12 +34,15 @@ void SetStartValues() {
     }
   }
   ShowLettersIn(s.letter_case);
+  s.outline = start_outline;
   s.disguise_label = " OFF ";
 }
 
 void SetStartLanguage(const LanguageChoice& choice) { start_language = choice; }
 
 void SetStartRules(const PuzzleRules& rules) { start_rules = rules; }
+
+void SetStartOutline(const GridOutline& outline) { start_outline = outline; }
 
 void EmptyWordLists() {
   ProgramState& s = state();

@@ -9,6 +9,7 @@
 
 #include "model/filler.h"
 #include "model/grid.h"
+#include "model/grid_outline.h"
 #include "model/language.h"
 #include "model/letter_table.h"
 #include "model/rules.h"
@@ -60,6 +61,7 @@ struct ProgramState {
   std::optional<LanguageProfile> profile;  // none: a list of A to Z alone, as ever
   FillerAlphabet filler;                   // empty: the A to Z filler
   LetterCase letter_case;                  // how the grid and the words are shown
+  GridOutline outline;  // the command line's rectangle, shape or mask; a square by default
 };
 
 // The one instance.
@@ -74,6 +76,8 @@ void SetStartLanguage(const LanguageChoice& choice);
 // The rules SetStartValues gives from now on: the command line's, once at start.
 // Every direction and crossings allowed until then.
 void SetStartRules(const PuzzleRules& rules);
+// Likewise the grid's outline: the square of the side until then.
+void SetStartOutline(const GridOutline& outline);
 
 // Empties both word lists, their counts and their letter totals.
 void EmptyWordLists();

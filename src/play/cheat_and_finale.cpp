@@ -76,8 +76,8 @@ void DrawFinaleTimes(const FinaleFacts& facts) {
   }
 }
 
-// Random letters in bright colours over the grid until a key; the two texts of
-// praise come back in a new colour every 150 letters.
+// Random letters in bright colours over the grid's cells (not its holes) until a key;
+// the two texts of praise come back in a new colour every 150 letters.
 void LetterRain() {
   model::ProgramState& s = model::state();
   int count = 0;
@@ -86,9 +86,11 @@ void LetterRain() {
     char letter = static_cast<char>(65 + static_cast<int>(26 * Random()));
     int colour = 9 + static_cast<int>(6 * Random());
     SetColours(colour, kBlack);
-    int row = RoundEven(s.grid_top + s.grid_span * Random());
-    int col = RoundEven(s.grid_left + s.grid_span * Random());
-    WriteAt(row, 2 * col - 1, std::string(1, letter));
+    int row = RoundEven(s.grid_top + (s.grid_bottom - s.grid_top) * Random());
+    int col = RoundEven(s.grid_left + (s.grid_right - s.grid_left) * Random());
+    if (s.grid.InPuzzle(row - s.grid_top, col - s.grid_left)) {
+      WriteAt(row, 2 * col - 1, std::string(1, letter));
+    }
     if (count == 0) {
       WriteAt(9, 50, " WELL DONE ");
       WriteAt(12, 46, "Please press any key");

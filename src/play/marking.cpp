@@ -19,7 +19,7 @@ using namespace console;
 
 constexpr int kMaxSelection = 12;
 
-// The letter of the grid cell at a screen position; 0 off the grid.
+// The letter of the grid cell at a screen position; 0 off the grid and on a hole.
 char GridLetter(int row, int col) {
   const model::ProgramState& s = model::state();
   const int r = row - s.grid_top;
@@ -97,9 +97,14 @@ void ExtendSelection() {
       return;
     }
   }
+  // A hole is no letter: the step onto it ends as one off the line does.
+  char letter = GridLetter(s.cursor_row, s.cursor_col);
+  if (letter == static_cast<char>(model::kNoCell)) {
+    Tone(350, 1);
+    return;
+  }
   int k = ++s.sel_count;
   s.sel_attrs[k] = ReadAttribute(s.cursor_row, s.cursor_col);
-  char letter = GridLetter(s.cursor_row, s.cursor_col);
   SetColours(kWhite, kBlack);
   WriteLettersAt(s.cursor_row, s.cursor_col, std::string(1, letter));
   s.sel_letters += letter;

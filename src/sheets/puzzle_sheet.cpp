@@ -14,6 +14,7 @@
 #include "model/letters.h"
 #include "model/puzzle_text.h"
 #include "sheets/fonts.h"
+#include "sheets/shaped_grid.h"
 #include "sheets/sheet_page.h"
 #include "terminal/text.h"
 
@@ -146,6 +147,7 @@ Geometry Measure(cairo_t* cr, const model::Puzzle& puzzle, double page_width, do
                  bool large_print) {
   const double width = page_width - 2 * kMargin;
   const int side = puzzle.grid.width();
+  const int rows = puzzle.grid.height();
   const int words = static_cast<int>(puzzle.words.size());
 
   Text title(cr, TitleText(puzzle.name), kTitleSize, true);
@@ -165,8 +167,10 @@ Geometry Measure(cairo_t* cr, const model::Puzzle& puzzle, double page_width, do
   }
 
   double cell = std::min(width / side, kLargeScale * kLargestLetter / kLargeFill);
+  // A grid taller than wide is bounded by the room below the heading too.
+  if (rows > side) cell = std::min(cell, room / (rows + 1));
   double bank = kLargeScale * kLargestBank;
-  auto fits = [&] { return side * cell + BankHeight(words, bank, widest_em, width) <= room; };
+  auto fits = [&] { return rows * cell + BankHeight(words, bank, widest_em, width) <= room; };
   while (!fits() && bank > kLargeScale * kSmallerBank) bank -= kSizeStep;
   while (!fits() && cell * kLargeFill > kLargeScale * kSmallestLetter) cell -= kSizeStep;
   while (!fits() && bank > kLargeScale * kSmallestBank) bank -= kSizeStep;
@@ -186,7 +190,7 @@ Geometry Measure(cairo_t* cr, const model::Puzzle& puzzle, double page_width, do
   g.column_pitch = g.bank_size * (kBoxAdvanceEm + widest_em + kColumnGapEm);
   double bank_width = g.bank_columns * g.column_pitch - g.bank_size * kColumnGapEm;
   g.bank_left = (page_width - bank_width) / 2;
-  g.bank_top = g.grid_top + side * g.cell + kGap;
+  g.bank_top = g.grid_top + rows * g.cell + kGap;
   return g;
 }
 
@@ -248,22 +252,32 @@ std::string PageLetters(const model::Puzzle& puzzle) {
   return letters;
 }
 
-// Hair-lines between the cells and a firmer frame around the grid.
+// Hair-lines between the cells and a firmer frame around the grid; a grid with holes
+// has its puzzle cells ruled one by one, the frame following its outline.
 void DrawCellBorders(cairo_t* cr, const model::Grid& grid, const Geometry& g) {
-  const int side = grid.width();
-  const double size = side * g.cell;
+  if (HasHoles(grid)) {
+    DrawShapedBorders(cr, grid,
+                      {g.grid_left, g.grid_top, g.cell, kRuleGrey, kHairLine, kFrameLine});
+    return;
+  }
+  const double width = grid.width() * g.cell;
+  const double height = grid.height() * g.cell;
   cairo_set_source_rgb(cr, kRuleGrey, kRuleGrey, kRuleGrey);
   cairo_set_line_width(cr, kHairLine);
-  for (int i = 1; i < side; ++i) {
-    cairo_move_to(cr, g.grid_left + i * g.cell, g.grid_top);
-    cairo_rel_line_to(cr, 0, size);
-    cairo_move_to(cr, g.grid_left, g.grid_top + i * g.cell);
-    cairo_rel_line_to(cr, size, 0);
+  for (int i = 1; i < std::max(grid.width(), grid.height()); ++i) {
+    if (i < grid.width()) {
+      cairo_move_to(cr, g.grid_left + i * g.cell, g.grid_top);
+      cairo_rel_line_to(cr, 0, height);
+    }
+    if (i < grid.height()) {
+      cairo_move_to(cr, g.grid_left, g.grid_top + i * g.cell);
+      cairo_rel_line_to(cr, width, 0);
+    }
   }
   cairo_stroke(cr);
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_set_line_width(cr, kFrameLine);
-  cairo_rectangle(cr, g.grid_left, g.grid_top, size, size);
+  cairo_rectangle(cr, g.grid_left, g.grid_top, width, height);
   cairo_stroke(cr);
 }
 
