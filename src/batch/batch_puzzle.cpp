@@ -3,11 +3,13 @@
 // succeed ends as a user break would.
 #include "batch/batch_puzzle.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
 #include "console/random.h"
 #include "devices/disk.h"
+#include "model/fair_fill.h"
 #include "model/filler.h"
 #include "model/placement.h"
 #include "model/puzzle.h"
@@ -109,15 +111,23 @@ BuildResult BuildBatchPuzzle(const BatchOptions& options, std::uint32_t seed) {
   model::PreparePuzzle(s);
   model::Placer placer(s.grid, s.hidden, s.rules, console::Generator(), deadline);
   BuildResult result = BuildResult::kOutOfTime;
-  for (int tries = 0; tries < kRoomTries; ++tries) {
-    if (placer.PlaceWithPasses(s.attempt_budget) != model::PassResult::kPlaced) break;
+  const int tries =
+      s.rules.balanced ? std::max(kRoomTries, model::kFairPlacementTries) : kRoomTries;
+  for (int tried = 1; tried <= tries; ++tried) {
+    if (placer.PlaceWithPasses(s.attempt_budget) != model::PassResult::kPlaced) {
+      result = BuildResult::kOutOfTime;
+      break;
+    }
     result = s.grid.EmptyCount() < needed ? BuildResult::kNoRoom : BuildResult::kBuilt;
-    if (result == BuildResult::kBuilt) break;
-  }
-  if (result == BuildResult::kBuilt) {
+    if (result != BuildResult::kBuilt) continue;
     model::CompleteGrid(s.grid, console::Generator(), letters);
-    model::SetRowTexts(s);
+    // The fair placement places again while a word reads twice on words' letters alone.
+    if (!s.rules.balanced || tried == tries ||
+        model::BreakSecondReadings(s.grid, s.hidden, console::Generator(), needed)) {
+      break;
+    }
   }
+  if (result == BuildResult::kBuilt) model::SetRowTexts(s);
   return result;
 }
 

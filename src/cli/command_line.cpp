@@ -1,5 +1,5 @@
 // Command-line parsing through getopt_long. Every option is long-only; the table
-// below and the help lines list them in the same order.
+// below and the help lines (cli/help_text.cpp) list them in the same order.
 #include "cli/command_line.h"
 
 #include <getopt.h>
@@ -11,6 +11,7 @@
 #include <limits>
 #include <string_view>
 
+#include "model/sheet_text.h"
 #include "model/sizes.h"
 #include "model/state.h"
 #include "terminal/text.h"
@@ -39,6 +40,13 @@ enum OptionId {
   kOptFormat,
   kOptPaper,
   kOptLargePrint,
+  kOptBalanced,
+  kOptTitle,
+  kOptInstructions,
+  kOptClues,
+  kOptNoBank,
+  kOptFont,
+  kOptPerPage,
 };
 
 const option kLongOptions[] = {
@@ -49,6 +57,7 @@ const option kLongOptions[] = {
     {"level", required_argument, nullptr, kOptLevel},
     {"directions", required_argument, nullptr, kOptDirections},
     {"no-crossings", no_argument, nullptr, kOptNoCrossings},
+    {"balanced", no_argument, nullptr, kOptBalanced},
     {"puzzle", required_argument, nullptr, kOptPuzzle},
     {"side", required_argument, nullptr, kOptSide},
     {"select", required_argument, nullptr, kOptSelect},
@@ -62,40 +71,13 @@ const option kLongOptions[] = {
     {"format", required_argument, nullptr, kOptFormat},
     {"paper", required_argument, nullptr, kOptPaper},
     {"large-print", no_argument, nullptr, kOptLargePrint},
+    {"title", required_argument, nullptr, kOptTitle},
+    {"instructions", required_argument, nullptr, kOptInstructions},
+    {"clues", no_argument, nullptr, kOptClues},
+    {"no-bank", no_argument, nullptr, kOptNoBank},
+    {"font", required_argument, nullptr, kOptFont},
+    {"per-page", required_argument, nullptr, kOptPerPage},
     {nullptr, 0, nullptr, 0},
-};
-
-constexpr const char* kHelpLines[] = {
-    "A word-search puzzle maker for the terminal. Without options it runs full screen in",
-    "the folder that holds your word files (*.Q_R).",
-    "",
-    "  --help             show this help and exit",
-    "  --version          show the version and exit",
-    "  --quiet            play no tones (they keep their length); the beep rings the",
-    "                     terminal's bell",
-    "  --no-mouse         leave the mouse to the terminal (no clicks or drags)",
-    "  --level N          how the words may read: 1 across and down, 2 also",
-    "                     diagonally to the right, 3 every way (the default)",
-    "  --directions LIST  the ways the words may read, comma-separated from E (left to",
-    "                     right), W, S (top to bottom), N, SE, NE, SW and NW",
-    "  --no-crossings     no two words share a cell",
-    "  --puzzle FILE      build a puzzle from the word file FILE and write it as text",
-    "  --side N           the grid's side, from the list's smallest side to 21",
-    "                     (default: the side the options menu would propose)",
-    "  --select N         hide N words chosen at random (default: every word)",
-    "  --seed S           build the puzzle from seed S, 0 to 4294967295; without it the",
-    "                     seed comes from the clock and is shown on standard error",
-    "  --count N          N puzzles from seeds S, S+1, ..., one a page (1 to 10000)",
-    "  --key              follow each puzzle by its answer key",
-    "  --message TEXT     the leftover cells spell TEXT's letters before the random",
-    "                     ones; the answer key names it",
-    "  --output FILE      write to FILE instead of standard output",
-    "  --print            send everything to the printer as one job",
-    "  --timeout SECONDS  give up a puzzle that takes longer (default 30, at most 86400)",
-    "  --format text|pdf  the text layout (the default) or PDF puzzle sheets, which an",
-    "                     --output name ending in .pdf also asks for",
-    "  --paper a4|letter  the PDF's paper (default: the system's paper, else A4)",
-    "  --large-print      PDF grid letters and word bank 1.4 times as large",
 };
 
 // The whole text as a number from low to high; false for anything else (signs,
@@ -157,6 +139,10 @@ bool ApplyRule(int id, int& chosen, CommandLine& line) {
     rules.no_crossings = 1;
     return true;
   }
+  if (id == kOptBalanced) {
+    rules.balanced = 1;
+    return true;
+  }
   if (chosen != 0 && chosen != id) {
     return Refuse("level", " and --directions cannot be given together", line);
   }
@@ -177,13 +163,16 @@ bool ApplyRule(int id, int& chosen, CommandLine& line) {
 int TakeChoice(const char* option_name, std::initializer_list<std::string_view> names,
                CommandLine& line) {
   int index = 0;
+  std::string choices;
   for (std::string_view name : names) {
     if (strcasecmp(optarg, std::string(name).c_str()) == 0) return index;
     ++index;
+    choices += (index == 1                                ? ""
+                : index == static_cast<int>(names.size()) ? " or "
+                                                          : ", ") +
+               std::string(name);
   }
-  Refuse(option_name,
-         " must be " + std::string(*names.begin()) + " or " + std::string(*(names.end() - 1)),
-         line);
+  Refuse(option_name, " must be " + choices, line);
   return -1;
 }
 
@@ -200,6 +189,9 @@ bool SettleFormat(bool format_given, CommandLine& line) {
   if (b.format == batch::Format::kPdf) return true;
   const char* option = b.paper != sheets::Paper::kSystem ? "paper"
                        : b.large_print                   ? "large-print"
+                       : !b.instructions.empty()         ? "instructions"
+                       : !b.font.empty()                 ? "font"
+                       : b.per_page != 1                 ? "per-page"
                                                          : "";
   if (*option == '\0') return true;
   return Refuse(option, " needs PDF output: --format pdf, or an --output name ending in .pdf",
@@ -213,6 +205,13 @@ bool TakeName(const char* option_name, std::string& name, CommandLine& line) {
   line.mode = Mode::kUsageError;
   line.error = std::string("--") + option_name + " needs a file name";
   return false;
+}
+
+// The option's value into text when it may stand on a sheet; the error otherwise.
+bool TakeSheetText(const char* option_name, std::string& text, CommandLine& line) {
+  text = optarg;
+  std::string error = model::SheetTextError(text);
+  return error.empty() || Refuse(option_name, error, line);
 }
 
 // Applies one recognised option; false after a usage error.
@@ -259,6 +258,24 @@ bool ApplyOption(int id, CommandLine& line) {
     case kOptLargePrint:
       b.large_print = true;
       return true;
+    case kOptTitle:
+      return TakeSheetText("title", b.title, line);
+    case kOptInstructions:
+      return TakeSheetText("instructions", b.instructions, line);
+    case kOptClues:
+      b.clues = true;
+      return true;
+    case kOptNoBank:
+      b.no_bank = true;
+      return true;
+    case kOptFont:
+      b.font = optarg;
+      return !b.font.empty() || Refuse("font", " needs a family name", line);
+    case kOptPerPage: {
+      int choice = TakeChoice("per-page", {"1", "2", "4"}, line);
+      b.per_page = choice == 2 ? 4 : choice + 1;
+      return choice >= 0;
+    }
     default:
       return true;
   }
@@ -297,21 +314,6 @@ std::string RefusalMessage(int id, char** argv) {
 
 }  // namespace
 
-const char* const kUsageText =
-    "usage: quillorama [--quiet] [--no-mouse] [RULES]\n"
-    "       quillorama --help | --version\n"
-    "       quillorama --puzzle FILE [RULES] [--side N] [--select N] [--seed S]\n"
-    "                  [--count N] [--key] [--message TEXT] [--output FILE] [--print]\n"
-    "                  [--timeout SECONDS] [--format text|pdf] [--paper a4|letter]\n"
-    "                  [--large-print]\n"
-    "RULES: [--level N | --directions LIST] [--no-crossings]\n";
-
-std::string HelpText() {
-  std::string text = kUsageText;
-  for (const char* line : kHelpLines) text += std::string(line) + "\n";
-  return text;
-}
-
 CommandLine ParseCommandLine(int argc, char** argv) {
   CommandLine line;
   bool help = false;
@@ -337,7 +339,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       line.quiet = true;
     } else if (id == kOptNoMouse) {
       line.mouse = false;
-    } else if (id == kOptLevel || id == kOptDirections || id == kOptNoCrossings) {
+    } else if (id == kOptLevel || id == kOptDirections || id == kOptNoCrossings ||
+               id == kOptBalanced) {
       if (!ApplyRule(id, directions_option, line)) return line;
     } else {
       batch_option = true;

@@ -5,6 +5,7 @@
 
 #include "console/random.h"
 #include "model/grid.h"
+#include "model/letters.h"
 
 namespace model {
 
@@ -14,6 +15,9 @@ class FillObserver {
   virtual ~FillObserver() = default;
   virtual void CellFilled(int r, int c) = 0;
 };
+
+// A filler letter from the generator: A and Z half as often as the others.
+Letter FillerLetter(console::RandomSource& random);
 
 // Fills the empty puzzle cells, row by row from the top left, with random letters (A
 // and Z half as often as the others) and marks them as filler. The first empty cells

@@ -16,9 +16,9 @@ constexpr int kPollEvery = 64;
 
 // Whether some code of the direction set has a start cell for a word of length len
 // in a grid of side n.
-bool HasStart(int directions, int len, int n) {
+bool HasStart(int directions, int len, int n, bool symmetric) {
   for (int d = 1; d <= 8; ++d) {
-    StartRange range = StartRangeOf(d, len, n);
+    StartRange range = StartRangeOf(d, len, n, symmetric);
     if ((directions & DirectionBit(d)) && range.low_row <= range.high_row &&
         range.low_col <= range.high_col) {
       return true;
@@ -62,19 +62,53 @@ inline bool Placer::BreakAtPoll(int offered) {
   return observer_.BreakRequested();
 }
 
+// The fair placement's code for a candidate: drawn among the set's codes that have a
+// start cell, with least_used among those the pass has placed fewest words along.
+int Placer::FairCode(const std::array<StartRange, 9>& ranges, bool least_used) {
+  std::array<int, 8> codes{};
+  int count = 0;
+  int fewest = words_.count + 1;
+  for (int d = 1; d <= 8; ++d) {
+    const StartRange& range = ranges[d];
+    if (!(rules_.directions & DirectionBit(d)) || range.low_row > range.high_row ||
+        range.low_col > range.high_col) {
+      continue;
+    }
+    if (least_used && used_[d] < fewest) {
+      fewest = used_[d];
+      count = 0;
+    }
+    if (!least_used || used_[d] == fewest) codes[count++] = d;
+  }
+  return codes[static_cast<int>(random_.Next() * count)];
+}
+
 // Random candidates while the attempt count stays within the budget: the one that
-// exceeds it is still tried. The code is drawn from the rules' direction set.
+// exceeds it is still tried. The code is drawn from the rules' direction set. The fair
+// placement draws first among the codes used least and only in the second half of the
+// budget among all, and its start cell within the code's own range, so that no code
+// loses candidates to the bounds test.
 inline Placer::Search Placer::RandomPhase(int w, int len, int budget, Candidate& at) {
   const int n = grid_.width();
+  const bool fair = rules_.balanced != 0;
   std::array<StartRange, 9> ranges;
-  for (int d = 1; d <= 8; ++d) ranges[d] = StartRangeOf(d, len, n);
+  for (int d = 1; d <= 8; ++d) ranges[d] = StartRangeOf(d, len, n, fair);
   std::array<int, 8> codes{};
   const int code_count = DirectionCodes(rules_.directions, codes);
   const bool empty_only = rules_.no_crossings != 0;
   for (int attempts = 0;;) {
-    at.d = codes[static_cast<int>(random_.Next() * code_count)];
-    at.r = static_cast<int>(random_.Next() * n);
-    at.c = static_cast<int>(random_.Next() * n);
+    if (fair) {
+      at.d = FairCode(ranges, attempts <= budget / 2);
+      const StartRange& range = ranges[at.d];
+      at.r =
+          range.low_row + static_cast<int>(random_.Next() * (range.high_row - range.low_row + 1));
+      at.c =
+          range.low_col + static_cast<int>(random_.Next() * (range.high_col - range.low_col + 1));
+    } else {
+      at.d = codes[static_cast<int>(random_.Next() * code_count)];
+      at.r = static_cast<int>(random_.Next() * n);
+      at.c = static_cast<int>(random_.Next() * n);
+    }
     if (!Within(ranges[at.d], at.r, at.c)) continue;
     ++counters_.candidates;
     ++attempts;
@@ -126,7 +160,7 @@ inline PassResult Placer::PlaceWord(int w, int budget) {
   since_poll_ = kPollEvery - 1;
   Candidate at;
   Search search = Search::kGoOn;
-  if (!HasStart(rules_.directions, len, grid_.width())) {
+  if (!HasStart(rules_.directions, len, grid_.width(), rules_.balanced != 0)) {
     if (BreakAtPoll(1)) search = Search::kBreak;
   } else {
     search = RandomPhase(w, len, budget, at);
@@ -137,11 +171,13 @@ inline PassResult Placer::PlaceWord(int w, int budget) {
   if (search == Search::kGoOn) return PassResult::kFailed;
   WriteWord(w, len, at);
   grid_.place(w) = {at.r, at.c, at.d};
+  ++used_[at.d];
   return PassResult::kPlaced;
 }
 
 PassResult Placer::PlaceAllWords(int budget) {
   LoadBoards(boards_, grid_);
+  used_ = {};
   for (int w = 1; w <= words_.count; ++w) {
     PassResult result = PlaceWord(w, budget);
     if (result != PassResult::kPlaced) return result;

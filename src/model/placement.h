@@ -4,6 +4,8 @@
 // here draws: a run reports its progress to an observer the caller passes in.
 #pragma once
 
+#include <array>
+
 #include "console/random.h"
 #include "model/board_scan.h"
 #include "model/directions.h"
@@ -35,17 +37,19 @@ class PlacementObserver {
 // The start cells a word of length len may have along code d in a grid of side n:
 // row offsets low_row to high_row, column offsets low_col to high_col. Words reading
 // downwards or to the right stop one short of the last row or column; those reading
-// upwards or to the left may start on it.
+// upwards or to the left may start on it. With symmetric (the fair placement) every
+// word may reach every edge.
 struct StartRange {
   int low_row;
   int high_row;
   int low_col;
   int high_col;
 };
-inline StartRange StartRangeOf(int d, int len, int n) {
+inline StartRange StartRangeOf(int d, int len, int n, bool symmetric = false) {
   const Direction& step = kDirections[d];
-  return {step.row_step < 0 ? len - 1 : 0, step.row_step > 0 ? n - 1 - len : n - 1,
-          step.col_step < 0 ? len - 1 : 0, step.col_step > 0 ? n - 1 - len : n - 1};
+  const int high = symmetric ? n - len : n - 1 - len;
+  return {step.row_step < 0 ? len - 1 : 0, step.row_step > 0 ? high : n - 1,
+          step.col_step < 0 ? len - 1 : 0, step.col_step > 0 ? high : n - 1};
 }
 
 // Whether (r, c) lies in range; every bound is tested, so no branch depends on which
@@ -99,6 +103,7 @@ class Placer {
 
   PassResult PlaceWord(int w, int budget);
   Search RandomPhase(int w, int len, int budget, Candidate& at);
+  int FairCode(const std::array<StartRange, 9>& ranges, bool least_used);
   Search ScanPhase(int w, int len, Candidate& at);
   bool BreakAtPoll(int offered);
   void WriteWord(int w, int len, const Candidate& at);
@@ -109,8 +114,9 @@ class Placer {
   console::RandomSource& random_;
   PlacementObserver& observer_;
   PlacementCounters counters_;
-  CellBoards boards_{};  // the grid of the pass under way, kept in step with every word
-  int since_poll_ = 0;   // candidates offered since the last key poll
+  CellBoards boards_{};        // the grid of the pass under way, kept in step with every word
+  std::array<int, 9> used_{};  // fair placement: words of the pass placed along each code 1..8
+  int since_poll_ = 0;         // candidates offered since the last key poll
 };
 
 }  // namespace model
