@@ -71,10 +71,24 @@ std::string TitleName(const std::string& path) {
   return base;
 }
 
-model::SkippedItems LoadPuzzleList(const std::string& path) {
+model::SkippedItems LoadPuzzleList(const std::string& path, ListClues* clues) {
   model::SetStartValues();
   model::ProgramState& s = model::state();
-  model::SkippedItems skipped = model::LoadWords(devices::ReadFileBytes(path));
+  const std::string bytes = devices::ReadFileBytes(path);
+  model::SkippedItems skipped;
+  // A word file is never read as a clue list, whatever its items hold.
+  const bool word_file = terminal::Upper(path).ends_with("." + std::string(model::kWordFileExt));
+  if (!word_file && model::IsClueList(bytes)) {
+    model::ClueList list = model::ReadClueList(bytes);
+    std::string words;
+    for (const model::Clue& clue : list.clues) words += "\"" + clue.word + "\"\r\n";
+    model::LoadWords(words);
+    skipped = list.skipped;
+    if (clues) *clues = {true, std::move(list)};
+  } else {
+    skipped = model::LoadWords(bytes);
+    if (clues) *clues = {};
+  }
   s.file_name = TitleName(path);
   model::SortWords(s.word_list, s.word_count);
   return skipped;

@@ -18,6 +18,7 @@
 
 #include "batch/batch_output.h"
 #include "batch/batch_puzzle.h"
+#include "batch/sheet_options.h"
 #include "devices/devices.h"
 #include "devices/disk.h"
 #include "devices/errors.h"
@@ -111,7 +112,7 @@ std::string ShownItem(std::string_view item) {
 
 // One stderr line for each kind of item the list left out: how many, and the first
 // few of them.
-void ReportSkipped(const model::SkippedItems& skipped) {
+void ReportSkipped(const model::SkippedItems& skipped, const std::vector<std::string>& without) {
   const std::string limit = "the " + std::to_string(model::kMaxWords) + "th";
   struct Kind {
     const std::vector<std::string>& items;
@@ -122,6 +123,7 @@ void ReportSkipped(const model::SkippedItems& skipped) {
        "items that are not 3 to 12 letters A to Z"},
       {skipped.repeats, "repeated word", "repeated words"},
       {skipped.past_limit, "word past " + limit, "words past " + limit},
+      {without, "word without a clue", "words without a clue"},
   };
   for (const Kind& kind : kinds) {
     if (kind.items.empty()) continue;
@@ -199,10 +201,11 @@ struct OwnedFd {
 // then with key every answer key page, each of a puzzle kept from its build. Stops
 // at the first puzzle that could not be built and says why.
 BuildResult WriteSheets(const BatchOptions& options, std::uint32_t first, bool announce_seeds,
-                        const sheets::PageWriter& write) {
+                        const sheets::PageWriter& write, sheets::SheetStyle style) {
   sheets::Paper paper =
       options.paper == sheets::Paper::kSystem ? sheets::SystemPaper() : options.paper;
-  sheets::SheetDocument sheets(paper, options.large_print, model::state().file_name, write);
+  sheets::SheetDocument sheets(paper, options.large_print, model::state().file_name, write,
+                               std::move(style));
   std::vector<model::Puzzle> kept;  // with key, every puzzle built so far, for its key page
   auto page = [&](std::uint32_t seed, int i) {
     model::Puzzle puzzle = model::BuiltPuzzle(model::state());
@@ -233,13 +236,15 @@ BuildResult BuildEach(const BatchOptions& options, std::uint32_t first, bool ann
   return BuildResult::kBuilt;
 }
 
-std::string TextPage(const BatchOptions& options, int number) {
+std::string TextPage(const BatchOptions& options, int number,
+                     const std::vector<model::Clue>& clues) {
   std::vector<std::string> lines;
   if (number > 1) lines.push_back("\f");
-  for (std::string& line : model::TextFileLines()) lines.push_back(std::move(line));
+  for (std::string& line : ShapedTextLines(options, clues)) lines.push_back(std::move(line));
   if (options.key) {
     for (std::string& line : model::AnswerKeyLines(options.message))
       lines.push_back(std::move(line));
+    for (std::string& line : ShapedKeyLines(options, clues)) lines.push_back(std::move(line));
   }
   return model::WithLineEnds(lines);
 }
@@ -253,7 +258,13 @@ int RunBatch(const BatchOptions& options, UsageReport report_usage) {
   }
   try {
     if (std::string refusal = OutputRefusal(options); !refusal.empty()) return Fail(refusal);
-    ReportSkipped(LoadPuzzleList(options.puzzle));
+    ListClues clues;
+    model::SkippedItems skipped = LoadPuzzleList(options.puzzle, &clues);
+    ReportSkipped(skipped, clues.list.without_clue);
+    if (std::string problem = SheetOptionsProblem(options, clues.clue_list, clues.list);
+        !problem.empty()) {
+      return report_usage(problem);
+    }
     if (model::state().word_count == 0) return Fail(options.puzzle + " holds no words");
     std::string bounds = CheckListBounds(options);
     if (!bounds.empty()) return report_usage(bounds);
@@ -281,11 +292,13 @@ int RunBatch(const BatchOptions& options, UsageReport report_usage) {
       }
     };
     std::uint32_t first = options.seeded ? options.seed : ClockSeed();
+    const std::vector<model::Clue>& clue_texts = clues.list.clues;
     BuildResult built =
         options.format == Format::kPdf
-            ? WriteSheets(options, first, !options.seeded, write)
-            : BuildEach(options, first, !options.seeded,
-                        [&](std::uint32_t, int number) { write(TextPage(options, number)); });
+            ? WriteSheets(options, first, !options.seeded, write, SheetStyleOf(options, clues.list))
+            : BuildEach(options, first, !options.seeded, [&](std::uint32_t, int number) {
+                write(TextPage(options, number, clue_texts));
+              });
     if (built != BuildResult::kBuilt) return Fail(FailureMessage(options, built));
     if (spool && std::fflush(spool.get()) != 0) SpoolFailure(errno);
     // The printout before the file is put in place: a printer that fails leaves
@@ -296,6 +309,8 @@ int RunBatch(const BatchOptions& options, UsageReport report_usage) {
     if (!failure.empty()) return Fail(failure);
     if (file) devices::RunDeviceStep([&] { file->Commit(); });
     return 0;
+  } catch (const sheets::SideTooLarge& error) {
+    return report_usage(PerPageProblem(options, error.side()));
   } catch (const devices::FatalError& error) {
     // A printer not known by name: none could be asked, and the message says why.
     std::string problem =

@@ -11,9 +11,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "batch/batch_options.h"
 #include "batch/batch_puzzle.h"
+#include "model/clue_list.h"
 
 namespace batch {
 
@@ -34,7 +36,9 @@ BuildResult BuildEach(const BatchOptions& options, std::uint32_t first, bool ann
                       const std::function<void(std::uint32_t seed, int number)>& use);
 
 // The built puzzle as one page of text lines with CR LF, its answer key after it when
-// key is set; the pages after the first (number 1) start with a form feed line.
-std::string TextPage(const BatchOptions& options, int number);
+// key is set; the pages after the first (number 1) start with a form feed line. The
+// sheet options shape it, with clues for --clues.
+std::string TextPage(const BatchOptions& options, int number,
+                     const std::vector<model::Clue>& clues = {});
 
 }  // namespace batch
