@@ -62,32 +62,32 @@ inline bool Placer::BreakAtPoll(int offered) {
   return observer_.BreakRequested();
 }
 
-// The fair placement's code for a candidate: drawn among the set's codes that have a
-// start cell, with least_used among those the pass has placed fewest words along.
-int Placer::FairCode(const std::array<StartRange, 9>& ranges, bool least_used) {
-  std::array<int, 8> codes{};
-  int count = 0;
+// The fair placement's codes for a word of len letters: those of the set that have a
+// start cell and that the pass has placed at most slack words more along than the
+// fewest, as a direction set.
+int Placer::FairSet(int len, int slack) const {
+  const int n = grid_.width();
+  auto open = [&](int d) {
+    const StartRange range = StartRangeOf(d, len, n, true);
+    return (rules_.directions & DirectionBit(d)) && range.low_row <= range.high_row &&
+           range.low_col <= range.high_col;
+  };
   int fewest = words_.count + 1;
   for (int d = 1; d <= 8; ++d) {
-    const StartRange& range = ranges[d];
-    if (!(rules_.directions & DirectionBit(d)) || range.low_row > range.high_row ||
-        range.low_col > range.high_col) {
-      continue;
-    }
-    if (least_used && used_[d] < fewest) {
-      fewest = used_[d];
-      count = 0;
-    }
-    if (!least_used || used_[d] == fewest) codes[count++] = d;
+    if (open(d)) fewest = std::min(fewest, used_[d]);
   }
-  return codes[static_cast<int>(random_.Next() * count)];
+  int set = 0;
+  for (int d = 1; d <= 8; ++d) {
+    if (open(d) && used_[d] <= fewest + slack) set |= DirectionBit(d);
+  }
+  return set;
 }
 
 // Random candidates while the attempt count stays within the budget: the one that
 // exceeds it is still tried. The code is drawn from the rules' direction set. The fair
-// placement draws first among the codes used least and only in the second half of the
-// budget among all, and its start cell within the code's own range, so that no code
-// loses candidates to the bounds test.
+// placement draws first among the codes used least and in the second half of the
+// budget among those used once more too, and its start cell within the code's own range, so that no
+// code loses candidates to the bounds test.
 inline Placer::Search Placer::RandomPhase(int w, int len, int budget, Candidate& at) {
   const int n = grid_.width();
   const bool fair = rules_.balanced != 0;
@@ -96,9 +96,15 @@ inline Placer::Search Placer::RandomPhase(int w, int len, int budget, Candidate&
   std::array<int, 8> codes{};
   const int code_count = DirectionCodes(rules_.directions, codes);
   const bool empty_only = rules_.no_crossings != 0;
+  std::array<std::array<int, 8>, 2> fair_codes{};  // with slack 0 and 1
+  std::array<int, 2> fair_count{};
+  for (int slack = 0; fair && slack < 2; ++slack) {
+    fair_count[slack] = DirectionCodes(FairSet(len, slack), fair_codes[slack]);
+  }
   for (int attempts = 0;;) {
     if (fair) {
-      at.d = FairCode(ranges, attempts <= budget / 2);
+      const int slack = attempts <= budget / 2 ? 0 : 1;
+      at.d = fair_codes[slack][static_cast<int>(random_.Next() * fair_count[slack])];
       const StartRange& range = ranges[at.d];
       at.r =
           range.low_row + static_cast<int>(random_.Next() * (range.high_row - range.low_row + 1));
@@ -120,10 +126,12 @@ inline Placer::Search Placer::RandomPhase(int w, int len, int budget, Candidate&
 }
 
 // The systematic scan, a start row at a time from the top: the first candidate that
-// fits in scan order, among the codes of the rules' direction set.
-inline Placer::Search Placer::ScanPhase(int w, int len, Candidate& at) {
+// fits in scan order, among the codes of the direction set.
+inline Placer::Search Placer::ScanPhase(int w, int len, int directions, Candidate& at) {
   const int n = grid_.width();
-  const ScanBounds bounds = MakeScanBounds(len, n, rules_);
+  PuzzleRules rules = rules_;
+  rules.directions = directions;
+  const ScanBounds bounds = MakeScanBounds(len, n, rules);
   for (int r = 0; r < n; ++r) {
     RowScan row = ScanRow(boards_, bounds, &words_.letters[w][1], len, r);
     counters_.candidates += row.offered;
@@ -164,7 +172,11 @@ inline PassResult Placer::PlaceWord(int w, int budget) {
     if (BreakAtPoll(1)) search = Search::kBreak;
   } else {
     search = RandomPhase(w, len, budget, at);
-    if (search == Search::kGoOn) search = ScanPhase(w, len, at);
+    // The fair placement scans the codes used least before all of them.
+    if (search == Search::kGoOn && rules_.balanced) {
+      search = ScanPhase(w, len, FairSet(len, 0), at);
+    }
+    if (search == Search::kGoOn) search = ScanPhase(w, len, rules_.directions, at);
   }
   observer_.WordEnded(search == Search::kPlaced);
   if (search == Search::kBreak) return PassResult::kBreak;

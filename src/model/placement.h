@@ -103,8 +103,8 @@ class Placer {
 
   PassResult PlaceWord(int w, int budget);
   Search RandomPhase(int w, int len, int budget, Candidate& at);
-  int FairCode(const std::array<StartRange, 9>& ranges, bool least_used);
-  Search ScanPhase(int w, int len, Candidate& at);
+  int FairSet(int len, int slack) const;
+  Search ScanPhase(int w, int len, int directions, Candidate& at);
   bool BreakAtPoll(int offered);
   void WriteWord(int w, int len, const Candidate& at);
 
