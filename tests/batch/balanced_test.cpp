@@ -1,6 +1,7 @@
 // The fair placement over many seeds, in the test process: equal direction shares,
-// words beginning and ending on every edge, and no word readable twice; and the
-// default's own draw, which keeps its habits.
+// words beginning and ending on every edge, and no word readable twice; the
+// default's own draw, which keeps its habits; and the key's band colours of built
+// puzzles whose words cross.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 
 #include "batch/batch_puzzle.h"
 #include "files/disk_test.h"
+#include "model/band_colours.h"
 #include "model/directions.h"
 #include "model/fair_placement.h"
 #include "model/state.h"
@@ -105,6 +107,37 @@ TEST_F(BalancedTest, NoWordReadsTwiceInAThreeWordList) {
   Put("THREE.Q_R", "\"CAT\"\r\n\"DOG\"\r\n\"HORSE\"\r\n");
   EXPECT_GT(Tally("THREE.Q_R", false, 1000).read_twice, 0);
   EXPECT_EQ(Tally("THREE.Q_R", true, 1000).read_twice, 0);
+}
+
+// Words that share or touch a cell get different band colours: on the first seeds
+// of a list whose words cross, every touching pair differs.
+TEST_F(BalancedTest, TouchingWordsOfBuiltPuzzlesGetDifferentBands) {
+  CopyList("SPORTS.Q_R");
+  batch::LoadPuzzleList("SPORTS.Q_R");
+  model::ProgramState& s = model::state();
+  int shared = 0;  // pairs of words sharing a cell
+  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+    ASSERT_EQ(batch::BuildBatchPuzzle({}, seed), batch::BuildResult::kBuilt);
+    std::vector<model::WordSpan> spans;
+    for (int w = 1; w <= s.hidden.count; ++w) {
+      const model::WordPlace& place = s.grid.place(w);
+      spans.push_back(
+          {place.row, place.col, place.direction, static_cast<int>(s.hidden.words[w].size())});
+    }
+    const std::vector<int> colours = model::BandColours(spans);
+    for (size_t a = 0; a < spans.size(); ++a) {
+      for (size_t b = a + 1; b < spans.size(); ++b) {
+        if (!model::Touching(spans[a], spans[b])) continue;
+        EXPECT_NE(colours[a], colours[b]) << "seed " << seed << " words " << a << ", " << b;
+        for (int i = 0; i < spans[a].length; ++i) {
+          for (int j = 0; j < spans[b].length; ++j) {
+            shared += model::CellOf(spans[a], i) == model::CellOf(spans[b], j);
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(shared, 0);
 }
 
 }  // namespace
