@@ -4,11 +4,13 @@
 // succeed ends as a user break would.
 #include "batch/batch_puzzle.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
 #include "console/random.h"
 #include "devices/disk.h"
+#include "model/fair_fill.h"
 #include "model/filler.h"
 #include "model/letter_table.h"
 #include "model/placement.h"
@@ -70,10 +72,24 @@ std::string TitleName(const std::string& path) {
   return base;
 }
 
-model::SkippedItems LoadPuzzleList(const std::string& path) {
+model::SkippedItems LoadPuzzleList(const std::string& path, ListClues* clues) {
   model::SetStartValues();
   model::ProgramState& s = model::state();
-  model::SkippedItems skipped = model::LoadWords(devices::ReadFileBytes(path));
+  const std::string bytes = devices::ReadFileBytes(path);
+  model::SkippedItems skipped;
+  // A word file is never read as a clue list, whatever its items hold.
+  const bool word_file = terminal::Upper(path).ends_with("." + std::string(model::kWordFileExt));
+  if (!word_file && model::IsClueList(bytes)) {
+    model::ClueList list = model::ReadClueList(bytes);
+    std::string words;
+    for (const model::Clue& clue : list.clues) words += "\"" + clue.word + "\"\r\n";
+    model::LoadWords(words);
+    skipped = list.skipped;
+    if (clues) *clues = {true, std::move(list)};
+  } else {
+    skipped = model::LoadWords(bytes);
+    if (clues) *clues = {};
+  }
   s.file_name = TitleName(path);
   model::SortWords(s.word_list, s.word_count);
   return skipped;
@@ -129,15 +145,23 @@ BuildResult BuildBatchPuzzle(const BatchOptions& options, std::uint32_t seed,
   if (!UnfitReason(s).empty()) return BuildResult::kUnfit;
   model::Placer placer(s.grid, s.hidden, s.rules, random, deadline);
   BuildResult result = BuildResult::kOutOfTime;
-  for (int tries = 0; tries < kRoomTries; ++tries) {
-    if (placer.PlaceWithPasses(s.attempt_budget) != model::PassResult::kPlaced) break;
+  const int tries =
+      s.rules.balanced ? std::max(kRoomTries, model::kFairPlacementTries) : kRoomTries;
+  for (int tried = 1; tried <= tries; ++tried) {
+    if (placer.PlaceWithPasses(s.attempt_budget) != model::PassResult::kPlaced) {
+      result = BuildResult::kOutOfTime;
+      break;
+    }
     result = s.grid.EmptyCount() < needed ? BuildResult::kNoRoom : BuildResult::kBuilt;
-    if (result == BuildResult::kBuilt) break;
-  }
-  if (result == BuildResult::kBuilt) {
+    if (result != BuildResult::kBuilt) continue;
     model::CompleteGrid(s.grid, random, letters, nullptr, &s.filler);
-    model::SetRowTexts(s);
+    // The fair placement places again while a word reads twice on words' letters alone.
+    if (!s.rules.balanced || tried == tries ||
+        model::BreakSecondReadings(s.grid, s.hidden, random, needed, nullptr, &s.filler)) {
+      break;
+    }
   }
+  if (result == BuildResult::kBuilt) model::SetRowTexts(s);
   return result;
 }
 

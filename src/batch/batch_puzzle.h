@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "batch/batch_options.h"
+#include "model/clue_list.h"
 #include "model/state.h"
 #include "model/word_file.h"
 
@@ -18,11 +19,20 @@ namespace batch {
 // could list it ("ANIMALS "), else the base name upper-cased and padded to 8.
 std::string TitleName(const std::string& path);
 
+// What a batch run's list holds besides its words: whether it is a clue list, and
+// its clues and the lines whose word has none.
+struct ListClues {
+  bool clue_list = false;  // lines of WORD<TAB>clue or WORD: clue
+  model::ClueList list;    // the clues, when it is one
+};
+
 // Loads the word file at path into the program state from its start values, as LOAD
 // and the options menu leave it: the list sorted, the size figures computed,
-// file_name set to the title name. Returns what the list left out. A file that
-// cannot be read raises FatalError.
-model::SkippedItems LoadPuzzleList(const std::string& path);
+// file_name set to the title name. A clue list (any file not named as a word
+// file) gives the words that have a clue, and
+// its clues go to clues when it is given. Returns what the list left out. A file
+// that cannot be read raises FatalError.
+model::SkippedItems LoadPuzzleList(const std::string& path, ListClues* clues = nullptr);
 
 // "" when the options fit the loaded list, else the usage error: a side below the
 // list's smallest side (a square's: another outline's fit is the build's to check),

@@ -19,6 +19,7 @@
 #include "batch/batch_output.h"
 #include "batch/batch_pool.h"
 #include "batch/batch_puzzle.h"
+#include "batch/sheet_options.h"
 #include "devices/devices.h"
 #include "devices/disk.h"
 #include "devices/errors.h"
@@ -116,7 +117,7 @@ std::string ShownItem(std::string_view item) {
 
 // One stderr line for each kind of item the list left out: how many, and the first
 // few of them.
-void ReportSkipped(const model::SkippedItems& skipped) {
+void ReportSkipped(const model::SkippedItems& skipped, const std::vector<std::string>& without) {
   const std::string limit = "the " + std::to_string(model::kMaxWords) + "th";
   struct Kind {
     const std::vector<std::string>& items;
@@ -127,6 +128,7 @@ void ReportSkipped(const model::SkippedItems& skipped) {
        "items that are not 3 to 12 letters A to Z"},
       {skipped.repeats, "repeated word", "repeated words"},
       {skipped.past_limit, "word past " + limit, "words past " + limit},
+      {without, "word without a clue", "words without a clue"},
   };
   // A list read under a language profile names why each item is no word.
   const bool reasons = model::state().profile.has_value();
@@ -212,10 +214,11 @@ struct OwnedFd {
 // at the first puzzle that could not be built and says why. The workers make the
 // puzzles as values; the pages are drawn here, in order.
 BuildResult WriteSheets(const BatchOptions& options, std::uint32_t first, bool announce_seeds,
-                        int jobs, const sheets::PageWriter& write) {
+                        int jobs, const sheets::PageWriter& write, sheets::SheetStyle style) {
   sheets::Paper paper =
       options.paper == sheets::Paper::kSystem ? sheets::SystemPaper() : options.paper;
-  sheets::SheetDocument sheets(paper, options.large_print, model::state().file_name, write);
+  sheets::SheetDocument sheets(paper, options.large_print, model::state().file_name, write,
+                               std::move(style));
   std::vector<model::Puzzle> kept;  // with key, every puzzle built so far, for its key page
   auto make = [](const model::ProgramState& s, int) { return MadePage{"", model::BuiltPuzzle(s)}; };
   auto page = [&](std::uint32_t seed, int number, MadePage& made) {
@@ -234,13 +237,15 @@ BuildResult WriteSheets(const BatchOptions& options, std::uint32_t first, bool a
 
 }  // namespace
 
-std::string TextPage(const BatchOptions& options, const model::ProgramState& s, int number) {
+std::string TextPage(const BatchOptions& options, const model::ProgramState& s, int number,
+                     const std::vector<model::Clue>& clues) {
   std::vector<std::string> lines;
   if (number > 1) lines.push_back("\f");
-  for (std::string& line : model::TextFileLines(s)) lines.push_back(std::move(line));
+  for (std::string& line : ShapedTextLines(options, s, clues)) lines.push_back(std::move(line));
   if (options.key) {
     for (std::string& line : model::AnswerKeyLines(options.message, s))
       lines.push_back(std::move(line));
+    for (std::string& line : ShapedKeyLines(options, s, clues)) lines.push_back(std::move(line));
   }
   return model::WithLineEnds(lines);
 }
@@ -254,7 +259,13 @@ int RunBatch(const BatchOptions& options, UsageReport report_usage) {
   }
   try {
     if (std::string refusal = OutputRefusal(options); !refusal.empty()) return Fail(refusal);
-    ReportSkipped(LoadPuzzleList(options.puzzle));
+    ListClues clues;
+    model::SkippedItems skipped = LoadPuzzleList(options.puzzle, &clues);
+    ReportSkipped(skipped, clues.list.without_clue);
+    if (std::string problem = SheetOptionsProblem(options, clues.clue_list, clues.list);
+        !problem.empty()) {
+      return report_usage(problem);
+    }
     if (model::state().word_count == 0) return Fail(options.puzzle + " holds no words");
     std::string bounds = CheckListBounds(options);
     if (!bounds.empty()) return report_usage(bounds);
@@ -283,13 +294,15 @@ int RunBatch(const BatchOptions& options, UsageReport report_usage) {
     };
     std::uint32_t first = options.seeded ? options.seed : ClockSeed();
     const int jobs = JobsFor(options);
+    const std::vector<model::Clue>& clue_texts = clues.list.clues;
     auto text_page = [&](const model::ProgramState& s, int number) {
-      return MadePage{TextPage(options, s, number), std::nullopt};
+      return MadePage{TextPage(options, s, number, clue_texts), std::nullopt};
     };
     auto take_text = [&](std::uint32_t, int, MadePage& made) { write(made.text); };
     BuildResult built =
         options.format == Format::kPdf
-            ? WriteSheets(options, first, !options.seeded, jobs, write)
+            ? WriteSheets(options, first, !options.seeded, jobs, write,
+                          SheetStyleOf(options, clues.list))
             : BuildPages(options, first, !options.seeded, jobs, text_page, take_text);
     if (built != BuildResult::kBuilt) return Fail(FailureMessage(options, built, first));
     if (spool && std::fflush(spool.get()) != 0) SpoolFailure(errno);
@@ -301,6 +314,8 @@ int RunBatch(const BatchOptions& options, UsageReport report_usage) {
     if (!failure.empty()) return Fail(failure);
     if (file) devices::RunDeviceStep([&] { file->Commit(); });
     return 0;
+  } catch (const sheets::SideTooLarge& error) {
+    return report_usage(PerPageProblem(options, error.side()));
   } catch (const devices::FatalError& error) {
     // A printer not known by name: none could be asked, and the message says why.
     std::string problem =

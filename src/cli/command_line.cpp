@@ -1,5 +1,5 @@
 // Command-line parsing through getopt_long. Every option is long-only; the table
-// below and the help lines list them in the same order.
+// below and the help lines (cli/help_text.cpp) list them in the same order.
 #include "cli/command_line.h"
 
 #include <getopt.h>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "batch/batch_pool.h"
+#include "model/sheet_text.h"
 #include "model/sizes.h"
 #include "model/state.h"
 #include "model/unicode_text.h"
@@ -51,6 +52,13 @@ enum OptionId {
   kOptJobs,
   kOptLanguage,
   kOptLowercase,
+  kOptBalanced,
+  kOptTitle,
+  kOptInstructions,
+  kOptClues,
+  kOptNoBank,
+  kOptFont,
+  kOptPerPage,
 };
 
 const option kLongOptions[] = {
@@ -66,6 +74,7 @@ const option kLongOptions[] = {
     {"height", required_argument, nullptr, kOptHeight},
     {"shape", required_argument, nullptr, kOptShape},
     {"mask", required_argument, nullptr, kOptMask},
+    {"balanced", no_argument, nullptr, kOptBalanced},
     {"puzzle", required_argument, nullptr, kOptPuzzle},
     {"side", required_argument, nullptr, kOptSide},
     {"select", required_argument, nullptr, kOptSelect},
@@ -82,54 +91,13 @@ const option kLongOptions[] = {
     {"jobs", required_argument, nullptr, kOptJobs},
     {"language", required_argument, nullptr, kOptLanguage},
     {"lowercase", no_argument, nullptr, kOptLowercase},
+    {"title", required_argument, nullptr, kOptTitle},
+    {"instructions", required_argument, nullptr, kOptInstructions},
+    {"clues", no_argument, nullptr, kOptClues},
+    {"no-bank", no_argument, nullptr, kOptNoBank},
+    {"font", required_argument, nullptr, kOptFont},
+    {"per-page", required_argument, nullptr, kOptPerPage},
     {nullptr, 0, nullptr, 0},
-};
-
-constexpr const char* kHelpLines[] = {
-    "A word-search puzzle maker for the terminal. Without options it runs full screen in",
-    "the folder that holds your word files (*.Q_R).",
-    "",
-    "  --help             show this help and exit",
-    "  --version          show the version and exit",
-    "  --quiet            play no tones (they keep their length); the beep rings the",
-    "                     terminal's bell",
-    "  --no-mouse         leave the mouse to the terminal (no clicks or drags)",
-    "  --no-timer         hide the time taken on the puzzle screen",
-    "  --level N          how the words may read: 1 across and down, 2 also",
-    "                     diagonally to the right, 3 every way (the default)",
-    "  --directions LIST  the ways the words may read, comma-separated from E (left to",
-    "                     right), W, S (top to bottom), N, SE, NE, SW and NW",
-    "  --no-crossings     no two words share a cell",
-    "  --language CODE    read the word list as words of a language (de, es, el, ru,",
-    "                     ...) and draw the filler from its alphabet; without it a",
-    "                     list beyond A to Z takes the locale's language if it fits",
-    "  --lowercase        show the grid, the words, the sheets and the keys in lower",
-    "                     case",
-    "  --width W          the grid's width, 3 to 21 (with --height: a rectangle)",
-    "  --height H         the grid's height, 3 to 21 (default for either: the side)",
-    "  --shape NAME       a shaped grid drawn in the side's square or the rectangle:",
-    "                     circle, diamond, heart, star, triangle, hexagon, octagon, tree",
-    "  --mask FILE        a grid of a picture's cells: text with # for a cell and . for",
-    "                     none (up to 21 x 21), or a PNG whose dark pixels are cells",
-    "  --puzzle FILE      build a puzzle from the word file FILE and write it as text",
-    "  --side N           the grid's side, from the list's smallest side to 21",
-    "                     (default: the side the options menu would propose)",
-    "  --select N         hide N words chosen at random (default: every word)",
-    "  --seed S           build the puzzle from seed S, 0 to 4294967295; without it the",
-    "                     seed comes from the clock and is shown on standard error",
-    "  --count N          N puzzles from seeds S, S+1, ..., one a page (1 to 10000)",
-    "  --key              follow each puzzle by its answer key",
-    "  --message TEXT     the leftover cells spell TEXT's letters before the random",
-    "                     ones; the answer key names it",
-    "  --output FILE      write to FILE instead of standard output",
-    "  --print            send everything to the printer as one job",
-    "  --timeout SECONDS  give up a puzzle that takes longer (default 30, at most 86400)",
-    "  --format text|pdf  the text layout (the default) or PDF puzzle sheets, which an",
-    "                     --output name ending in .pdf also asks for",
-    "  --paper a4|letter  the PDF's paper (default: the system's paper, else A4)",
-    "  --large-print      PDF grid letters and word bank 1.4 times as large",
-    "  --jobs N           build N puzzles at once (1 to 256; default: every CPU the",
-    "                     program may use); the output is the same for any N",
 };
 
 // The whole text as a number from low to high; false for anything else (signs,
@@ -208,6 +176,10 @@ bool ApplyRule(int id, int& chosen, CommandLine& line) {
     rules.no_crossings = 1;
     return true;
   }
+  if (id == kOptBalanced) {
+    rules.balanced = 1;
+    return true;
+  }
   if (chosen != 0 && chosen != id) {
     return Refuse("level", " and --directions cannot be given together", line);
   }
@@ -228,13 +200,16 @@ bool ApplyRule(int id, int& chosen, CommandLine& line) {
 int TakeChoice(const char* option_name, std::initializer_list<std::string_view> names,
                CommandLine& line) {
   int index = 0;
+  std::string choices;
   for (std::string_view name : names) {
     if (strcasecmp(optarg, std::string(name).c_str()) == 0) return index;
     ++index;
+    choices += (index == 1                                ? ""
+                : index == static_cast<int>(names.size()) ? " or "
+                                                          : ", ") +
+               std::string(name);
   }
-  Refuse(option_name,
-         " must be " + std::string(*names.begin()) + " or " + std::string(*(names.end() - 1)),
-         line);
+  Refuse(option_name, " must be " + choices, line);
   return -1;
 }
 
@@ -251,6 +226,9 @@ bool SettleFormat(bool format_given, CommandLine& line) {
   if (b.format == batch::Format::kPdf) return true;
   const char* option = b.paper != sheets::Paper::kSystem ? "paper"
                        : b.large_print                   ? "large-print"
+                       : !b.instructions.empty()         ? "instructions"
+                       : !b.font.empty()                 ? "font"
+                       : b.per_page != 1                 ? "per-page"
                                                          : "";
   if (*option == '\0') return true;
   return Refuse(option, " needs PDF output: --format pdf, or an --output name ending in .pdf",
@@ -275,6 +253,13 @@ bool ApplyOutlineOption(int id, CommandLine& line) {
   request.shape = optarg;
   return !request.shape.empty() ||
          Refuse("shape", ": unknown shape ''; use " + model::ShapeNames(), line);
+}
+
+// The option's value into text when it may stand on a sheet; the error otherwise.
+bool TakeSheetText(const char* option_name, std::string& text, CommandLine& line) {
+  text = optarg;
+  std::string error = model::SheetTextError(text);
+  return error.empty() || Refuse(option_name, error, line);
 }
 
 // Applies one recognised option; false after a usage error.
@@ -323,6 +308,24 @@ bool ApplyOption(int id, CommandLine& line) {
       return true;
     case kOptJobs:
       return TakeNumber("jobs", 1, batch::kMaxJobs, b.jobs, line);
+    case kOptTitle:
+      return TakeSheetText("title", b.title, line);
+    case kOptInstructions:
+      return TakeSheetText("instructions", b.instructions, line);
+    case kOptClues:
+      b.clues = true;
+      return true;
+    case kOptNoBank:
+      b.no_bank = true;
+      return true;
+    case kOptFont:
+      b.font = optarg;
+      return !b.font.empty() || Refuse("font", " needs a family name", line);
+    case kOptPerPage: {
+      int choice = TakeChoice("per-page", {"1", "2", "4"}, line);
+      b.per_page = choice == 2 ? 4 : choice + 1;
+      return choice >= 0;
+    }
     default:
       return true;
   }
@@ -361,23 +364,6 @@ std::string RefusalMessage(int id, char** argv) {
 
 }  // namespace
 
-const char* const kUsageText =
-    "usage: quillorama [--quiet] [--no-mouse] [--no-timer] [RULES] [LANGUAGE]\n"
-    "       quillorama --help | --version\n"
-    "       quillorama --puzzle FILE [RULES] [--side N] [--select N] [--seed S]\n"
-    "                  [--count N] [--key] [--message TEXT] [--output FILE] [--print]\n"
-    "                  [--timeout SECONDS] [--format text|pdf] [--paper a4|letter]\n"
-    "                  [--large-print] [--jobs N] [LANGUAGE]\n"
-    "RULES: [--level N | --directions LIST] [--no-crossings]\n"
-    "       [--width W] [--height H] [--shape NAME | --mask FILE]\n"
-    "LANGUAGE: [--language CODE] [--lowercase]\n";
-
-std::string HelpText() {
-  std::string text = kUsageText;
-  for (const char* line : kHelpLines) text += std::string(line) + "\n";
-  return text;
-}
-
 CommandLine ParseCommandLine(int argc, char** argv) {
   CommandLine line;
   bool help = false;
@@ -409,7 +395,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       if (!TakeLanguage(line)) return line;
     } else if (id == kOptLowercase) {
       line.language.lowercase = true;
-    } else if (id == kOptLevel || id == kOptDirections || id == kOptNoCrossings) {
+    } else if (id == kOptLevel || id == kOptDirections || id == kOptNoCrossings ||
+               id == kOptBalanced) {
       if (!ApplyRule(id, directions_option, line)) return line;
     } else if (id == kOptWidth || id == kOptHeight || id == kOptShape || id == kOptMask) {
       if (!ApplyOutlineOption(id, line)) return line;

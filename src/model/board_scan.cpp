@@ -56,7 +56,7 @@ ScanBounds MakeScanBounds(int len, int width, int height, const PuzzleRules& rul
   bounds.empty_only = rules.no_crossings != 0;
   for (int d = 1; d <= 8; ++d) {
     if (!(rules.directions & DirectionBit(d))) continue;
-    StartRange range = StartRangeOf(d, len, width, height);
+    StartRange range = StartRangeOf(d, len, width, height, rules.balanced != 0);
     // The scan restarts at code 1 in a new column but jumps over 2 and 3 below len.
     if (d == 2 || d == 3) range.low_col = len;
     bounds.low_row[d] = range.low_row;

@@ -26,11 +26,17 @@ Letter DrawLetter(const FillerAlphabet& alphabet, double u) {
   return alphabet.letters[at - alphabet.upto.begin()];
 }
 
-// A filler letter's code is u x 25 + 65 rounded half to even, so A and Z take half a
-// step each and the 24 letters between them a whole one.
+// An A to Z filler letter's code is u x 25 + 65 rounded half to even, so A and Z take
+// half a step each and the 24 letters between them a whole one.
+Letter FillerLetter(console::RandomSource& random, const FillerAlphabet* alphabet) {
+  if (alphabet != nullptr && !alphabet->letters.empty()) {
+    return DrawLetter(*alphabet, random.Next());
+  }
+  return static_cast<Letter>(console::RoundEven(random.Next() * 25 + 65));
+}
+
 void CompleteGrid(Grid& grid, console::RandomSource& random, std::string_view message,
                   FillObserver* observer, const FillerAlphabet* alphabet) {
-  const bool az = alphabet == nullptr || alphabet->letters.empty();
   size_t spelt = 0;
   for (int r = 0; r < grid.height(); ++r) {
     // Only puzzle cells hold the empty mark.
@@ -40,8 +46,7 @@ void CompleteGrid(Grid& grid, console::RandomSource& random, std::string_view me
       if (cell != kEmptyLetter) continue;
       filled |= std::uint32_t{1} << c;
       cell = spelt < message.size() ? static_cast<Letter>(message[spelt++])
-             : az ? static_cast<Letter>(console::RoundEven(random.Next() * 25 + 65))
-                  : DrawLetter(*alphabet, random.Next());
+                                    : FillerLetter(random, alphabet);
       if (observer) observer->CellFilled(r, c);
     }
     grid.AddFillerRow(r, filled);

@@ -6,6 +6,7 @@
 
 #include "console/random.h"
 #include "model/grid.h"
+#include "model/letters.h"
 
 namespace model {
 
@@ -30,6 +31,10 @@ FillerAlphabet MakeFillerAlphabet(const std::vector<Letter>& letters,
 
 // The letter of one uniform draw u (0 <= u < 1) from an alphabet.
 Letter DrawLetter(const FillerAlphabet& alphabet, double u);
+
+// A filler letter from the generator: A and Z half as often as the others, or one
+// drawn from alphabet by its shares when it has letters.
+Letter FillerLetter(console::RandomSource& random, const FillerAlphabet* alphabet = nullptr);
 
 // Fills the empty puzzle cells, row by row from the top left, with random letters (A
 // and Z half as often as the others, or drawn from alphabet by its shares) and marks

@@ -81,7 +81,7 @@ void CheckSheetLetters(const char* family, std::string_view text) {
   }
 }
 
-void CheckSheetFont(const char* family) {
+std::string SheetFontProblem(const char* family) {
   PangoFontMap* map = pango_cairo_font_map_get_default();
   PangoContext* context = pango_font_map_create_context(map);
   std::string problem;
@@ -89,7 +89,11 @@ void CheckSheetFont(const char* family) {
     if (problem.empty()) problem = FontProblem(map, context, family, weight);
   }
   g_object_unref(context);
-  if (!problem.empty()) {
+  return problem;
+}
+
+void CheckSheetFont(const char* family) {
+  if (std::string problem = SheetFontProblem(family); !problem.empty()) {
     throw std::runtime_error(std::string("the font ") + family +
                              " is needed for PDF sheets, but the system has " + problem +
                              "; install it (fonts-dejavu-core)");

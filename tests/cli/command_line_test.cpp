@@ -162,6 +162,21 @@ TEST(CommandLine, UsageErrorsNameTheirCause) {
        "--large-print needs PDF output: --format pdf, or an --output name ending in .pdf"},
       {{"--puzzle", "W", "--output", "a.pdf", "--format", "text", "--paper", "letter"},
        "--paper needs PDF output: --format pdf, or an --output name ending in .pdf"},
+      {{"--puzzle", "W", "--title", std::string(81, 'x')},
+       "--title is 81 characters long; it may have at most 80"},
+      {{"--puzzle", "W", "--output", "a.pdf", "--instructions", "  "},
+       "--instructions needs some text"},
+      {{"--puzzle", "W", "--title", "Tab\there"},
+       "--title may hold only printable characters on one line, in UTF-8 (no tabs or line "
+       "breaks)"},
+      {{"--puzzle", "W", "--instructions", "Find them"},
+       "--instructions needs PDF output: --format pdf, or an --output name ending in .pdf"},
+      {{"--puzzle", "W", "--font", "DejaVu Serif"},
+       "--font needs PDF output: --format pdf, or an --output name ending in .pdf"},
+      {{"--puzzle", "W", "--output", "a.pdf", "--font="}, "--font needs a family name"},
+      {{"--puzzle", "W", "--per-page", "2"},
+       "--per-page needs PDF output: --format pdf, or an --output name ending in .pdf"},
+      {{"--puzzle", "W", "--output", "a.pdf", "--per-page", "3"}, "--per-page must be 1, 2 or 4"},
   };
   for (const Case& c : cases) {
     cli::CommandLine line = Parse(c.args);
@@ -170,6 +185,29 @@ TEST(CommandLine, UsageErrorsNameTheirCause) {
     EXPECT_EQ(line.mode, Mode::kUsageError) << shown;
     EXPECT_EQ(line.error, c.error) << shown;
   }
+}
+
+// The sheet options into the batch options, and --balanced a rule of either mode.
+TEST(CommandLine, SheetOptionsAndTheFairPlacement) {
+  cli::CommandLine line =
+      Parse({"--puzzle", "W", "--output", "a.pdf", "--title", "Année 4 – animals", "--instructions",
+             "Find them all.", "--clues", "--no-bank", "--font", "DejaVu Serif", "--per-page", "4",
+             "--balanced"});
+  ASSERT_EQ(line.mode, Mode::kBatch) << line.error;
+  EXPECT_EQ(line.batch.title, "Année 4 – animals");
+  EXPECT_EQ(line.batch.instructions, "Find them all.");
+  EXPECT_TRUE(line.batch.clues);
+  EXPECT_TRUE(line.batch.no_bank);
+  EXPECT_EQ(line.batch.font, "DejaVu Serif");
+  EXPECT_EQ(line.batch.per_page, 4);
+  EXPECT_EQ(line.rules.balanced, 1);
+  EXPECT_EQ(Parse({"--puzzle", "W", "--output", "a.pdf", "--per-page", "2"}).batch.per_page, 2);
+  EXPECT_EQ(Parse({"--puzzle", "W", "--title", std::string(80, 'x')}).mode, Mode::kBatch);
+
+  cli::CommandLine screen = Parse({"--balanced"});
+  EXPECT_EQ(screen.mode, Mode::kInteractive);
+  EXPECT_EQ(screen.rules.balanced, 1);
+  EXPECT_EQ(Parse({}).rules.balanced, 0);
 }
 
 TEST(CommandLine, PdfByFormatOrByTheOutputsName) {
@@ -221,6 +259,13 @@ TEST(CommandLine, HelpListsEveryOption) {
                              "--format text|pdf",
                              "--paper a4|letter",
                              "--large-print",
+                             "--title TEXT",
+                             "--instructions TEXT",
+                             "--clues",
+                             "--no-bank",
+                             "--font FAMILY",
+                             "--per-page 1|2|4",
+                             "--balanced",
                              "--level N",
                              "--directions LIST",
                              "--no-crossings",
