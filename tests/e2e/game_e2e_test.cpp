@@ -31,6 +31,17 @@ std::vector<std::string> StateEnv(const std::string& state) { return {"XDG_STATE
 
 std::string SavePath(const std::string& state) { return state + "/quillorama/saved-game"; }
 
+// The grid of the puzzle screen once its play loop has begun (the cursor stands on the
+// grid's first cell), so that keys sent from now on meet the loop.
+ScreenGrid PlayReady(Session& session) {
+  ScreenGrid grid = e2e::ReadGrid(session);
+  EXPECT_TRUE(WaitUntil(session, [&] {
+    return session.CursorVisible() && session.CursorRow() == grid.top &&
+           session.CursorCol() == grid.left;
+  })) << session.Screen();
+  return grid;
+}
+
 // Marks word where the grid has it and waits until found words are counted; the
 // cursor's grid cell follows in row and col.
 void FindWord(Session& session, const ScreenGrid& grid, const std::string& word, int& row, int& col,
@@ -44,7 +55,9 @@ void FindWord(Session& session, const ScreenGrid& grid, const std::string& word,
   session.SendKey(NamedKey::kEnter);
   if (found == 0) return;
   std::string count = "WORDS FOUND : " + std::to_string(found) + " ";
-  ASSERT_TRUE(session.WaitForTextAt(1, 63, count)) << session.Screen();
+  ASSERT_TRUE(session.WaitForTextAt(1, 63, count))
+      << session.Screen() << "cursor at " << session.CursorRow() << "," << session.CursorCol()
+      << ", the word's last cell at " << grid.top + row << "," << grid.left + 2 * col;
 }
 
 // Leaves the puzzle screen for the options menu, then the program from the main menu.
@@ -92,10 +105,11 @@ TEST(GameJourney, AHalfSolvedPuzzleResumesInTheNextRun) {
     Session session("", StateEnv(state));
     e2e::StartPuzzle(session, kWords);
     ASSERT_FALSE(HasFatalFailure());
-    grid = e2e::ReadGrid(session);
+    grid = PlayReady(session);
     int row = 0;
     int col = 0;
-    FindWord(session, grid, "DOG", row, col, 1);
+    // A word of five letters: a copy made of filler letters too is most unlikely.
+    FindWord(session, grid, "HORSE", row, col, 1);
     ASSERT_FALSE(HasFatalFailure());
     // Saved after the word: the file is there before the screen is left.
     EXPECT_TRUE(WaitUntil(session, [&] { return std::filesystem::exists(SavePath(state)); }));
@@ -116,11 +130,11 @@ TEST(GameJourney, AHalfSolvedPuzzleResumesInTheNextRun) {
   ScreenGrid again = e2e::ReadGrid(session);
   EXPECT_EQ(again.rows, grid.rows);
   EXPECT_EQ(again.top, grid.top);
-  EXPECT_TRUE(Greyed(session, again, "DOG"));
+  EXPECT_TRUE(Greyed(session, again, "HORSE"));
   EXPECT_FALSE(Greyed(session, again, "CAT"));
   std::vector<ListEntry> list = e2e::ReadList(session);
   ASSERT_EQ(list.size(), 3u);
-  EXPECT_EQ(session.CellAt(list[1].row, list[1].col).fg, 7);   // DOG, found
+  EXPECT_EQ(session.CellAt(list[2].row, list[2].col).fg, 7);   // HORSE, found
   EXPECT_EQ(session.CellAt(list[0].row, list[0].col).fg, 11);  // CAT, still to find
   // The clock goes on from the time saved.
   EXPECT_TRUE(session.WaitForTextAt(1, 1, "TIME 0:")) << session.Screen();
@@ -133,7 +147,7 @@ TEST(GameJourney, SigtermKeepsThePuzzle) {
     Session session("", StateEnv(state));
     e2e::StartPuzzle(session, kWords);
     ASSERT_FALSE(HasFatalFailure());
-    grid = e2e::ReadGrid(session);
+    grid = PlayReady(session);
     EXPECT_FALSE(std::filesystem::exists(SavePath(state)));
     session.Signal(SIGTERM);
     EXPECT_EQ(session.WaitExit(), 128 + SIGTERM);
@@ -162,7 +176,7 @@ TEST(GameJourney, ASolvedPuzzleShowsItsTimeKeepsTheBestAndLeavesNoSave) {
       ASSERT_TRUE(session.WaitForText("HORSE")) << session.Screen();
     }
     ASSERT_FALSE(HasFatalFailure());
-    ScreenGrid grid = e2e::ReadGrid(session);
+    ScreenGrid grid = PlayReady(session);
     int row = 0;
     int col = 0;
     FindWord(session, grid, "CAT", row, col, 1);
@@ -210,7 +224,7 @@ TEST(GameJourney, ADamagedSaveIsPassedOverAndReplaced) {
   EXPECT_NE(session.Screen().find("(2) ..... CREATE"), std::string::npos) << session.Screen();
   e2e::StartPuzzle(session, kWords);
   ASSERT_FALSE(HasFatalFailure());
-  ScreenGrid grid = e2e::ReadGrid(session);
+  ScreenGrid grid = PlayReady(session);
   int row = 0;
   int col = 0;
   FindWord(session, grid, "CAT", row, col, 1);
@@ -234,7 +248,7 @@ TEST(GameJourney, AnUnwritableStateFolderNeverStopsPlay) {
   Session session(e2e::DirWithMode(0777), env, e2e::kSetpriv, args);
   e2e::StartPuzzle(session, kWords);
   ASSERT_FALSE(HasFatalFailure());
-  ScreenGrid grid = e2e::ReadGrid(session);
+  ScreenGrid grid = PlayReady(session);
   int row = 0;
   int col = 0;
   FindWord(session, grid, "CAT", row, col, 1);
@@ -256,7 +270,7 @@ TEST(GameJourney, F2LightsTheFirstLetterOfAWordToFind) {
   Session session;
   e2e::StartPuzzle(session, kWords);
   ASSERT_FALSE(HasFatalFailure());
-  ScreenGrid grid = e2e::ReadGrid(session);
+  ScreenGrid grid = PlayReady(session);
   int row = 0;
   int col = 0;
   FindWord(session, grid, "HORSE", row, col, 1);
@@ -286,13 +300,14 @@ TEST(GameJourney, F2LightsTheFirstLetterOfAWordToFind) {
     })) << session.Screen();
     int r = lit_row - grid.top;
     int c = (lit_col - grid.left) / 2;
-    // The lit letter begins CAT or DOG where it lies.
+    // The lit letter begins CAT or DOG, read one way or another from it.
     bool begins = false;
     for (const char* word : {"CAT", "DOG"}) {
-      int r0 = 0;
-      int c0 = 0;
-      Direction dir{};
-      begins = begins || (e2e::Locate(grid, word, r0, c0, dir) && r0 == r && c0 == c);
+      for (int dr = -1; dr <= 1; ++dr) {
+        for (int dc = -1; dc <= 1; ++dc) {
+          begins = begins || ((dr != 0 || dc != 0) && e2e::ReadsAt(grid, word, r, c, dr, dc));
+        }
+      }
     }
     EXPECT_TRUE(begins) << r << "," << c << "\n" << session.Screen();
     // The next key puts it back.
