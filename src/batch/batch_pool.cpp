@@ -139,6 +139,9 @@ BuildResult BuildPages(const BatchOptions& options, std::uint32_t first, bool an
     }
     return BuildResult::kBuilt;
   }
+  // ICU sets up its normaliser and case maps on first use; that use is made here, so
+  // the workers started after it only read them.
+  MessageLetters(options.message);
   Pool pool(options, first, jobs, make);
   for (int i = 0; i < options.count; ++i) {
     std::uint32_t seed = first + static_cast<std::uint32_t>(i);
