@@ -71,7 +71,8 @@ void ShowWordLine(int w) {
   model::ColumnCell cell;
   cell = s.hidden.words[w];
   console::SetForeground(console::kYellow);
-  console::WriteAt(16, 54, cell.str() + console::NumberText(w));
+  console::WriteLettersAt(16, 54, cell.str());
+  console::WriteAt(16, 68, console::NumberText(w));
 }
 
 char CellGlyph(int code) {
