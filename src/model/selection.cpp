@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "model/letter_table.h"
 #include "model/sizes.h"
 #include "model/unicode_text.h"
 
@@ -39,13 +40,21 @@ void DrawRandomSelection(ProgramState& s, int count, console::RandomSource& rand
   ComputeSizes(s);
 }
 
+// A list of ASCII words sorts byte by byte as ever; any other by its sort keys,
+// each made once.
 void SortWords(TextList& list, int n) {
+  bool ascii = true;
+  for (int i = 1; i <= n; ++i) ascii = ascii && IsAscii(list[i]);
+  std::array<std::string, kListSize> keys;
+  for (int i = 1; i <= n; ++i) keys[i] = ascii ? std::string() : SortKey(list[i]);
+  const TextList& by = ascii ? list : keys;
   bool exchanged = true;
   while (exchanged) {
     exchanged = false;
     for (int i = 1; i < n; ++i) {
-      if (SortsBefore(list[i + 1], list[i])) {
+      if (by[i] > by[i + 1]) {
         std::swap(list[i], list[i + 1]);
+        if (!ascii) std::swap(keys[i], keys[i + 1]);
         exchanged = true;
       }
     }

@@ -3,7 +3,6 @@
 #include "model/unicode_text.h"
 
 #include <unicode/brkiter.h>
-#include <unicode/coll.h>
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
@@ -13,6 +12,7 @@
 #include <unicode/utf8.h>
 
 #include <memory>
+#include <unordered_map>
 
 namespace model {
 namespace {
@@ -145,22 +145,20 @@ std::string Lower(std::string_view text, std::string_view language) {
   return Utf8(s.toLower(CaseLocale(language)));
 }
 
-// One collator a thread, made at first use; byte order where none can be made.
-bool SortsBefore(std::string_view a, std::string_view b) {
-  auto ascii = [](std::string_view t) {
-    for (char c : t) {
-      if (c & 0x80) return false;
+// The base letters first, so that a marked letter sorts beside its own (Ä by A, É by
+// E), then the word itself between words of the same base letters. No collator is
+// loaded: its data would cost the program more memory than a list is worth. A list
+// is sorted again for each puzzle, so each thread keeps the keys it made.
+std::string SortKey(std::string_view word) {
+  thread_local std::unordered_map<std::string, std::string> made;
+  auto [at, fresh] = made.try_emplace(std::string(word));
+  if (fresh) {
+    for (const std::string& letter : Graphemes(word)) {
+      at->second += letter.size() == 1 ? letter : BaseLetter(letter);
     }
-    return true;
-  };
-  if (ascii(a) && ascii(b)) return a < b;
-  thread_local std::unique_ptr<icu::Collator> collator;
-  UErrorCode status = U_ZERO_ERROR;
-  if (!collator) collator.reset(icu::Collator::createInstance(icu::Locale::getRoot(), status));
-  if (!collator || U_FAILURE(status)) return a < b;
-  return collator->compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
-                               icu::StringPiece(b.data(), static_cast<int32_t>(b.size())),
-                               status) == UCOL_LESS;
+    at->second += '\x01' + std::string(word);
+  }
+  return at->second;
 }
 
 }  // namespace model

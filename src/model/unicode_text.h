@@ -44,8 +44,8 @@ std::string BaseLetter(std::string_view cluster);
 std::string Upper(std::string_view text, std::string_view language);
 std::string Lower(std::string_view text, std::string_view language);
 
-// Whether a sorts before b in a word list: by Unicode's default collation (Ä beside
-// A, not after Z) when either holds a letter beyond ASCII, else byte by byte.
-bool SortsBefore(std::string_view a, std::string_view b);
+// The key a word list beyond ASCII sorts a word by: its letters without their marks
+// (Ä beside A, not after Z), then the word itself.
+std::string SortKey(std::string_view word);
 
 }  // namespace model
