@@ -87,12 +87,11 @@ constexpr const char* kHelpLines[] = {
     "  --directions LIST  the ways the words may read, comma-separated from E (left to",
     "                     right), W, S (top to bottom), N, SE, NE, SW and NW",
     "  --no-crossings     no two words share a cell",
-    "  --width W          the grid's width, 3 to 21 (with --height: a rectangle)",
-    "  --height H         the grid's height, 3 to 21 (default for either: the side)",
-    "  --shape NAME       a shaped grid drawn in the side's square or the rectangle:",
-    "                     circle, diamond, heart, star, triangle, hexagon, octagon, tree",
-    "  --mask FILE        a grid of a picture's cells: text with # for a cell and . for",
-    "                     none (up to 21 x 21), or a PNG whose dark pixels are cells",
+    "  --width W          the grid's width, 3 to 21 (default: the side)",
+    "  --height H         the grid's height, 3 to 21 (default: the side)",
+    "  --shape NAME       a shaped grid in the side's square or the rectangle: circle,",
+    "                     diamond, heart, star, triangle, hexagon, octagon or tree",
+    "  --mask FILE        a picture's cells: text (# a cell, . none) or a PNG's dark part",
     "  --puzzle FILE      build a puzzle from the word file FILE and write it as text",
     "  --side N           the grid's side, from the list's smallest side to 21",
     "                     (default: the side the options menu would propose)",
@@ -236,8 +235,7 @@ bool ApplyOutlineOption(int id, CommandLine& line) {
   if (id == kOptHeight) return TakeNumber("height", 3, model::kLargestSide, request.height, line);
   if (id == kOptMask) return TakeName("mask", request.mask, line);
   request.shape = optarg;
-  return !request.shape.empty() ||
-         Refuse("shape", ": unknown shape ''; use " + model::ShapeNames(), line);
+  return true;
 }
 
 // Applies one recognised option; false after a usage error.
@@ -378,11 +376,9 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     line.error = std::string("unexpected argument '") + argv[optind] + "'";
     return line;
   }
-  if (std::string error = SettleOutline(line.outline_request, line.outline); !error.empty()) {
-    line.mode = Mode::kUsageError;
-    line.error = error;
-    return line;
-  }
+  line.error = SettleOutline(line.outline_request, line.outline);
+  if (!line.error.empty()) line.mode = Mode::kUsageError;
+  if (!line.error.empty()) return line;
   if (help) {
     line.mode = Mode::kHelp;
   } else if (version) {
