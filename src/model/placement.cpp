@@ -66,10 +66,11 @@ inline bool Placer::BreakAtPoll(int offered) {
 
 // Random candidates while the attempt count stays within the budget: the one that
 // exceeds it is still tried. The code is drawn from the rules' direction set, then
-// the row and the column.
+// the row and the column; in a grid with holes one draw picks a puzzle cell.
 inline Placer::Search Placer::RandomPhase(int w, int len, int budget, Candidate& at) {
   const int width = grid_.width();
   const int height = grid_.height();
+  const int starts = static_cast<int>(starts_.size());
   std::array<StartRange, 9> ranges;
   for (int d = 1; d <= 8; ++d) ranges[d] = StartRangeOf(d, len, width, height);
   std::array<int, 8> codes{};
@@ -77,49 +78,15 @@ inline Placer::Search Placer::RandomPhase(int w, int len, int budget, Candidate&
   const bool empty_only = rules_.no_crossings != 0;
   for (int attempts = 0;;) {
     at.d = codes[static_cast<int>(random_.Next() * code_count)];
-    at.r = static_cast<int>(random_.Next() * height);
-    at.c = static_cast<int>(random_.Next() * width);
-    if (!Within(ranges[at.d], at.r, at.c)) continue;
-    ++counters_.candidates;
-    ++attempts;
-    bool fits = Fits(grid_, words_.letters[w], len, at.r, at.c, kDirections[at.d], empty_only);
-    if (BreakAtPoll(1)) return Search::kBreak;
-    if (fits) return Search::kPlaced;
-    if (attempts > budget) return Search::kGoOn;
-  }
-}
-
-// The candidates of words of length len that lie wholly on puzzle cells.
-const std::vector<Placer::Candidate>& Placer::LinesOf(int len) {
-  std::vector<Candidate>& lines = lines_[len];
-  if (listed_[len]) return lines;
-  listed_[len] = true;
-  for (int d = 1; d <= 8; ++d) {
-    if (!(rules_.directions & DirectionBit(d))) continue;
-    const StartRange range = StartRangeOf(d, len, grid_.width(), grid_.height());
-    const Direction& step = kDirections[d];
-    for (int r = range.low_row; r <= range.high_row; ++r) {
-      for (int c = range.low_col; c <= range.high_col; ++c) {
-        bool inside = true;
-        for (int k = 0; k < len && inside; ++k) {
-          inside = grid_.InPuzzle(r + k * step.row_step, c + k * step.col_step);
-        }
-        if (inside) lines.push_back({r, c, d});
-      }
+    if (starts == 0) {
+      at.r = static_cast<int>(random_.Next() * height);
+      at.c = static_cast<int>(random_.Next() * width);
+    } else {
+      const std::array<int, 2>& cell = starts_[static_cast<int>(random_.Next() * starts)];
+      at.r = cell[0];
+      at.c = cell[1];
     }
-  }
-  return lines;
-}
-
-// The random phase of a grid with holes: one draw picks a candidate among the lines
-// of puzzle cells, so that no attempt is spent on a line crossing a hole.
-inline Placer::Search Placer::RandomLinePhase(int w, int len, int budget, Candidate& at) {
-  const std::vector<Candidate>& lines = LinesOf(len);
-  const int count = static_cast<int>(lines.size());
-  if (count == 0) return Search::kGoOn;
-  const bool empty_only = rules_.no_crossings != 0;
-  for (int attempts = 0;;) {
-    at = lines[static_cast<int>(random_.Next() * count)];
+    if (!Within(ranges[at.d], at.r, at.c)) continue;
     ++counters_.candidates;
     ++attempts;
     bool fits = Fits(grid_, words_.letters[w], len, at.r, at.c, kDirections[at.d], empty_only);
@@ -172,7 +139,7 @@ inline PassResult Placer::PlaceWord(int w, int budget) {
   if (!HasStart(rules_.directions, len, grid_.width(), grid_.height())) {
     if (BreakAtPoll(1)) search = Search::kBreak;
   } else {
-    search = holes_ ? RandomLinePhase(w, len, budget, at) : RandomPhase(w, len, budget, at);
+    search = RandomPhase(w, len, budget, at);
     if (search == Search::kGoOn) search = ScanPhase(w, len, at);
   }
   observer_.WordEnded(search == Search::kPlaced);
@@ -183,9 +150,18 @@ inline PassResult Placer::PlaceWord(int w, int budget) {
   return PassResult::kPlaced;
 }
 
+// The puzzle cells are listed once a pass when the grid has holes.
 PassResult Placer::PlaceAllWords(int budget) {
   LoadBoards(boards_, grid_);
-  holes_ = grid_.HoleCount() > 0;
+  starts_.clear();
+  const std::uint32_t whole = (std::uint32_t{1} << grid_.width()) - 1;
+  bool holes = false;
+  for (int r = 0; r < grid_.height(); ++r) holes = holes || grid_.PuzzleRow(r) != whole;
+  for (int r = 0; holes && r < grid_.height(); ++r) {
+    for (int c = 0; c < grid_.width(); ++c) {
+      if (grid_.InPuzzle(r, c)) starts_.push_back({r, c});
+    }
+  }
   for (int w = 1; w <= words_.count; ++w) {
     PassResult result = PlaceWord(w, budget);
     if (result != PassResult::kPlaced) return result;

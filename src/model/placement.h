@@ -79,9 +79,9 @@ struct PlacementCounters {
 };
 
 // One placement run: the grid, words, rules, generator and observer it works with,
-// and its counters. Its cells outside the puzzle take no letter: in a grid with holes
-// a random candidate is a line of puzzle cells, and the scan's boards hold no hole. Each placed
-// word's first cell and direction go to the grid's word places.
+// and its counters. Its cells outside the puzzle take no letter: a random candidate
+// starts on a puzzle cell, and a word crossing a hole does not fit. Each placed word's first cell
+// and direction go to the grid's word places.
 class Placer {
  public:
   Placer(Grid& grid, const HiddenWords& words, const PuzzleRules& rules,
@@ -107,8 +107,6 @@ class Placer {
 
   PassResult PlaceWord(int w, int budget);
   Search RandomPhase(int w, int len, int budget, Candidate& at);
-  Search RandomLinePhase(int w, int len, int budget, Candidate& at);
-  const std::vector<Candidate>& LinesOf(int len);
   Search ScanPhase(int w, int len, Candidate& at);
   bool BreakAtPoll(int offered);
   void WriteWord(int w, int len, const Candidate& at);
@@ -121,11 +119,7 @@ class Placer {
   PlacementCounters counters_;
   CellBoards boards_{};  // the grid of the pass under way, kept in step with every word
   int since_poll_ = 0;   // candidates offered since the last key poll
-  bool holes_ = false;   // whether some cell of the grid is a hole
-  // In a grid with holes, per word length: the candidates in the rules' directions
-  // whose every cell is a puzzle cell, listed at the first word of that length.
-  std::array<std::vector<Candidate>, kLongestWord + 2> lines_;
-  std::array<bool, kLongestWord + 2> listed_{};  // whether lines_[len] is listed
+  std::vector<std::array<int, 2>> starts_;  // the puzzle cells (row, column) when some are holes
 };
 
 }  // namespace model
