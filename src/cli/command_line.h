@@ -1,8 +1,8 @@
 // The command line: the interactive program by default (--quiet silences it,
-// --no-mouse leaves the mouse to the terminal), --help and --version, the rules every
-// puzzle follows in either mode (the directions its words read in, whether they
-// cross, the grid's outline), and the batch options that build puzzles from a word file without a
-// terminal.
+// --no-mouse leaves the mouse to the terminal, --no-timer hides the clock), --help and
+// --version, the rules every puzzle follows in either mode (the directions its words
+// read in, whether they cross, the grid's outline), and the batch options that build
+// puzzles from a word file without a terminal.
 #pragma once
 
 #include <string>
@@ -19,7 +19,9 @@ struct CommandLine {
   Mode mode = Mode::kInteractive;
   bool quiet = false;              // no tones; the beep rings the terminal bell
   bool mouse = true;               // mouse reports where the terminal sends them
+  bool timer = true;               // the puzzle screen shows the time taken
   model::PuzzleRules rules;        // the directions and crossings of every puzzle, in either mode
+  model::LanguageChoice language;  // --language and --lowercase, in either mode
   OutlineRequest outline_request;  // the outline options as given
   model::GridOutline outline;      // the grid's outline in either mode, a square by default
   batch::BatchOptions batch;

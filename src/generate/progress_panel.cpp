@@ -71,7 +71,8 @@ void ShowWordLine(int w) {
   model::ColumnCell cell;
   cell = s.hidden.words[w];
   console::SetForeground(console::kYellow);
-  console::WriteAt(16, 54, cell.str() + console::NumberText(w));
+  console::WriteLettersAt(16, 54, cell.str());
+  console::WriteAt(16, 68, console::NumberText(w));
 }
 
 char CellGlyph(int code) {
@@ -82,7 +83,7 @@ char CellGlyph(int code) {
 void DrawPlacedCell(int row, int index) {
   const model::ProgramState& s = model::state();
   char glyph = CellGlyph(s.grid.at(row - s.grid_top, index - s.grid_left));
-  console::WriteAt(row, 2 * index - 1, std::string_view(&glyph, 1));
+  console::WriteLettersAt(row, 2 * index - 1, std::string_view(&glyph, 1));
 }
 
 // The empty mark on every puzzle cell; holes stay blank.
@@ -141,7 +142,7 @@ void AnnounceFinished() {
   // those after a row's last cell remain.
   for (int r = 0; r < s.grid.height(); ++r) {
     for (int c = 0; c < s.grid.width(); ++c) {
-      console::WriteAt(
+      console::WriteLettersAt(
           s.grid_top + r, 2 * (s.grid_left + c) - 1,
           std::string(1, s.grid.InPuzzle(r, c) ? static_cast<char>(s.grid.at(r, c)) : ' ') + "  ");
     }

@@ -21,24 +21,29 @@ static_assert(Grid::kMaxSide <= 32);
 // Only puzzle cells are empty or hold a letter, so every letter's open cells are
 // already ANDed with the shape's row mask.
 struct CellBoards {
-  std::array<std::uint32_t, Grid::kMaxSide> empty;                             // the empty cells
-  std::array<std::array<std::uint32_t, Grid::kMaxSide>, kLetterCount> letter;  // holding A..Z
+  std::array<std::uint32_t, Grid::kMaxSide> empty;                                // the empty cells
+  std::array<std::array<std::uint32_t, Grid::kMaxSide>, kAllLetterCount> letter;  // by LetterIndex
 };
 
-// The boards of a grid.
+// The boards of a grid; only the boards of letters in use are cleared first.
 void LoadBoards(CellBoards& boards, const Grid& grid);
+
+// The board of a letter code (A to Z, or beyond): LetterIndex without the check.
+inline int BoardOf(int code) {
+  return code < kFirstExtraLetter ? code - kFirstLetter : code - kFirstExtraLetter + kLetterCount;
+}
 
 // Records that the cell at row offset r, column offset c now holds letter code.
 inline void PutLetter(CellBoards& boards, int r, int c, int code) {
   const std::uint32_t bit = std::uint32_t{1} << c;
   boards.empty[r] &= ~bit;
-  boards.letter[code - kFirstLetter][r] |= bit;
+  boards.letter[BoardOf(code)][r] |= bit;
 }
 
 // The cells of row offset r a letter of code may lie on: empty, or holding that
 // letter already.
 inline std::uint32_t OpenCells(const CellBoards& boards, int code, int r) {
-  return boards.empty[r] | boards.letter[code - kFirstLetter][r];
+  return boards.empty[r] | boards.letter[BoardOf(code)][r];
 }
 
 // What the scan offers a word of one length in a grid of one size under the rules:

@@ -16,9 +16,9 @@ constexpr int kPollEvery = 64;
 
 // Whether some code of the direction set has a start cell for a word of length len
 // in a grid of width x height.
-bool HasStart(int directions, int len, int width, int height) {
+bool HasStart(int directions, int len, int width, int height, bool symmetric) {
   for (int d = 1; d <= 8; ++d) {
-    StartRange range = StartRangeOf(d, len, width, height);
+    StartRange range = StartRangeOf(d, len, width, height, symmetric);
     if ((directions & DirectionBit(d)) && range.low_row <= range.high_row &&
         range.low_col <= range.high_col) {
       return true;
@@ -64,24 +64,62 @@ inline bool Placer::BreakAtPoll(int offered) {
   return observer_.BreakRequested();
 }
 
+// The fair placement's codes for a word of len letters: those of the set that have a
+// start cell and that the pass has placed at most slack words more along than the
+// fewest, as a direction set.
+int Placer::FairSet(int len, int slack) const {
+  auto open = [&](int d) {
+    const StartRange range = StartRangeOf(d, len, grid_.width(), grid_.height(), true);
+    return (rules_.directions & DirectionBit(d)) && range.low_row <= range.high_row &&
+           range.low_col <= range.high_col;
+  };
+  int fewest = words_.count + 1;
+  for (int d = 1; d <= 8; ++d) {
+    if (open(d)) fewest = std::min(fewest, used_[d]);
+  }
+  int set = 0;
+  for (int d = 1; d <= 8; ++d) {
+    if (open(d) && used_[d] <= fewest + slack) set |= DirectionBit(d);
+  }
+  return set;
+}
+
 // Random candidates while the attempt count stays within the budget: the one that
 // exceeds it is still tried. The code is drawn from the rules' direction set, then
-// the row and the column; in a grid with holes one draw picks a puzzle cell.
+// the row and the column; in a grid with holes one draw picks a puzzle cell. The fair
+// placement draws first among the codes used least and in the second half of the
+// budget among those used once more too, and its start cell within the code's own
+// range, so that no code loses candidates to the bounds test.
 inline Placer::Search Placer::RandomPhase(int w, int len, int budget, Candidate& at) {
   const int width = grid_.width();
   const int height = grid_.height();
   const int starts = static_cast<int>(starts_.size());
+  const bool fair = rules_.balanced != 0;
   std::array<StartRange, 9> ranges;
-  for (int d = 1; d <= 8; ++d) ranges[d] = StartRangeOf(d, len, width, height);
+  for (int d = 1; d <= 8; ++d) ranges[d] = StartRangeOf(d, len, width, height, fair);
   std::array<int, 8> codes{};
   const int code_count = DirectionCodes(rules_.directions, codes);
   const bool empty_only = rules_.no_crossings != 0;
+  std::array<std::array<int, 8>, 2> fair_codes{};  // with slack 0 and 1
+  std::array<int, 2> fair_count{};
+  for (int slack = 0; fair && slack < 2; ++slack) {
+    fair_count[slack] = DirectionCodes(FairSet(len, slack), fair_codes[slack]);
+  }
   for (int attempts = 0;;) {
-    at.d = codes[static_cast<int>(random_.Next() * code_count)];
-    if (starts == 0) {
+    if (fair) {
+      const int slack = attempts <= budget / 2 ? 0 : 1;
+      at.d = fair_codes[slack][static_cast<int>(random_.Next() * fair_count[slack])];
+      const StartRange& range = ranges[at.d];
+      at.r =
+          range.low_row + static_cast<int>(random_.Next() * (range.high_row - range.low_row + 1));
+      at.c =
+          range.low_col + static_cast<int>(random_.Next() * (range.high_col - range.low_col + 1));
+    } else if (starts == 0) {
+      at.d = codes[static_cast<int>(random_.Next() * code_count)];
       at.r = static_cast<int>(random_.Next() * height);
       at.c = static_cast<int>(random_.Next() * width);
     } else {
+      at.d = codes[static_cast<int>(random_.Next() * code_count)];
       const std::array<int, 2>& cell = starts_[static_cast<int>(random_.Next() * starts)];
       at.r = cell[0];
       at.c = cell[1];
@@ -97,9 +135,11 @@ inline Placer::Search Placer::RandomPhase(int w, int len, int budget, Candidate&
 }
 
 // The systematic scan, a start row at a time from the top: the first candidate that
-// fits in scan order, among the codes of the rules' direction set.
-inline Placer::Search Placer::ScanPhase(int w, int len, Candidate& at) {
-  const ScanBounds bounds = MakeScanBounds(len, grid_.width(), grid_.height(), rules_);
+// fits in scan order, among the codes of the direction set.
+inline Placer::Search Placer::ScanPhase(int w, int len, int directions, Candidate& at) {
+  PuzzleRules rules = rules_;
+  rules.directions = directions;
+  const ScanBounds bounds = MakeScanBounds(len, grid_.width(), grid_.height(), rules);
   for (int r = 0; r < grid_.height(); ++r) {
     RowScan row = ScanRow(boards_, bounds, &words_.letters[w][1], len, r);
     counters_.candidates += row.offered;
@@ -132,21 +172,26 @@ inline void Placer::WriteWord(int w, int len, const Candidate& at) {
 // of its own, so a break still ends the run.
 inline PassResult Placer::PlaceWord(int w, int budget) {
   observer_.WordBegun(w);
-  const int len = static_cast<int>(words_.words[w].size());
+  const int len = words_.lengths[w];
   since_poll_ = kPollEvery - 1;
   Candidate at;
   Search search = Search::kGoOn;
-  if (!HasStart(rules_.directions, len, grid_.width(), grid_.height())) {
+  if (!HasStart(rules_.directions, len, grid_.width(), grid_.height(), rules_.balanced != 0)) {
     if (BreakAtPoll(1)) search = Search::kBreak;
   } else {
     search = RandomPhase(w, len, budget, at);
-    if (search == Search::kGoOn) search = ScanPhase(w, len, at);
+    // The fair placement scans the codes used least before all of them.
+    if (search == Search::kGoOn && rules_.balanced) {
+      search = ScanPhase(w, len, FairSet(len, 0), at);
+    }
+    if (search == Search::kGoOn) search = ScanPhase(w, len, rules_.directions, at);
   }
   observer_.WordEnded(search == Search::kPlaced);
   if (search == Search::kBreak) return PassResult::kBreak;
   if (search == Search::kGoOn) return PassResult::kFailed;
   WriteWord(w, len, at);
   grid_.place(w) = {at.r, at.c, at.d};
+  ++used_[at.d];
   return PassResult::kPlaced;
 }
 
@@ -162,6 +207,7 @@ PassResult Placer::PlaceAllWords(int budget) {
       if (grid_.InPuzzle(r, c)) starts_.push_back({r, c});
     }
   }
+  used_ = {};
   for (int w = 1; w <= words_.count; ++w) {
     PassResult result = PlaceWord(w, budget);
     if (result != PassResult::kPlaced) return result;

@@ -38,17 +38,20 @@ class PlacementObserver {
 // The start cells a word of length len may have along code d in a grid of width x
 // height: row offsets low_row to high_row, column offsets low_col to high_col. Words
 // reading downwards or to the right stop one short of the last row or column; those
-// reading upwards or to the left may start on it.
+// reading upwards or to the left may start on it. With symmetric (the fair placement)
+// every word may reach every edge.
 struct StartRange {
   int low_row;
   int high_row;
   int low_col;
   int high_col;
 };
-inline StartRange StartRangeOf(int d, int len, int width, int height) {
+inline StartRange StartRangeOf(int d, int len, int width, int height, bool symmetric = false) {
   const Direction& step = kDirections[d];
-  return {step.row_step < 0 ? len - 1 : 0, step.row_step > 0 ? height - 1 - len : height - 1,
-          step.col_step < 0 ? len - 1 : 0, step.col_step > 0 ? width - 1 - len : width - 1};
+  const int high_row = symmetric ? height - len : height - 1 - len;
+  const int high_col = symmetric ? width - len : width - 1 - len;
+  return {step.row_step < 0 ? len - 1 : 0, step.row_step > 0 ? high_row : height - 1,
+          step.col_step < 0 ? len - 1 : 0, step.col_step > 0 ? high_col : width - 1};
 }
 // The same in a square grid of side n.
 inline StartRange StartRangeOf(int d, int len, int n) { return StartRangeOf(d, len, n, n); }
@@ -107,7 +110,8 @@ class Placer {
 
   PassResult PlaceWord(int w, int budget);
   Search RandomPhase(int w, int len, int budget, Candidate& at);
-  Search ScanPhase(int w, int len, Candidate& at);
+  int FairSet(int len, int slack) const;
+  Search ScanPhase(int w, int len, int directions, Candidate& at);
   bool BreakAtPoll(int offered);
   void WriteWord(int w, int len, const Candidate& at);
 
@@ -117,8 +121,9 @@ class Placer {
   console::RandomSource& random_;
   PlacementObserver& observer_;
   PlacementCounters counters_;
-  CellBoards boards_{};  // the grid of the pass under way, kept in step with every word
-  int since_poll_ = 0;   // candidates offered since the last key poll
+  CellBoards boards_{};        // the grid of the pass under way, kept in step with every word
+  std::array<int, 9> used_{};  // fair placement: words of the pass placed along each code 1..8
+  int since_poll_ = 0;         // candidates offered since the last key poll
   std::vector<std::array<int, 2>> starts_;  // the puzzle cells (row, column) when some are holes
 };
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "console/numbers.h"
+#include "model/letter_table.h"
+#include "model/list_language.h"
 #include "model/placement.h"
 
 namespace model {
@@ -33,9 +35,15 @@ void PreparePuzzle(ProgramState& s) {
   s.attempt_budget = CellsBudget(mask.CellCount(), s.selected_letters);
   s.max_word_len = 0;
   for (int i = 1; i <= s.selected_count; ++i) {
-    s.max_word_len = std::max(s.max_word_len, static_cast<int>(s.puzzle_words[i].size()));
+    s.max_word_len = std::max(s.max_word_len, LetterCount(s.puzzle_words[i]));
   }
   OrderForPlacement(s.puzzle_words, s.selected_count, s.hidden);
+  // The generic profile's filler holds the words' own letters, which the options
+  // menu may have changed since the load.
+  if (s.profile && s.profile->alphabet.empty()) {
+    s.filler = FillerFor(
+        *s.profile, {s.puzzle_words.begin() + 1, s.puzzle_words.begin() + 1 + s.selected_count});
+  }
 }
 
 void SetRowTexts(ProgramState& s) {
@@ -44,17 +52,19 @@ void SetRowTexts(ProgramState& s) {
     std::string& line = s.row_text[s.grid_top + r];
     line.assign(15, ' ');
     for (int c = 0; c < s.grid.width(); ++c) {
-      line += s.grid.InPuzzle(r, c) ? static_cast<char>(s.grid.at(r, c)) : ' ';
+      line += s.grid.InPuzzle(r, c) ? ShownLetter(s.grid.at(r, c), s.letter_case) : " ";
       line += ' ';
     }
   }
 }
 
 Puzzle BuiltPuzzle(const ProgramState& s) {
-  Puzzle puzzle{s.file_name, {}, {}, s.grid, s.rules};
-  for (int i = 1; i <= s.selected_count; ++i) puzzle.words.push_back(s.puzzle_words[i]);
+  Puzzle puzzle{s.file_name, {}, {}, s.grid, s.rules, s.letter_case};
+  for (int i = 1; i <= s.selected_count; ++i) {
+    puzzle.words.push_back(ShownWord(s.puzzle_words[i], s.letter_case));
+  }
   for (int w = 1; w <= s.hidden.count; ++w) {
-    puzzle.hidden_lengths.push_back(static_cast<int>(s.hidden.words[w].size()));
+    puzzle.hidden_lengths.push_back(s.hidden.lengths[w]);
   }
   return puzzle;
 }

@@ -32,14 +32,15 @@ void PreparePuzzle(ProgramState& s);
 void SetRowTexts(ProgramState& s);
 
 // A built puzzle as a value, all a sheet draws: the list's name, the puzzle's words
-// in the order the list shows them, the hidden words' lengths in placement order
-// (their places are the grid's), the grid and the rules it was built under.
+// in the order the list shows them (in the case they are shown in), the hidden words' lengths in
+// placement order (their places are the grid's), the grid and the rules it was built under.
 struct Puzzle {
   std::string name;                 // the list's title name, up to 8 characters
   std::vector<std::string> words;   // puzzle_words 1..selected_count
   std::vector<int> hidden_lengths;  // letters of hidden word w at index w - 1
   Grid grid;                        // the complete grid, filler marks, word places
   PuzzleRules rules;                // the directions its words read in, crossings
+  LetterCase shown;                 // how its letters are shown (--lowercase)
 };
 
 // The puzzle the program state holds now.

@@ -28,8 +28,7 @@ void FitOutline(ProgramState& s) {
 
 }  // namespace
 
-void ComputeSizes() {
-  ProgramState& s = state();
+void ComputeSizes(ProgramState& s) {
   if (s.selected_count == 0) {
     s.min_side = 0;
     s.grid_span = 0;
@@ -38,7 +37,7 @@ void ComputeSizes() {
   s.max_word_len = 0;
   s.selected_letters = 0;
   for (int i = 1; i <= s.selected_count; ++i) {
-    int len = static_cast<int>(s.puzzle_words[i].size());
+    int len = LetterCount(s.puzzle_words[i]);
     s.max_word_len = std::max(s.max_word_len, len);
     s.selected_letters += len;
   }

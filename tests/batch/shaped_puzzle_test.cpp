@@ -199,7 +199,8 @@ TEST_F(ShapedPuzzleTest, TheDefaultSideRisesToTheShapesSmallest) {
   options.side = smallest - 1;
   EXPECT_EQ(batch::CheckListBounds(options), "");
   EXPECT_EQ(batch::BuildBatchPuzzle(options, 3), batch::BuildResult::kUnfit);
-  EXPECT_TRUE(batch::UnfitReason().starts_with("the grid has ")) << batch::UnfitReason();
+  EXPECT_TRUE(batch::UnfitReason(model::state()).starts_with("the grid has "))
+      << batch::UnfitReason(model::state());
 }
 
 // A clock a second further on at every reading, counting them.
@@ -218,7 +219,8 @@ TEST_F(ShapedPuzzleTest, LettersWithoutCrossingsPastTheCellsAreRefusedAtOnce) {
   EXPECT_EQ(batch::BuildBatchPuzzle(options, 1), batch::BuildResult::kUnfit);
   // The deadline's start only: no placement ran to poll the clock.
   EXPECT_LE(g_readings, 1);
-  EXPECT_EQ(batch::UnfitReason(), "52 letters without crossings need 52 cells; the grid has 49");
+  EXPECT_EQ(batch::UnfitReason(model::state()),
+            "52 letters without crossings need 52 cells; the grid has 49");
   options.side = 8;
   EXPECT_EQ(batch::BuildBatchPuzzle(options, 1), batch::BuildResult::kBuilt);
   batch::SetBatchClock(nullptr);
