@@ -4,7 +4,8 @@
 // puzzle draws from its own fixed seed; the counters give the median milliseconds per
 // puzzle, the passes per puzzle and the candidates (start cells and codes that passed
 // the bounds test) per second of search. The batch figures run the real program on
-// two of the workloads, as text and as PDF sheets.
+// two of the workloads, as text and as PDF sheets. A heart at side 21 at the dense
+// list's letter density gives the time per cell of a shaped grid.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "generate/progress_panel.h"
 #include "model/directions.h"
 #include "model/filler.h"
+#include "model/grid_outline.h"
 #include "model/placement.h"
 #include "model/puzzle.h"
 #include "model/state.h"
@@ -97,11 +99,35 @@ void GeneratePuzzles(benchmark::State& bench, const Workload& w) {
   bench.counters["passes"] = n > 0 ? passes / n : 0;
   bench.counters["cand_per_s"] = search_seconds > 0 ? candidates / search_seconds : 0;
   bench.counters["side"] = w.side;
+  const model::Grid& grid = model::state().grid;
+  const int cells = grid.width() * grid.height() - grid.HoleCount();
+  bench.counters["cells"] = cells;
+  bench.counters["median_us_per_cell"] = ms.empty() ? 0 : 1000 * ms[ms.size() / 2] / cells;
 }
 
 // Every workload builds the puzzles of seeds 1 to kSeeds, so the mean and the 99th
 // percentile rest on enough of the dense list's slow seeds.
 constexpr int kSeeds = 2000;
+
+// A heart at side 21 (293 cells) holding the dense list's first words, its time per
+// cell against the square's. The dense list's own density (372 letters in 441
+// cells) would be 20.6 of its words; at 20 a heart build takes seconds, as twelve
+// letters lie along few of its lines, so the row takes 19 (228 letters, 0.78 a cell).
+void RegisterDenseHeart(const std::string& dir) {
+  const std::vector<std::string> dense = ReadList(dir + "/lists/w31x12.txt");
+  model::GridOutline heart;
+  heart.shape = model::Shape::kHeart;
+  constexpr int kHeartWords = 19;
+  const Workload w{std::vector<std::string>(dense.begin(), dense.begin() + kHeartWords), 21};
+  benchmark::RegisterBenchmark("Generate/w31x12-heart19/side:21",
+                               [w, heart](benchmark::State& b) {
+                                 model::SetStartOutline(heart);
+                                 GeneratePuzzles(b, w);
+                                 model::SetStartOutline({});
+                               })
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(kSeeds);
+}
 
 // Registers one benchmark per workload and side from workloads.tsv; each list must
 // hold the words and letters its line gives.
@@ -149,6 +175,7 @@ bool RegisterWorkloads() {
     ++registered;
   }
   if (registered == 0) WorkloadError("no workloads in " + table);
+  RegisterDenseHeart(dir);
   return true;
 }
 

@@ -251,8 +251,7 @@ bool ApplyOutlineOption(int id, CommandLine& line) {
   if (id == kOptHeight) return TakeNumber("height", 3, model::kLargestSide, request.height, line);
   if (id == kOptMask) return TakeName("mask", request.mask, line);
   request.shape = optarg;
-  return !request.shape.empty() ||
-         Refuse("shape", ": unknown shape ''; use " + model::ShapeNames(), line);
+  return true;
 }
 
 // The option's value into text when it may stand on a sheet; the error otherwise.
@@ -411,11 +410,9 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     line.error = std::string("unexpected argument '") + argv[optind] + "'";
     return line;
   }
-  if (std::string error = SettleOutline(line.outline_request, line.outline); !error.empty()) {
-    line.mode = Mode::kUsageError;
-    line.error = error;
-    return line;
-  }
+  line.error = SettleOutline(line.outline_request, line.outline);
+  if (!line.error.empty()) line.mode = Mode::kUsageError;
+  if (!line.error.empty()) return line;
   if (help) {
     line.mode = Mode::kHelp;
   } else if (version) {

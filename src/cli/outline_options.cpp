@@ -42,11 +42,11 @@ std::string SettleOutline(const OutlineRequest& request, model::GridOutline& out
   outline = {};
   outline.width = request.width;
   outline.height = request.height;
-  if (!request.shape.empty()) {
+  if (request.shape) {
     if (!request.mask.empty()) return "--shape and --mask cannot be given together";
-    outline.shape = model::ShapeNamed(request.shape);
+    outline.shape = model::ShapeNamed(*request.shape);
     if (!outline.shape) {
-      return "--shape: unknown shape '" + request.shape + "'; use " + model::ShapeNames();
+      return "--shape: unknown shape '" + *request.shape + "'; use " + model::ShapeNames();
     }
   }
   if (request.mask.empty()) return "";

@@ -3,6 +3,7 @@
 // They hold in both modes, as the rules do.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "model/grid_outline.h"
@@ -11,10 +12,10 @@ namespace cli {
 
 // The outline options as given.
 struct OutlineRequest {
-  int width = 0;      // 0, or 3..21
-  int height = 0;     // 0, or 3..21
-  std::string shape;  // "" or the name as given
-  std::string mask;   // "" or the picture's file
+  int width = 0;                     // 0, or 3..21
+  int height = 0;                    // 0, or 3..21
+  std::optional<std::string> shape;  // the name as given, or none
+  std::string mask;                  // "" or the picture's file
 };
 
 // The outline the request asks for into outline, a picture read at once so that a

@@ -24,7 +24,8 @@ struct GridOutline {
   PictureCells picture;        // a picture's cells, or empty
   // Whether the grid is the plain square of its side, as without any of these.
   bool IsSquare() const { return width == 0 && height == 0 && !shape && !picture; }
-  // Whether the grid's size follows the side (not a fixed rectangle or a text picture).
+  // Whether the grid may change with the side: all but a fixed rectangle (a text
+  // picture gives the same cells at every side).
   bool FollowsSide() const { return !(width != 0 && height != 0 && !picture); }
 };
 
