@@ -2,7 +2,8 @@
 // one instance behind free functions, so that an unseeded program draws the same
 // sequence at every start. A Mersenne twister (MT19937) on 32-bit words, cut to 24-bit
 // floats so that every value is exactly below 1; the state is refilled 624 words at a
-// time, and a draw is a load and the tempering.
+// time and the refill tempers and cuts the whole block at once (a loop the compiler
+// runs on vector registers), so a draw is a load.
 #pragma once
 
 #include <array>
@@ -31,22 +32,18 @@ class RandomSource {
   // The next number r, 0 <= r < 1.
   float Next() {
     if (next_ == kStateWords) Refill();
-    std::uint32_t y = words_[next_++];
-    y ^= y >> 11;
-    y ^= (y << 7) & 0x9d2c5680u;
-    y ^= (y << 15) & 0xefc60000u;
-    y ^= y >> 18;
-    return static_cast<float>(y >> 8) / 16777216.0f;
+    return values_[next_++];
   }
 
  private:
   static constexpr int kStateWords = 624;
 
-  // The next 624 words of state.
+  // The next 624 words of state, and the numbers they give.
   void Refill();
 
   std::array<std::uint32_t, kStateWords> words_{};
-  int next_ = kStateWords;  // the next word to draw, kStateWords when a refill is due
+  std::array<float, kStateWords> values_{};  // the numbers of words_, each 0 <= r < 1
+  int next_ = kStateWords;  // the next number to draw, kStateWords when a refill is due
 };
 
 // The program's one generator, for the model's algorithms.

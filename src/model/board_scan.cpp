@@ -18,16 +18,6 @@ std::uint32_t ColumnRange(int low, int high) {
   return ((std::uint32_t{1} << (high - low + 1)) - 1) << low;
 }
 
-// The open cells of row r for letter k of a word, lined up on its start columns; with
-// empty_only, the empty cells alone.
-std::uint32_t LinedUp(const CellBoards& boards, int code, int r, int k, int col_step,
-                      bool empty_only) {
-  std::uint32_t open = empty_only ? boards.empty[r] : OpenCells(boards, code, r);
-  if (col_step > 0) return open >> k;
-  if (col_step < 0) return open << k;
-  return open;
-}
-
 }  // namespace
 
 void LoadBoards(CellBoards& boards, const Grid& grid) {
@@ -39,11 +29,21 @@ void LoadBoards(CellBoards& boards, const Grid& grid) {
       // blocks every word.
       if (!grid.InPuzzle(r, c)) continue;
       if (cell == kEmptyLetter) {
-        boards.empty[r] |= std::uint32_t{1} << c;
+        boards.empty[CellBoards::kPad + r] |= std::uint32_t{1} << c;
       } else if (IsLetter(cell)) {
         PutLetter(boards, r, c, cell);
       }
     }
+  }
+}
+
+void OpenForWord(const CellBoards& boards, const int* letters, int len, bool empty_only,
+                 WordOpen& open) {
+  static constexpr CellBoards::Rows kNone{};
+  open.empty = boards.empty.data() + CellBoards::kPad;
+  for (int k = 0; k < len; ++k) {
+    const CellBoards::Rows& holding = empty_only ? kNone : boards.letter[letters[k] - kFirstLetter];
+    open.holding[k] = holding.data() + CellBoards::kPad;
   }
 }
 
@@ -63,27 +63,45 @@ ScanBounds MakeScanBounds(int len, int n, const PuzzleRules& rules) {
   return bounds;
 }
 
-RowScan ScanRow(const CellBoards& boards, const ScanBounds& bounds, const int* letters, int len,
-                int r) {
-  std::array<std::uint32_t, 9> fits{};
-  std::uint32_t any = 0;
+RowScan ScanRow(const WordOpen& open, const ScanBounds& bounds, int len, int r) {
+  // The start columns of each code still fitting after the letters so far: 0 for a
+  // code whose start rows leave out r.
+  std::array<std::uint32_t, 9> columns{};
   int in_rows = 0;  // codes whose start rows hold r, one bit each
   for (int d = 1; d <= 8; ++d) {
     if (r < bounds.low_row[d] || r > bounds.high_row[d] || bounds.columns[d] == 0) continue;
     in_rows |= 1 << d;
-    const Direction& step = kDirections[d];
-    std::uint32_t fit = bounds.columns[d];
-    // Four letters at a time between the tests for an empty mask: a test after each
-    // letter would mispredict at every direction.
-    for (int k = 0; k < len && fit != 0;) {
-      for (int stop = std::min(k + 4, len); k < stop; ++k) {
-        fit &=
-            LinedUp(boards, letters[k], r + k * step.row_step, k, step.col_step, bounds.empty_only);
-      }
-    }
-    fits[d] = fit;
-    any |= fit;
+    columns[d] = bounds.columns[d];
   }
+  // Locals, not an array: the OR of eight stored words read back as one vector would
+  // wait for the stores at every test.
+  std::uint32_t up_left = columns[1], left = columns[2], down_left = columns[3];
+  std::uint32_t up = columns[4], down = columns[5];
+  std::uint32_t up_right = columns[6], right = columns[7], down_right = columns[8];
+  std::uint32_t any = (up_left | left | down_left) | (up | down) | (up_right | right | down_right);
+  // Letter k lies k rows up, on row r or k rows down, and k columns left or right of
+  // its start or in its column: three rows read serve the eight codes. Four letters at
+  // a time between the tests for an empty mask: a test after each letter would
+  // mispredict.
+  for (int k = 0; k < len && any != 0;) {
+    for (int stop = std::min(k + 4, len); k < stop; ++k) {
+      const std::uint32_t* holding = open.holding[k];
+      const std::uint32_t above = open.empty[r - k] | holding[r - k];
+      const std::uint32_t level = open.empty[r] | holding[r];
+      const std::uint32_t below = open.empty[r + k] | holding[r + k];
+      up_left &= above << k;
+      left &= level << k;
+      down_left &= below << k;
+      up &= above;
+      down &= below;
+      up_right &= above >> k;
+      right &= level >> k;
+      down_right &= below >> k;
+    }
+    any = (up_left | left | down_left) | (up | down) | (up_right | right | down_right);
+  }
+  const std::array<std::uint32_t, 9> fits = {0,    up_left,  left,  down_left, up,
+                                             down, up_right, right, down_right};
 
   RowScan scan{0, 0, 0};
   if (any == 0) {

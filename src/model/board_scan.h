@@ -1,6 +1,6 @@
 // The systematic scan on bit masks: a grid as one mask per row of empty
 // cells and one per row and letter of the cells holding that letter, so that one row
-// of start cells is fit-tested for a direction code with a few shifts and ANDs per
+// of start cells is fit-tested for a direction code with a load, a shift and an AND per
 // letter instead of a walk per candidate.
 #pragma once
 
@@ -11,16 +11,22 @@
 #include "model/letters.h"
 #include "model/rules.h"
 #include "model/sizes.h"
+#include "model/words.h"
 
 namespace model {
 
 // A row of cells of the largest grid fits in one 32-bit mask.
 static_assert(Grid::kMaxSide <= 32);
 
-// The grid as masks over the column offsets of each row offset (bit c is column c).
+// The grid as masks over the column offsets of each row offset (bit c is column c),
+// row r at index kPad + r: the rows a word's line could reach outside the grid, up to
+// kPad on either side, hold no open cell, so the scan reads them without a test.
 struct CellBoards {
-  std::array<std::uint32_t, Grid::kMaxSide> empty;                             // the empty cells
-  std::array<std::array<std::uint32_t, Grid::kMaxSide>, kLetterCount> letter;  // holding A..Z
+  static constexpr int kPad = kLongestWord;
+  static constexpr int kRows = Grid::kMaxSide + 2 * kPad;
+  using Rows = std::array<std::uint32_t, kRows>;
+  Rows empty;                             // the empty cells
+  std::array<Rows, kLetterCount> letter;  // the cells holding A..Z
 };
 
 // The boards of a grid.
@@ -29,15 +35,27 @@ void LoadBoards(CellBoards& boards, const Grid& grid);
 // Records that the cell at row offset r, column offset c now holds letter code.
 inline void PutLetter(CellBoards& boards, int r, int c, int code) {
   const std::uint32_t bit = std::uint32_t{1} << c;
-  boards.empty[r] &= ~bit;
-  boards.letter[code - kFirstLetter][r] |= bit;
+  boards.empty[CellBoards::kPad + r] &= ~bit;
+  boards.letter[code - kFirstLetter][CellBoards::kPad + r] |= bit;
 }
 
 // The cells of row offset r a letter of code may lie on: empty, or holding that
 // letter already.
 inline std::uint32_t OpenCells(const CellBoards& boards, int code, int r) {
-  return boards.empty[r] | boards.letter[code - kFirstLetter][r];
+  return boards.empty[CellBoards::kPad + r] |
+         boards.letter[code - kFirstLetter][CellBoards::kPad + r];
 }
+
+// One word's letters as the scan reads them, made once before its scan: the empty
+// cells' rows and, for each letter, the rows of the cells holding it (without
+// crossings, rows that hold nothing), so a letter's open cells in a row are two loads
+// and an OR.
+struct WordOpen {
+  const std::uint32_t* empty;                              // boards.empty, row by row
+  std::array<const std::uint32_t*, kLongestWord> holding;  // letter k's rows of cells
+};
+void OpenForWord(const CellBoards& boards, const int* letters, int len, bool empty_only,
+                 WordOpen& open);
 
 // What the scan offers a word of one length in a grid of one side under the rules:
 // for each direction code of their set the start rows (low_row to high_row) and start
@@ -62,7 +80,6 @@ struct RowScan {
   int code;
   int offered;
 };
-RowScan ScanRow(const CellBoards& boards, const ScanBounds& bounds, const int* letters, int len,
-                int r);
+RowScan ScanRow(const WordOpen& open, const ScanBounds& bounds, int len, int r);
 
 }  // namespace model

@@ -53,6 +53,16 @@ int StartBudget(int side, int letters) {
   return budget <= 0 ? 3 : budget;
 }
 
+inline const Placer::LengthBounds& Placer::BoundsOf(int len) {
+  LengthBounds& bounds = bounds_[len];
+  const int n = grid_.width();
+  if (bounds.side == n) return bounds;
+  bounds.side = n;
+  for (int d = 1; d <= 8; ++d) bounds.ranges[d] = StartRangeOf(d, len, n);
+  bounds.scan = MakeScanBounds(len, n, rules_);
+  return bounds;
+}
+
 // Counts offered candidates towards the next key poll and, when one is due, asks the
 // observer whether to break.
 inline bool Placer::BreakAtPoll(int offered) {
@@ -63,25 +73,28 @@ inline bool Placer::BreakAtPoll(int offered) {
 }
 
 // Random candidates while the attempt count stays within the budget: the one that
-// exceeds it is still tried. The code is drawn from the rules' direction set.
+// exceeds it is still tried. The code is drawn from the rules' direction set. The
+// draws stay in locals until the end: a store through at could alias the generator's
+// position and the codes, which would then go back to memory at every draw.
 inline Placer::Search Placer::RandomPhase(int w, int len, int budget, Candidate& at) {
   const int n = grid_.width();
-  std::array<StartRange, 9> ranges;
-  for (int d = 1; d <= 8; ++d) ranges[d] = StartRangeOf(d, len, n);
-  std::array<int, 8> codes{};
-  const int code_count = DirectionCodes(rules_.directions, codes);
+  const std::array<StartRange, 9>& ranges = BoundsOf(len).ranges;
+  const std::array<int, 8> codes = codes_;
+  const float code_count = static_cast<float>(code_count_);
   const bool empty_only = rules_.no_crossings != 0;
   for (int attempts = 0;;) {
-    at.d = codes[static_cast<int>(random_.Next() * code_count)];
-    at.r = static_cast<int>(random_.Next() * n);
-    at.c = static_cast<int>(random_.Next() * n);
-    if (!Within(ranges[at.d], at.r, at.c)) continue;
+    const int d = codes[static_cast<int>(random_.Next() * code_count)];
+    const int r = static_cast<int>(random_.Next() * n);
+    const int c = static_cast<int>(random_.Next() * n);
+    if (!Within(ranges[d], r, c)) continue;
     ++counters_.candidates;
     ++attempts;
-    bool fits = Fits(grid_, words_.letters[w], len, at.r, at.c, kDirections[at.d], empty_only);
+    bool fits = Fits(grid_, words_.letters[w], len, r, c, kDirections[d], empty_only);
     if (BreakAtPoll(1)) return Search::kBreak;
-    if (fits) return Search::kPlaced;
-    if (attempts > budget) return Search::kGoOn;
+    if (fits || attempts > budget) {
+      at = {r, c, d};
+      return fits ? Search::kPlaced : Search::kGoOn;
+    }
   }
 }
 
@@ -89,9 +102,10 @@ inline Placer::Search Placer::RandomPhase(int w, int len, int budget, Candidate&
 // fits in scan order, among the codes of the rules' direction set.
 inline Placer::Search Placer::ScanPhase(int w, int len, Candidate& at) {
   const int n = grid_.width();
-  const ScanBounds bounds = MakeScanBounds(len, n, rules_);
+  const ScanBounds& bounds = BoundsOf(len).scan;
+  OpenForWord(boards_, &words_.letters[w][1], len, bounds.empty_only, open_);
   for (int r = 0; r < n; ++r) {
-    RowScan row = ScanRow(boards_, bounds, &words_.letters[w][1], len, r);
+    RowScan row = ScanRow(open_, bounds, len, r);
     counters_.candidates += row.offered;
     if (BreakAtPoll(row.offered)) return Search::kBreak;
     if (row.code != 0) {

@@ -4,6 +4,8 @@
 // here draws: a run reports its progress to an observer the caller passes in.
 #pragma once
 
+#include <array>
+
 #include "console/random.h"
 #include "model/board_scan.h"
 #include "model/directions.h"
@@ -78,7 +80,9 @@ class Placer {
  public:
   Placer(Grid& grid, const HiddenWords& words, const PuzzleRules& rules,
          console::RandomSource& random, PlacementObserver& observer)
-      : grid_(grid), words_(words), rules_(rules), random_(random), observer_(observer) {}
+      : grid_(grid), words_(words), rules_(rules), random_(random), observer_(observer) {
+    code_count_ = DirectionCodes(rules_.directions, codes_);
+  }
 
   // One pass over the words from the first, on the grid as it is, with this budget.
   PassResult PlaceAllWords(int budget);
@@ -97,6 +101,13 @@ class Placer {
   };
   enum class Search { kPlaced, kBreak, kGoOn };
 
+  // The bounds of one word length in the grid's side, made at the first word of it.
+  struct LengthBounds {
+    int side = 0;                      // the side they were made for, 0 before
+    std::array<StartRange, 9> ranges;  // the random candidates' start cells per code
+    ScanBounds scan;                   // what the systematic scan offers
+  };
+  const LengthBounds& BoundsOf(int len);
   PassResult PlaceWord(int w, int budget);
   Search RandomPhase(int w, int len, int budget, Candidate& at);
   Search ScanPhase(int w, int len, Candidate& at);
@@ -110,7 +121,11 @@ class Placer {
   PlacementObserver& observer_;
   PlacementCounters counters_;
   CellBoards boards_{};  // the grid of the pass under way, kept in step with every word
-  int since_poll_ = 0;   // candidates offered since the last key poll
+  WordOpen open_;        // the open cells of the word under the systematic scan
+  std::array<LengthBounds, kLongestWord + 1> bounds_{};  // by word length
+  std::array<int, 8> codes_{};  // the codes of the rules' direction set, ascending
+  int code_count_ = 0;          // codes in codes_, 0..8
+  int since_poll_ = 0;          // candidates offered since the last key poll
 };
 
 }  // namespace model
