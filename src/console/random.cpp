@@ -20,10 +20,12 @@ constinit RandomSource generator;
 
 }  // namespace
 
-// In three runs, so that no index wraps inside a loop.
+// In runs that no index wraps inside, the first cut at a multiple of four words, so
+// that each run but its last three words goes four words at a time.
 void RandomSource::Refill() {
   std::array<std::uint32_t, kStateWords>& w = words_;
   int i = 0;
+  for (; i < (kStateWords - kShift) / 4 * 4; ++i) w[i] = Twisted(w[i], w[i + 1], w[i + kShift]);
   for (; i < kStateWords - kShift; ++i) w[i] = Twisted(w[i], w[i + 1], w[i + kShift]);
   for (; i < kStateWords - 1; ++i) {
     w[i] = Twisted(w[i], w[i + 1], w[i + kShift - kStateWords]);

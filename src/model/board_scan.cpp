@@ -18,6 +18,15 @@ std::uint32_t ColumnRange(int low, int high) {
   return ((std::uint32_t{1} << (high - low + 1)) - 1) << low;
 }
 
+// The set bits of a mask, summed bit-parallel: std::popcount would need an instruction
+// outside the baseline x86-64 set, and without it calls the compiler's library.
+int CountBits(std::uint32_t x) {
+  x = x - ((x >> 1) & 0x55555555u);
+  x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+  x = (x + (x >> 4)) & 0x0f0f0f0fu;
+  return static_cast<int>((x * 0x01010101u) >> 24);
+}
+
 }  // namespace
 
 void LoadBoards(CellBoards& boards, const Grid& grid) {
@@ -58,7 +67,7 @@ ScanBounds MakeScanBounds(int len, int n, const PuzzleRules& rules) {
     bounds.low_row[d] = range.low_row;
     bounds.high_row[d] = range.high_row;
     bounds.columns[d] = ColumnRange(range.low_col, range.high_col);
-    bounds.per_row[d] = std::popcount(bounds.columns[d]);
+    bounds.per_row[d] = CountBits(bounds.columns[d]);
   }
   return bounds;
 }
@@ -114,7 +123,7 @@ RowScan ScanRow(const WordOpen& open, const ScanBounds& bounds, int len, int r) 
   const std::uint32_t bit = std::uint32_t{1} << scan.column;
   for (int d = 1; d <= 8; ++d) {
     if (!(in_rows & (1 << d))) continue;
-    scan.offered += std::popcount(bounds.columns[d] & (bit - 1));
+    scan.offered += CountBits(bounds.columns[d] & (bit - 1));
     if (scan.code == 0 && (bounds.columns[d] & bit)) {
       ++scan.offered;
       if (fits[d] & bit) scan.code = d;

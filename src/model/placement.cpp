@@ -59,6 +59,7 @@ inline const Placer::LengthBounds& Placer::BoundsOf(int len) {
   if (bounds.side == n) return bounds;
   bounds.side = n;
   for (int d = 1; d <= 8; ++d) bounds.ranges[d] = StartRangeOf(d, len, n);
+  bounds.has_start = HasStart(rules_.directions, len, n);
   bounds.scan = MakeScanBounds(len, n, rules_);
   return bounds;
 }
@@ -140,7 +141,7 @@ inline PassResult Placer::PlaceWord(int w, int budget) {
   since_poll_ = kPollEvery - 1;
   Candidate at;
   Search search = Search::kGoOn;
-  if (!HasStart(rules_.directions, len, grid_.width())) {
+  if (!BoundsOf(len).has_start) {
     if (BreakAtPoll(1)) search = Search::kBreak;
   } else {
     search = RandomPhase(w, len, budget, at);
@@ -154,8 +155,8 @@ inline PassResult Placer::PlaceWord(int w, int budget) {
   return PassResult::kPlaced;
 }
 
-PassResult Placer::PlaceAllWords(int budget) {
-  LoadBoards(boards_, grid_);
+// One pass over the words from the first, on the boards as they stand.
+PassResult Placer::PlaceLoaded(int budget) {
   for (int w = 1; w <= words_.count; ++w) {
     PassResult result = PlaceWord(w, budget);
     if (result != PassResult::kPlaced) return result;
@@ -163,12 +164,22 @@ PassResult Placer::PlaceAllWords(int budget) {
   return PassResult::kPlaced;
 }
 
+PassResult Placer::PlaceAllWords(int budget) {
+  LoadBoards(boards_, grid_);
+  return PlaceLoaded(budget);
+}
+
 PassResult Placer::PlaceWithPasses(int& budget) {
+  // The emptied grid's boards are the same at every pass: loaded once, copied after.
+  grid_.Clear();
+  CellBoards cleared;
+  LoadBoards(cleared, grid_);
   for (;;) {
     ++counters_.passes;
     grid_.Clear();
     observer_.PassBegun();
-    PassResult result = PlaceAllWords(budget);
+    boards_ = cleared;
+    PassResult result = PlaceLoaded(budget);
     if (result != PassResult::kFailed) return result;
     if (budget > 1) --budget;
   }

@@ -105,9 +105,11 @@ class Placer {
   struct LengthBounds {
     int side = 0;                      // the side they were made for, 0 before
     std::array<StartRange, 9> ranges;  // the random candidates' start cells per code
+    bool has_start = false;            // whether some code of the set has a start cell
     ScanBounds scan;                   // what the systematic scan offers
   };
   const LengthBounds& BoundsOf(int len);
+  PassResult PlaceLoaded(int budget);
   PassResult PlaceWord(int w, int budget);
   Search RandomPhase(int w, int len, int budget, Candidate& at);
   Search ScanPhase(int w, int len, Candidate& at);
