@@ -68,6 +68,11 @@ ScanBounds MakeScanBounds(int len, int n, const PuzzleRules& rules) {
     bounds.high_row[d] = range.high_row;
     bounds.columns[d] = ColumnRange(range.low_col, range.high_col);
     bounds.per_row[d] = CountBits(bounds.columns[d]);
+    for (int r = std::max(range.low_row, 0); r <= std::min(range.high_row, Grid::kMaxSide - 1);
+         ++r) {
+      bounds.row_columns[r][d] = bounds.columns[d];
+      bounds.row_offered[r] += bounds.per_row[d];
+    }
   }
   return bounds;
 }
@@ -75,13 +80,7 @@ ScanBounds MakeScanBounds(int len, int n, const PuzzleRules& rules) {
 RowScan ScanRow(const WordOpen& open, const ScanBounds& bounds, int len, int r) {
   // The start columns of each code still fitting after the letters so far: 0 for a
   // code whose start rows leave out r.
-  std::array<std::uint32_t, 9> columns{};
-  int in_rows = 0;  // codes whose start rows hold r, one bit each
-  for (int d = 1; d <= 8; ++d) {
-    if (r < bounds.low_row[d] || r > bounds.high_row[d] || bounds.columns[d] == 0) continue;
-    in_rows |= 1 << d;
-    columns[d] = bounds.columns[d];
-  }
+  const std::array<std::uint32_t, 9>& columns = bounds.row_columns[r];
   // Locals, not an array: the OR of eight stored words read back as one vector would
   // wait for the stores at every test.
   std::uint32_t up_left = columns[1], left = columns[2], down_left = columns[3];
@@ -112,19 +111,15 @@ RowScan ScanRow(const WordOpen& open, const ScanBounds& bounds, int len, int r) 
   const std::array<std::uint32_t, 9> fits = {0,    up_left,  left,  down_left, up,
                                              down, up_right, right, down_right};
 
-  RowScan scan{0, 0, 0};
-  if (any == 0) {
-    for (int d = 1; d <= 8; ++d) {
-      if (in_rows & (1 << d)) scan.offered += bounds.per_row[d];
-    }
-    return scan;
-  }
+  RowScan scan{0, 0, bounds.row_offered[r]};
+  if (any == 0) return scan;
+  scan.offered = 0;
   scan.column = std::countr_zero(any);
   const std::uint32_t bit = std::uint32_t{1} << scan.column;
   for (int d = 1; d <= 8; ++d) {
-    if (!(in_rows & (1 << d))) continue;
-    scan.offered += CountBits(bounds.columns[d] & (bit - 1));
-    if (scan.code == 0 && (bounds.columns[d] & bit)) {
+    if (columns[d] == 0) continue;
+    scan.offered += CountBits(columns[d] & (bit - 1));
+    if (scan.code == 0 && (columns[d] & bit)) {
       ++scan.offered;
       if (fits[d] & bit) scan.code = d;
     }

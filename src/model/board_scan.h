@@ -62,13 +62,16 @@ void OpenForWord(const CellBoards& boards, const int* letters, int len, bool emp
 // columns (a mask) that pass the bounds test, less the codes 2 and 3 at column
 // len - 1, which the scan jumps over. A code whose column mask is empty (every code
 // outside the set) is neither offered nor counted. Without crossings only the empty
-// cells are open.
+// cells are open. Per start row, the same made ready for the scan of that row.
 struct ScanBounds {
   std::array<std::uint32_t, 9> columns;  // start columns per code 1..8
   std::array<int, 9> low_row;            // first start row per code
   std::array<int, 9> high_row;           // last start row per code
   std::array<int, 9> per_row;            // candidates per start row within the rows
   bool empty_only;                       // a letter may lie on empty cells only
+  // Per start row r: columns of each code whose start rows hold r, 0 for the others.
+  std::array<std::array<std::uint32_t, 9>, Grid::kMaxSide> row_columns;
+  std::array<int, Grid::kMaxSide> row_offered;  // per start row: candidates of the whole row
 };
 ScanBounds MakeScanBounds(int len, int n, const PuzzleRules& rules);
 
