@@ -87,27 +87,47 @@ RowScan ScanRow(const WordOpen& open, const ScanBounds& bounds, int len, int r) 
   std::uint32_t up = columns[4], down = columns[5];
   std::uint32_t up_right = columns[6], right = columns[7], down_right = columns[8];
   std::uint32_t any = (up_left | left | down_left) | (up | down) | (up_right | right | down_right);
-  // Letter k lies k rows up, on row r or k rows down, and k columns left or right of
-  // its start or in its column: three rows read serve the eight codes. Four letters at
-  // a time between the tests for an empty mask: a test after each letter would
-  // mispredict.
-  for (int k = 0; k < len && any != 0;) {
+  // Each mask follows its code's line: after letter k it holds the cells letter k
+  // lies on, one column further left or right at each letter (the start's bounds keep
+  // every bit inside the row), and shifts back to the start columns at the end. Letter
+  // k lies k rows up, on row r or k rows down: three rows read serve the eight codes.
+  // Four letters at a time between the tests for an empty mask: a test after each
+  // letter would mispredict.
+  const std::uint32_t first = open.empty[r] | open.holding[0][r];
+  up_left &= first;
+  left &= first;
+  down_left &= first;
+  up &= first;
+  down &= first;
+  up_right &= first;
+  right &= first;
+  down_right &= first;
+  any = (up_left | left | down_left) | (up | down) | (up_right | right | down_right);
+  for (int k = 1; k < len && any != 0;) {
     for (int stop = std::min(k + 4, len); k < stop; ++k) {
       const std::uint32_t* holding = open.holding[k];
       const std::uint32_t above = open.empty[r - k] | holding[r - k];
       const std::uint32_t level = open.empty[r] | holding[r];
       const std::uint32_t below = open.empty[r + k] | holding[r + k];
-      up_left &= above << k;
-      left &= level << k;
-      down_left &= below << k;
+      up_left = (up_left >> 1) & above;
+      left = (left >> 1) & level;
+      down_left = (down_left >> 1) & below;
       up &= above;
       down &= below;
-      up_right &= above >> k;
-      right &= level >> k;
-      down_right &= below >> k;
+      up_right = (up_right << 1) & above;
+      right = (right << 1) & level;
+      down_right = (down_right << 1) & below;
     }
     any = (up_left | left | down_left) | (up | down) | (up_right | right | down_right);
   }
+  const int back = len - 1;
+  up_left <<= back;
+  left <<= back;
+  down_left <<= back;
+  up_right >>= back;
+  right >>= back;
+  down_right >>= back;
+  any = (up_left | left | down_left) | (up | down) | (up_right | right | down_right);
   const std::array<std::uint32_t, 9> fits = {0,    up_left,  left,  down_left, up,
                                              down, up_right, right, down_right};
 
