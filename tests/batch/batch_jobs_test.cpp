@@ -13,6 +13,7 @@
 #include "batch/batch_pages.h"
 #include "batch/batch_pool.h"
 #include "batch/batch_puzzle.h"
+#include "batch/kept_puzzle.h"
 #include "batch/sports_folder.h"
 #include "model/state.h"
 #include "support/bench_lists.h"
@@ -143,6 +144,28 @@ TEST_F(BatchJobsTest, JobsOutOfRangeOrNoNumberIsAUsageError) {
   }
   EXPECT_EQ(Run({"--puzzle", "SPORTS.Q_R", "--seed", "3", "--jobs", "256"}).out,
             Run({"--puzzle", "SPORTS.Q_R", "--seed", "3", "--jobs", "1"}).out);
+}
+
+TEST_F(BatchJobsTest, AKeptPuzzleUnpacksToThePuzzleItKept) {
+  // Every kind of cell: letters of words, filler letters, and with a message.
+  for (const char* file : {"SPORTS.Q_R", "DENSE.Q_R"}) {
+    SCOPED_TRACE(file);
+    batch::LoadPuzzleList((dir_ / file).string());
+    batch::BatchOptions options;
+    options.select = 9;
+    options.message = "hi";
+    for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+      model::ProgramState s = model::state();
+      ASSERT_EQ(batch::BuildBatchPuzzle(options, seed, s), batch::BuildResult::kBuilt);
+      const model::Puzzle puzzle = model::BuiltPuzzle(s);
+      const model::Puzzle unpacked = batch::KeptPuzzle(puzzle).Unpacked(s.file_name, s.rules);
+      EXPECT_EQ(unpacked.name, puzzle.name);
+      EXPECT_EQ(unpacked.words, puzzle.words);
+      EXPECT_EQ(unpacked.hidden_lengths, puzzle.hidden_lengths);
+      EXPECT_TRUE(unpacked.grid == puzzle.grid);
+      EXPECT_EQ(unpacked.rules.directions, puzzle.rules.directions);
+    }
+  }
 }
 
 TEST(JobsFor, TheCpusAllowedUnlessGivenAndNeverMoreThanThePuzzles) {
