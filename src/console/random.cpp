@@ -31,16 +31,22 @@ void RandomSource::Refill() {
     w[i] = Twisted(w[i], w[i + 1], w[i + kShift - kStateWords]);
   }
   w[i] = Twisted(w[i], w[0], w[kShift - 1]);
-  // The tempering, and the top 24 bits as a fraction.
-  for (i = 0; i < kStateWords; ++i) {
-    std::uint32_t y = w[i];
+  next_ = 0;
+  ready_ = 0;
+}
+
+// The tempering, and the top 24 bits as a fraction.
+void RandomSource::Prepare() {
+  if (next_ == kStateWords) Refill();
+  for (int i = ready_; i < ready_ + kTemperedAhead; ++i) {
+    std::uint32_t y = words_[i];
     y ^= y >> 11;
     y ^= (y << 7) & 0x9d2c5680u;
     y ^= (y << 15) & 0xefc60000u;
     y ^= y >> 18;
     values_[i] = static_cast<float>(static_cast<std::int32_t>(y >> 8)) / 16777216.0f;
   }
-  next_ = 0;
+  ready_ += kTemperedAhead;
 }
 
 RandomSource& Generator() { return generator; }

@@ -2,8 +2,9 @@
 // one instance behind free functions, so that an unseeded program draws the same
 // sequence at every start. A Mersenne twister (MT19937) on 32-bit words, cut to 24-bit
 // floats so that every value is exactly below 1; the state is refilled 624 words at a
-// time and the refill tempers and cuts the whole block at once (a loop the compiler
-// runs on vector registers), so a draw is a load.
+// time, and its words are tempered and cut 48 at a time ahead of their draws (a loop
+// the compiler runs on vector registers, short enough for a run of few draws), so a
+// draw is a test and a load.
 #pragma once
 
 #include <array>
@@ -27,23 +28,32 @@ class RandomSource {
       words_[i] = 1812433253u * (prev ^ (prev >> 30)) + static_cast<std::uint32_t>(i);
     }
     next_ = kStateWords;
+    ready_ = kStateWords;
   }
 
   // The next number r, 0 <= r < 1.
   float Next() {
-    if (next_ == kStateWords) Refill();
+    if (next_ == ready_) Prepare();
     return values_[next_++];
   }
 
  private:
   static constexpr int kStateWords = 624;
 
-  // The next 624 words of state, and the numbers they give.
+  // The words tempered at a time.
+  static constexpr int kTemperedAhead = 48;
+  static_assert(kStateWords % kTemperedAhead == 0);
+
+  // The next kTemperedAhead numbers, after the next 624 words of state when all are
+  // drawn.
+  void Prepare();
+  // The next 624 words of state.
   void Refill();
 
   std::array<std::uint32_t, kStateWords> words_{};
   std::array<float, kStateWords> values_{};  // the numbers of words_, each 0 <= r < 1
-  int next_ = kStateWords;  // the next number to draw, kStateWords when a refill is due
+  int next_ = kStateWords;   // the next number to draw, kStateWords when a refill is due
+  int ready_ = kStateWords;  // numbers in values_ up to here are made, next_..kStateWords
 };
 
 // The program's one generator, for the model's algorithms.

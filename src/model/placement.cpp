@@ -170,15 +170,22 @@ PassResult Placer::PlaceAllWords(int budget) {
 }
 
 PassResult Placer::PlaceWithPasses(int& budget) {
-  // The emptied grid's boards are the same at every pass: loaded once, copied after.
-  grid_.Clear();
+  // The emptied grid's boards are the same at every pass: loaded at the first, kept
+  // once a pass has failed and copied at every pass after.
   CellBoards cleared;
-  LoadBoards(cleared, grid_);
-  for (;;) {
+  for (bool kept = false;;) {
     ++counters_.passes;
     grid_.Clear();
     observer_.PassBegun();
-    boards_ = cleared;
+    if (kept) {
+      boards_ = cleared;
+    } else {
+      LoadBoards(boards_, grid_);
+    }
+    if (counters_.passes > 1 && !kept) {
+      cleared = boards_;
+      kept = true;
+    }
     PassResult result = PlaceLoaded(budget);
     if (result != PassResult::kFailed) return result;
     if (budget > 1) --budget;

@@ -122,9 +122,9 @@ class Placer {
   console::RandomSource& random_;
   PlacementObserver& observer_;
   PlacementCounters counters_;
-  CellBoards boards_{};  // the grid of the pass under way, kept in step with every word
-  WordOpen open_;        // the open cells of the word under the systematic scan
-  std::array<LengthBounds, kLongestWord + 1> bounds_{};  // by word length
+  CellBoards boards_;  // the grid of the pass under way, kept in step with every word
+  WordOpen open_;      // the open cells of the word under the systematic scan
+  std::array<LengthBounds, kLongestWord + 1> bounds_;  // by word length, each made when used
   std::array<int, 8> codes_{};  // the codes of the rules' direction set, ascending
   int code_count_ = 0;          // codes in codes_, 0..8
   int since_poll_ = 0;          // candidates offered since the last key poll
