@@ -34,6 +34,12 @@ struct BatchOptions {
   sheets::Paper paper = sheets::Paper::kSystem;  // the PDF's paper
   bool large_print = false;  // PDF grid letters and word bank 1.4 times their size
   int jobs = 0;              // puzzles built at once, 1..256; 0 for the CPUs allowed
+  std::string title;         // "" for the list's title, else printable text, at most 80 characters
+  std::string instructions;  // "" for the PDF's sentence of count and directions; ditto
+  bool clues = false;        // a clue list's clues, numbered, in place of its words
+  bool no_bank = false;      // the puzzle lists no words, only how many there are
+  std::string font;          // "" for the sheets' own family, else a fontconfig family
+  int per_page = 1;          // puzzles on each PDF page: 1, 2 or 4
 };
 
 }  // namespace batch

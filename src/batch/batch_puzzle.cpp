@@ -4,12 +4,15 @@
 // succeed ends as a user break would.
 #include "batch/batch_puzzle.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
 #include "console/random.h"
 #include "devices/disk.h"
+#include "model/fair_fill.h"
 #include "model/filler.h"
+#include "model/letter_table.h"
 #include "model/placement.h"
 #include "model/puzzle.h"
 #include "model/selection.h"
@@ -78,10 +81,24 @@ std::string TitleName(const std::string& path) {
   return base;
 }
 
-model::SkippedItems LoadPuzzleList(const std::string& path) {
+model::SkippedItems LoadPuzzleList(const std::string& path, ListClues* clues) {
   model::SetStartValues();
   model::ProgramState& s = model::state();
-  model::SkippedItems skipped = model::LoadWords(devices::ReadFileBytes(path));
+  const std::string bytes = devices::ReadFileBytes(path);
+  model::SkippedItems skipped;
+  // A word file is never read as a clue list, whatever its items hold.
+  const bool word_file = terminal::Upper(path).ends_with("." + std::string(model::kWordFileExt));
+  if (!word_file && model::IsClueList(bytes)) {
+    model::ClueList list = model::ReadClueList(bytes);
+    std::string words;
+    for (const model::Clue& clue : list.clues) words += "\"" + clue.word + "\"\r\n";
+    model::LoadWords(words);
+    skipped = list.skipped;
+    if (clues) *clues = {true, std::move(list)};
+  } else {
+    skipped = model::LoadWords(bytes);
+    if (clues) *clues = {};
+  }
   s.file_name = TitleName(path);
   model::SortWords(s.word_list, s.word_count);
   return skipped;
@@ -89,7 +106,7 @@ model::SkippedItems LoadPuzzleList(const std::string& path) {
 
 std::string CheckListBounds(const BatchOptions& options) {
   const model::ProgramState& s = model::state();
-  if (options.side != 0 && options.side < s.min_side) {
+  if (options.side != 0 && options.side < s.min_side && s.outline.IsSquare()) {
     return "--side must be a number from " + std::to_string(s.min_side) + " to " +
            std::to_string(model::kLargestSide) + " for this list";
   }
@@ -100,11 +117,29 @@ std::string CheckListBounds(const BatchOptions& options) {
 }
 
 std::string MessageLetters(std::string_view message) {
-  std::string letters;
-  for (char c : terminal::Upper(message)) {
-    if (c >= 'A' && c <= 'Z') letters += c;
+  const model::ProgramState& s = model::state();
+  const model::LanguageProfile profile = s.profile ? *s.profile : model::GenericProfile();
+  std::string codes;
+  for (const std::string& letter : model::PuzzleLetters(message, profile)) {
+    if (model::Letter code = model::LetterCode(letter); code != model::kNoCell) {
+      codes += static_cast<char>(code);
+    }
   }
-  return letters;
+  return codes;
+}
+
+std::string UnfitReason(const model::ProgramState& s) {
+  const model::ListNeeds needs{s.selected_letters, s.average_len, s.max_word_len, s.rules};
+  return model::UnfitReason(s.outline, s.grid_side, needs);
+}
+
+std::string UnfitReasonFor(const BatchOptions& options, std::uint32_t seed) {
+  model::ProgramState s = model::state();
+  console::RandomSource random(seed);
+  SelectPuzzleWords(s, options.select, random);
+  if (options.side != 0) s.grid_span = options.side - 1;
+  model::PreparePuzzle(s);
+  return UnfitReason(s);
 }
 
 BuildResult BuildBatchPuzzle(const BatchOptions& options, std::uint32_t seed,
@@ -116,17 +151,26 @@ BuildResult BuildBatchPuzzle(const BatchOptions& options, std::uint32_t seed,
   SelectPuzzleWords(s, options.select, random);
   if (options.side != 0) s.grid_span = options.side - 1;
   model::PreparePuzzle(s);
+  if (!UnfitReason(s).empty()) return BuildResult::kUnfit;
   model::Placer placer(s.grid, s.hidden, s.rules, random, deadline);
   BuildResult result = BuildResult::kOutOfTime;
-  for (int tries = 0; tries < kRoomTries; ++tries) {
-    if (placer.PlaceWithPasses(s.attempt_budget) != model::PassResult::kPlaced) break;
+  const int tries =
+      s.rules.balanced ? std::max(kRoomTries, model::kFairPlacementTries) : kRoomTries;
+  for (int tried = 1; tried <= tries; ++tried) {
+    if (placer.PlaceWithPasses(s.attempt_budget) != model::PassResult::kPlaced) {
+      result = BuildResult::kOutOfTime;
+      break;
+    }
     result = s.grid.EmptyCount() < needed ? BuildResult::kNoRoom : BuildResult::kBuilt;
-    if (result == BuildResult::kBuilt) break;
+    if (result != BuildResult::kBuilt) continue;
+    model::CompleteGrid(s.grid, random, letters, nullptr, &s.filler);
+    // The fair placement places again while a word reads twice on words' letters alone.
+    if (!s.rules.balanced || tried == tries ||
+        model::BreakSecondReadings(s.grid, s.hidden, random, needed, nullptr, &s.filler)) {
+      break;
+    }
   }
-  if (result == BuildResult::kBuilt) {
-    model::CompleteGrid(s.grid, random, letters);
-    model::SetRowTexts(s);
-  }
+  if (result == BuildResult::kBuilt) model::SetRowTexts(s);
   return result;
 }
 

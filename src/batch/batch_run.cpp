@@ -20,6 +20,7 @@
 #include "batch/batch_pool.h"
 #include "batch/batch_puzzle.h"
 #include "batch/kept_puzzle.h"
+#include "batch/sheet_options.h"
 #include "devices/devices.h"
 #include "devices/disk.h"
 #include "devices/errors.h"
@@ -56,9 +57,13 @@ int Fail(const std::string& message) {
   return 1;
 }
 
-// What a run says when a puzzle could not be built: not in the time allowed, or
-// without room for the message.
-std::string FailureMessage(const BatchOptions& options, BuildResult result) {
+// What a run says when a puzzle could not be built: a grid that can never take the
+// words (reckoned for the first seed's selection), not in the time allowed, or without
+// room for the message.
+std::string FailureMessage(const BatchOptions& options, BuildResult result, std::uint32_t first) {
+  if (result == BuildResult::kUnfit) {
+    return UnfitReasonFor(options, first) + "; try a larger side or fewer words";
+  }
   if (result == BuildResult::kNoRoom) {
     return "the message does not fit: its " +
            std::to_string(MessageLetters(options.message).size()) +
@@ -113,7 +118,7 @@ std::string ShownItem(std::string_view item) {
 
 // One stderr line for each kind of item the list left out: how many, and the first
 // few of them.
-void ReportSkipped(const model::SkippedItems& skipped) {
+void ReportSkipped(const model::SkippedItems& skipped, const std::vector<std::string>& without) {
   const std::string limit = "the " + std::to_string(model::kMaxWords) + "th";
   struct Kind {
     const std::vector<std::string>& items;
@@ -124,13 +129,21 @@ void ReportSkipped(const model::SkippedItems& skipped) {
        "items that are not 3 to 12 letters A to Z"},
       {skipped.repeats, "repeated word", "repeated words"},
       {skipped.past_limit, "word past " + limit, "words past " + limit},
+      {without, "word without a clue", "words without a clue"},
   };
+  // A list read under a language profile names why each item is no word.
+  const bool reasons = model::state().profile.has_value();
+  if (reasons) {
+    kinds[0].one = "item that is no word";
+    kinds[0].many = "items that are no words";
+  }
   for (const Kind& kind : kinds) {
     if (kind.items.empty()) continue;
     std::string line = "skipped " + std::to_string(kind.items.size()) + " " +
                        (kind.items.size() == 1 ? kind.one : kind.many) + ":";
     for (size_t i = 0; i < kind.items.size() && i < kShownItems; ++i) {
       line += (i == 0 ? " " : ", ") + ShownItem(kind.items[i]);
+      if (reasons && &kind == &kinds[0]) line += " (" + skipped.reasons[i] + ")";
     }
     if (kind.items.size() > kShownItems) line += ", ...";
     Say(line);
@@ -156,7 +169,7 @@ void SendSpool(std::FILE* spool, const sheets::PageWriter& send) {
 // Sends the spooled text to the printer as one printout, each line a printer line.
 void PrintTextSpool(std::FILE* spool) {
   std::rewind(spool);
-  devices::BeginPrintout(model::JobTitle(), devices::DocumentFormat::kText);
+  devices::BeginPrintout(model::JobTitle(), model::TextFormat());
   std::string line;
   for (int c; (c = std::fgetc(spool)) != EOF;) {
     if (c != '\n') {
@@ -202,10 +215,11 @@ struct OwnedFd {
 // at the first puzzle that could not be built and says why. The workers make the
 // puzzles as values; the pages are drawn here, in order.
 BuildResult WriteSheets(const BatchOptions& options, std::uint32_t first, bool announce_seeds,
-                        int jobs, const sheets::PageWriter& write) {
+                        int jobs, const sheets::PageWriter& write, sheets::SheetStyle style) {
   sheets::Paper paper =
       options.paper == sheets::Paper::kSystem ? sheets::SystemPaper() : options.paper;
-  sheets::SheetDocument sheets(paper, options.large_print, model::state().file_name, write);
+  sheets::SheetDocument sheets(paper, options.large_print, model::state().file_name, write,
+                               std::move(style));
   std::vector<KeptPuzzle> kept;  // with key, every puzzle built so far, for its key page
   auto make = [](const model::ProgramState& s, int) { return MadePage{"", model::BuiltPuzzle(s)}; };
   auto page = [&](std::uint32_t seed, int number, MadePage& made) {
@@ -216,8 +230,8 @@ BuildResult WriteSheets(const BatchOptions& options, std::uint32_t first, bool a
   if (built != BuildResult::kBuilt) return built;
   for (size_t i = 0; i < kept.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
-    sheets.AddKeyPage(kept[i].Unpacked(model::state().file_name, model::state().rules),
-                      first + static_cast<std::uint32_t>(i), number, options.count);
+    sheets.AddKeyPage(kept[i].Unpacked(model::state()), first + static_cast<std::uint32_t>(i),
+                      number, options.count);
   }
   sheets.Finish();
   return built;
@@ -225,13 +239,15 @@ BuildResult WriteSheets(const BatchOptions& options, std::uint32_t first, bool a
 
 }  // namespace
 
-std::string TextPage(const BatchOptions& options, const model::ProgramState& s, int number) {
+std::string TextPage(const BatchOptions& options, const model::ProgramState& s, int number,
+                     const std::vector<model::Clue>& clues) {
   std::vector<std::string> lines;
   if (number > 1) lines.push_back("\f");
-  for (std::string& line : model::TextFileLines(s)) lines.push_back(std::move(line));
+  for (std::string& line : ShapedTextLines(options, s, clues)) lines.push_back(std::move(line));
   if (options.key) {
     for (std::string& line : model::AnswerKeyLines(options.message, s))
       lines.push_back(std::move(line));
+    for (std::string& line : ShapedKeyLines(options, s, clues)) lines.push_back(std::move(line));
   }
   return model::WithLineEnds(lines);
 }
@@ -245,7 +261,13 @@ int RunBatch(const BatchOptions& options, UsageReport report_usage) {
   }
   try {
     if (std::string refusal = OutputRefusal(options); !refusal.empty()) return Fail(refusal);
-    ReportSkipped(LoadPuzzleList(options.puzzle));
+    ListClues clues;
+    model::SkippedItems skipped = LoadPuzzleList(options.puzzle, &clues);
+    ReportSkipped(skipped, clues.list.without_clue);
+    if (std::string problem = SheetOptionsProblem(options, clues.clue_list, clues.list);
+        !problem.empty()) {
+      return report_usage(problem);
+    }
     if (model::state().word_count == 0) return Fail(options.puzzle + " holds no words");
     std::string bounds = CheckListBounds(options);
     if (!bounds.empty()) return report_usage(bounds);
@@ -274,15 +296,17 @@ int RunBatch(const BatchOptions& options, UsageReport report_usage) {
     };
     std::uint32_t first = options.seeded ? options.seed : ClockSeed();
     const int jobs = JobsFor(options);
+    const std::vector<model::Clue>& clue_texts = clues.list.clues;
     auto text_page = [&](const model::ProgramState& s, int number) {
-      return MadePage{TextPage(options, s, number), std::nullopt};
+      return MadePage{TextPage(options, s, number, clue_texts), std::nullopt};
     };
     auto take_text = [&](std::uint32_t, int, MadePage& made) { write(made.text); };
     BuildResult built =
         options.format == Format::kPdf
-            ? WriteSheets(options, first, !options.seeded, jobs, write)
+            ? WriteSheets(options, first, !options.seeded, jobs, write,
+                          SheetStyleOf(options, clues.list))
             : BuildPages(options, first, !options.seeded, jobs, text_page, take_text);
-    if (built != BuildResult::kBuilt) return Fail(FailureMessage(options, built));
+    if (built != BuildResult::kBuilt) return Fail(FailureMessage(options, built, first));
     if (spool && std::fflush(spool.get()) != 0) SpoolFailure(errno);
     // The printout before the file is put in place: a printer that fails leaves
     // the file as it was.
@@ -292,6 +316,8 @@ int RunBatch(const BatchOptions& options, UsageReport report_usage) {
     if (!failure.empty()) return Fail(failure);
     if (file) devices::RunDeviceStep([&] { file->Commit(); });
     return 0;
+  } catch (const sheets::SideTooLarge& error) {
+    return report_usage(PerPageProblem(options, error.side()));
   } catch (const devices::FatalError& error) {
     // A printer not known by name: none could be asked, and the message says why.
     std::string problem =

@@ -11,9 +11,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "batch/batch_options.h"
 #include "batch/batch_puzzle.h"
+#include "model/clue_list.h"
 #include "model/state.h"
 
 namespace batch {
@@ -29,6 +31,8 @@ int RunBatch(const BatchOptions& options, UsageReport report_usage);
 
 // The puzzle standing in s as one page of text lines with CR LF, its answer key after
 // it when key is set; the pages after the first (number 1) start with a form feed line.
-std::string TextPage(const BatchOptions& options, const model::ProgramState& s, int number);
+// The sheet options shape it, with clues for --clues.
+std::string TextPage(const BatchOptions& options, const model::ProgramState& s, int number,
+                     const std::vector<model::Clue>& clues = {});
 
 }  // namespace batch

@@ -52,13 +52,14 @@ KeptPuzzle::KeptPuzzle(const model::Puzzle& puzzle) {
   bytes_.shrink_to_fit();  // the string's growth would leave up to as much again unused
 }
 
-model::Puzzle KeptPuzzle::Unpacked(const std::string& name, const model::PuzzleRules& rules) const {
+model::Puzzle KeptPuzzle::Unpacked(const model::ProgramState& run) const {
   size_t at = 0;
   const int width = TakeByte(bytes_, at);
   const int height = TakeByte(bytes_, at);
   const int hidden = TakeByte(bytes_, at);
   const int words = TakeByte(bytes_, at);
-  model::Puzzle puzzle{name, {}, {}, model::Grid(width, height), rules};
+  model::Puzzle puzzle{run.file_name,  {}, {}, model::Grid(width, height), run.rules,
+                       run.letter_case};
   model::Grid& grid = puzzle.grid;
   for (int r = 0; r < height; ++r) {
     for (int c = 0; c < width; ++c)

@@ -6,19 +6,20 @@
 #include <string>
 
 #include "model/puzzle.h"
-#include "model/rules.h"
+#include "model/state.h"
 
 namespace batch {
 
 // One string: the grid's width, height, hidden and listed word counts (a byte each),
 // its cells row by row, each row's puzzle and filler masks (4 bytes each), each hidden
 // word's row, column, code and length (a byte each), then the words, each ended by a
-// line feed. The list's name and the rules are the run's, given back on unpacking.
+// line feed. The list's name, the rules and the letter case are the run's, given back
+// on unpacking from the run's record.
 class KeptPuzzle {
  public:
   explicit KeptPuzzle(const model::Puzzle& puzzle);
   // The puzzle again; its grid's word places past the hidden words are unset.
-  model::Puzzle Unpacked(const std::string& name, const model::PuzzleRules& rules) const;
+  model::Puzzle Unpacked(const model::ProgramState& run) const;
 
  private:
   std::string bytes_;  // the packed puzzle

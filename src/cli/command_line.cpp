@@ -1,19 +1,23 @@
 // Command-line parsing through getopt_long. Every option is long-only; the table
-// below and the help lines list them in the same order.
+// below and the help lines (cli/help_text.cpp) list them in the same order.
 #include "cli/command_line.h"
 
 #include <getopt.h>
 #include <strings.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <initializer_list>
 #include <limits>
 #include <string_view>
+#include <vector>
 
 #include "batch/batch_pool.h"
+#include "model/sheet_text.h"
 #include "model/sizes.h"
 #include "model/state.h"
+#include "model/unicode_text.h"
 #include "terminal/text.h"
 
 namespace cli {
@@ -24,9 +28,14 @@ enum OptionId {
   kOptVersion,
   kOptQuiet,
   kOptNoMouse,
+  kOptNoTimer,
   kOptLevel,
   kOptDirections,
   kOptNoCrossings,
+  kOptWidth,
+  kOptHeight,
+  kOptShape,
+  kOptMask,
   kOptPuzzle,
   kOptSide,
   kOptSelect,
@@ -41,6 +50,15 @@ enum OptionId {
   kOptPaper,
   kOptLargePrint,
   kOptJobs,
+  kOptLanguage,
+  kOptLowercase,
+  kOptBalanced,
+  kOptTitle,
+  kOptInstructions,
+  kOptClues,
+  kOptNoBank,
+  kOptFont,
+  kOptPerPage,
 };
 
 const option kLongOptions[] = {
@@ -48,9 +66,15 @@ const option kLongOptions[] = {
     {"version", no_argument, nullptr, kOptVersion},
     {"quiet", no_argument, nullptr, kOptQuiet},
     {"no-mouse", no_argument, nullptr, kOptNoMouse},
+    {"no-timer", no_argument, nullptr, kOptNoTimer},
     {"level", required_argument, nullptr, kOptLevel},
     {"directions", required_argument, nullptr, kOptDirections},
     {"no-crossings", no_argument, nullptr, kOptNoCrossings},
+    {"width", required_argument, nullptr, kOptWidth},
+    {"height", required_argument, nullptr, kOptHeight},
+    {"shape", required_argument, nullptr, kOptShape},
+    {"mask", required_argument, nullptr, kOptMask},
+    {"balanced", no_argument, nullptr, kOptBalanced},
     {"puzzle", required_argument, nullptr, kOptPuzzle},
     {"side", required_argument, nullptr, kOptSide},
     {"select", required_argument, nullptr, kOptSelect},
@@ -65,42 +89,15 @@ const option kLongOptions[] = {
     {"paper", required_argument, nullptr, kOptPaper},
     {"large-print", no_argument, nullptr, kOptLargePrint},
     {"jobs", required_argument, nullptr, kOptJobs},
+    {"language", required_argument, nullptr, kOptLanguage},
+    {"lowercase", no_argument, nullptr, kOptLowercase},
+    {"title", required_argument, nullptr, kOptTitle},
+    {"instructions", required_argument, nullptr, kOptInstructions},
+    {"clues", no_argument, nullptr, kOptClues},
+    {"no-bank", no_argument, nullptr, kOptNoBank},
+    {"font", required_argument, nullptr, kOptFont},
+    {"per-page", required_argument, nullptr, kOptPerPage},
     {nullptr, 0, nullptr, 0},
-};
-
-constexpr const char* kHelpLines[] = {
-    "A word-search puzzle maker for the terminal. Without options it runs full screen in",
-    "the folder that holds your word files (*.Q_R).",
-    "",
-    "  --help             show this help and exit",
-    "  --version          show the version and exit",
-    "  --quiet            play no tones (they keep their length); the beep rings the",
-    "                     terminal's bell",
-    "  --no-mouse         leave the mouse to the terminal (no clicks or drags)",
-    "  --level N          how the words may read: 1 across and down, 2 also",
-    "                     diagonally to the right, 3 every way (the default)",
-    "  --directions LIST  the ways the words may read, comma-separated from E (left to",
-    "                     right), W, S (top to bottom), N, SE, NE, SW and NW",
-    "  --no-crossings     no two words share a cell",
-    "  --puzzle FILE      build a puzzle from the word file FILE and write it as text",
-    "  --side N           the grid's side, from the list's smallest side to 21",
-    "                     (default: the side the options menu would propose)",
-    "  --select N         hide N words chosen at random (default: every word)",
-    "  --seed S           build the puzzle from seed S, 0 to 4294967295; without it the",
-    "                     seed comes from the clock and is shown on standard error",
-    "  --count N          N puzzles from seeds S, S+1, ..., one a page (1 to 10000)",
-    "  --key              follow each puzzle by its answer key",
-    "  --message TEXT     the leftover cells spell TEXT's letters before the random",
-    "                     ones; the answer key names it",
-    "  --output FILE      write to FILE instead of standard output",
-    "  --print            send everything to the printer as one job",
-    "  --timeout SECONDS  give up a puzzle that takes longer (default 30, at most 86400)",
-    "  --format text|pdf  the text layout (the default) or PDF puzzle sheets, which an",
-    "                     --output name ending in .pdf also asks for",
-    "  --paper a4|letter  the PDF's paper (default: the system's paper, else A4)",
-    "  --large-print      PDF grid letters and word bank 1.4 times as large",
-    "  --jobs N           build N puzzles at once (1 to 256; default: every CPU the",
-    "                     program may use); the output is the same for any N",
 };
 
 // The whole text as a number from low to high; false for anything else (signs,
@@ -144,14 +141,31 @@ bool Refuse(const char* name, const std::string& why, CommandLine& line) {
 
 // Letters, blanks and the ASCII punctuation marks, with at least one letter.
 std::string MessageError(std::string_view text) {
+  const std::string kRefusal = " may hold only letters, spaces and punctuation";
+  if (!model::IsValidUtf8(text)) return kRefusal;
   bool letter = false;
-  for (char c : text) {
-    bool alpha = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    bool mark = c > ' ' && c < 127 && !alpha && !(c >= '0' && c <= '9');
-    if (!alpha && !mark && c != ' ') return " may hold only letters, spaces and punctuation";
+  for (const std::string& cluster : model::Graphemes(text)) {
+    const char c = cluster[0];
+    bool alpha = model::IsOneLetter(cluster) && model::Columns(cluster) == 1;
+    bool mark = cluster.size() == 1 && c > ' ' && c < 127 && !(c >= '0' && c <= '9');
+    if (!alpha && !mark && cluster != " ") return kRefusal;
     letter = letter || alpha;
   }
   return letter ? "" : " needs at least one letter";
+}
+
+// Takes --language's code when a profile file of that name is installed.
+bool TakeLanguage(CommandLine& line) {
+  const std::string dir = model::LanguagesDir();
+  std::vector<std::string> known = model::KnownLanguages(dir);
+  if (std::find(known.begin(), known.end(), optarg) != known.end()) {
+    line.language.code = optarg;
+    return true;
+  }
+  return Refuse("language",
+                ": unknown language '" + std::string(optarg) +
+                    "' (known: " + model::KnownLanguagesText(dir) + ")",
+                line);
 }
 
 // Applies --level, --directions or --no-crossings; false after a usage error. chosen
@@ -160,6 +174,10 @@ bool ApplyRule(int id, int& chosen, CommandLine& line) {
   model::PuzzleRules& rules = line.rules;
   if (id == kOptNoCrossings) {
     rules.no_crossings = 1;
+    return true;
+  }
+  if (id == kOptBalanced) {
+    rules.balanced = 1;
     return true;
   }
   if (chosen != 0 && chosen != id) {
@@ -182,13 +200,16 @@ bool ApplyRule(int id, int& chosen, CommandLine& line) {
 int TakeChoice(const char* option_name, std::initializer_list<std::string_view> names,
                CommandLine& line) {
   int index = 0;
+  std::string choices;
   for (std::string_view name : names) {
     if (strcasecmp(optarg, std::string(name).c_str()) == 0) return index;
     ++index;
+    choices += (index == 1                                ? ""
+                : index == static_cast<int>(names.size()) ? " or "
+                                                          : ", ") +
+               std::string(name);
   }
-  Refuse(option_name,
-         " must be " + std::string(*names.begin()) + " or " + std::string(*(names.end() - 1)),
-         line);
+  Refuse(option_name, " must be " + choices, line);
   return -1;
 }
 
@@ -205,6 +226,9 @@ bool SettleFormat(bool format_given, CommandLine& line) {
   if (b.format == batch::Format::kPdf) return true;
   const char* option = b.paper != sheets::Paper::kSystem ? "paper"
                        : b.large_print                   ? "large-print"
+                       : !b.instructions.empty()         ? "instructions"
+                       : !b.font.empty()                 ? "font"
+                       : b.per_page != 1                 ? "per-page"
                                                          : "";
   if (*option == '\0') return true;
   return Refuse(option, " needs PDF output: --format pdf, or an --output name ending in .pdf",
@@ -218,6 +242,24 @@ bool TakeName(const char* option_name, std::string& name, CommandLine& line) {
   line.mode = Mode::kUsageError;
   line.error = std::string("--") + option_name + " needs a file name";
   return false;
+}
+
+// Applies --width, --height, --shape or --mask as given; false after a usage error.
+bool ApplyOutlineOption(int id, CommandLine& line) {
+  OutlineRequest& request = line.outline_request;
+  if (id == kOptWidth) return TakeNumber("width", 3, model::kLargestSide, request.width, line);
+  if (id == kOptHeight) return TakeNumber("height", 3, model::kLargestSide, request.height, line);
+  if (id == kOptMask) return TakeName("mask", request.mask, line);
+  request.shape = optarg;
+  return !request.shape.empty() ||
+         Refuse("shape", ": unknown shape ''; use " + model::ShapeNames(), line);
+}
+
+// The option's value into text when it may stand on a sheet; the error otherwise.
+bool TakeSheetText(const char* option_name, std::string& text, CommandLine& line) {
+  text = optarg;
+  std::string error = model::SheetTextError(text);
+  return error.empty() || Refuse(option_name, error, line);
 }
 
 // Applies one recognised option; false after a usage error.
@@ -266,6 +308,24 @@ bool ApplyOption(int id, CommandLine& line) {
       return true;
     case kOptJobs:
       return TakeNumber("jobs", 1, batch::kMaxJobs, b.jobs, line);
+    case kOptTitle:
+      return TakeSheetText("title", b.title, line);
+    case kOptInstructions:
+      return TakeSheetText("instructions", b.instructions, line);
+    case kOptClues:
+      b.clues = true;
+      return true;
+    case kOptNoBank:
+      b.no_bank = true;
+      return true;
+    case kOptFont:
+      b.font = optarg;
+      return !b.font.empty() || Refuse("font", " needs a family name", line);
+    case kOptPerPage: {
+      int choice = TakeChoice("per-page", {"1", "2", "4"}, line);
+      b.per_page = choice == 2 ? 4 : choice + 1;
+      return choice >= 0;
+    }
     default:
       return true;
   }
@@ -304,21 +364,6 @@ std::string RefusalMessage(int id, char** argv) {
 
 }  // namespace
 
-const char* const kUsageText =
-    "usage: quillorama [--quiet] [--no-mouse] [RULES]\n"
-    "       quillorama --help | --version\n"
-    "       quillorama --puzzle FILE [RULES] [--side N] [--select N] [--seed S]\n"
-    "                  [--count N] [--key] [--message TEXT] [--output FILE] [--print]\n"
-    "                  [--timeout SECONDS] [--format text|pdf] [--paper a4|letter]\n"
-    "                  [--large-print] [--jobs N]\n"
-    "RULES: [--level N | --directions LIST] [--no-crossings]\n";
-
-std::string HelpText() {
-  std::string text = kUsageText;
-  for (const char* line : kHelpLines) text += std::string(line) + "\n";
-  return text;
-}
-
 CommandLine ParseCommandLine(int argc, char** argv) {
   CommandLine line;
   bool help = false;
@@ -344,8 +389,17 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       line.quiet = true;
     } else if (id == kOptNoMouse) {
       line.mouse = false;
-    } else if (id == kOptLevel || id == kOptDirections || id == kOptNoCrossings) {
+    } else if (id == kOptNoTimer) {
+      line.timer = false;
+    } else if (id == kOptLanguage) {
+      if (!TakeLanguage(line)) return line;
+    } else if (id == kOptLowercase) {
+      line.language.lowercase = true;
+    } else if (id == kOptLevel || id == kOptDirections || id == kOptNoCrossings ||
+               id == kOptBalanced) {
       if (!ApplyRule(id, directions_option, line)) return line;
+    } else if (id == kOptWidth || id == kOptHeight || id == kOptShape || id == kOptMask) {
+      if (!ApplyOutlineOption(id, line)) return line;
     } else {
       batch_option = true;
       format_given = format_given || id == kOptFormat;
@@ -355,6 +409,11 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   if (optind < argc) {
     line.mode = Mode::kUsageError;
     line.error = std::string("unexpected argument '") + argv[optind] + "'";
+    return line;
+  }
+  if (std::string error = SettleOutline(line.outline_request, line.outline); !error.empty()) {
+    line.mode = Mode::kUsageError;
+    line.error = error;
     return line;
   }
   if (help) {

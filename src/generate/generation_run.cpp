@@ -10,6 +10,7 @@
 #include "console/screen.h"
 #include "generate/progress_panel.h"
 #include "generate/state.h"
+#include "model/fair_fill.h"
 #include "model/filler.h"
 #include "model/placement.h"
 #include "model/puzzle.h"
@@ -47,11 +48,18 @@ bool BuildPuzzle() {
 
   BuildView screen;
   model::Placer placer(s.grid, s.hidden, s.rules, console::Generator(), screen);
-  if (placer.PlaceWithPasses(s.attempt_budget) == model::PassResult::kBreak) {
-    UserBreak();
-    return false;
+  // The fair placement places again while a word reads twice on words' letters alone.
+  for (int tried = 1;; ++tried) {
+    if (placer.PlaceWithPasses(s.attempt_budget) == model::PassResult::kBreak) {
+      UserBreak();
+      return false;
+    }
+    model::CompleteGrid(s.grid, console::Generator(), {}, &screen, &s.filler);
+    if (!s.rules.balanced || tried == model::kFairPlacementTries ||
+        model::BreakSecondReadings(s.grid, s.hidden, console::Generator(), 0, &screen, &s.filler)) {
+      break;
+    }
   }
-  model::CompleteGrid(s.grid, console::Generator(), {}, &screen);
   model::SetRowTexts(s);
   CompletionSignal();
   AnnounceFinished();

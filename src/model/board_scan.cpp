@@ -7,6 +7,7 @@
 #include <bit>
 
 #include "model/directions.h"
+#include "model/letter_table.h"
 #include "model/placement.h"
 
 namespace model {
@@ -30,7 +31,9 @@ int CountBits(std::uint32_t x) {
 }  // namespace
 
 void LoadBoards(CellBoards& boards, const Grid& grid) {
-  boards = {};
+  boards.empty = {};
+  const int in_use = kLetterCount + ExtraLettersInUse();
+  std::fill(boards.letter.begin(), boards.letter.begin() + in_use, CellBoards::Rows{});
   for (int r = 0; r < grid.height(); ++r) {
     for (int c = 0; c < grid.width(); ++c) {
       Letter cell = grid.at(r, c);
@@ -51,17 +54,17 @@ void OpenForWord(const CellBoards& boards, const int* letters, int len, bool emp
   static constexpr CellBoards::Rows kNone{};
   open.empty = boards.empty.data() + CellBoards::kPad;
   for (int k = 0; k < len; ++k) {
-    const CellBoards::Rows& holding = empty_only ? kNone : boards.letter[letters[k] - kFirstLetter];
+    const CellBoards::Rows& holding = empty_only ? kNone : boards.letter[BoardOf(letters[k])];
     open.holding[k] = holding.data() + CellBoards::kPad;
   }
 }
 
-ScanBounds MakeScanBounds(int len, int n, const PuzzleRules& rules) {
+ScanBounds MakeScanBounds(int len, int width, int height, const PuzzleRules& rules) {
   ScanBounds bounds{};
   bounds.empty_only = rules.no_crossings != 0;
   for (int d = 1; d <= 8; ++d) {
     if (!(rules.directions & DirectionBit(d))) continue;
-    StartRange range = StartRangeOf(d, len, n);
+    StartRange range = StartRangeOf(d, len, width, height, rules.balanced != 0);
     // The scan restarts at code 1 in a new column but jumps over 2 and 3 below len.
     if (d == 2 || d == 3) range.low_col = len;
     bounds.low_row[d] = range.low_row;

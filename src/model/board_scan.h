@@ -20,30 +20,36 @@ static_assert(Grid::kMaxSide <= 32);
 
 // The grid as masks over the column offsets of each row offset (bit c is column c),
 // row r at index kPad + r: the rows a word's line could reach outside the grid, up to
-// kPad on either side, hold no open cell, so the scan reads them without a test.
+// kPad on either side, hold no open cell, so the scan reads them without a test. Only
+// puzzle cells are empty or hold a letter, so every letter's open cells are already
+// ANDed with the shape's row mask.
 struct CellBoards {
   static constexpr int kPad = kLongestWord;
   static constexpr int kRows = Grid::kMaxSide + 2 * kPad;
   using Rows = std::array<std::uint32_t, kRows>;
-  Rows empty;                             // the empty cells
-  std::array<Rows, kLetterCount> letter;  // the cells holding A..Z
+  Rows empty;                                // the empty cells
+  std::array<Rows, kAllLetterCount> letter;  // the cells holding each letter, by LetterIndex
 };
 
-// The boards of a grid.
+// The boards of a grid; only the boards of letters in use are cleared first.
 void LoadBoards(CellBoards& boards, const Grid& grid);
+
+// The board of a letter code (A to Z, or beyond): LetterIndex without the check.
+inline int BoardOf(int code) {
+  return code < kFirstExtraLetter ? code - kFirstLetter : code - kFirstExtraLetter + kLetterCount;
+}
 
 // Records that the cell at row offset r, column offset c now holds letter code.
 inline void PutLetter(CellBoards& boards, int r, int c, int code) {
   const std::uint32_t bit = std::uint32_t{1} << c;
   boards.empty[CellBoards::kPad + r] &= ~bit;
-  boards.letter[code - kFirstLetter][CellBoards::kPad + r] |= bit;
+  boards.letter[BoardOf(code)][CellBoards::kPad + r] |= bit;
 }
 
 // The cells of row offset r a letter of code may lie on: empty, or holding that
 // letter already.
 inline std::uint32_t OpenCells(const CellBoards& boards, int code, int r) {
-  return boards.empty[CellBoards::kPad + r] |
-         boards.letter[code - kFirstLetter][CellBoards::kPad + r];
+  return boards.empty[CellBoards::kPad + r] | boards.letter[BoardOf(code)][CellBoards::kPad + r];
 }
 
 // One word's letters as the scan reads them, made once before its scan: the empty
@@ -57,7 +63,7 @@ struct WordOpen {
 void OpenForWord(const CellBoards& boards, const int* letters, int len, bool empty_only,
                  WordOpen& open);
 
-// What the scan offers a word of one length in a grid of one side under the rules:
+// What the scan offers a word of one length in a grid of one size under the rules:
 // for each direction code of their set the start rows (low_row to high_row) and start
 // columns (a mask) that pass the bounds test, less the codes 2 and 3 at column
 // len - 1, which the scan jumps over. A code whose column mask is empty (every code
@@ -73,7 +79,11 @@ struct ScanBounds {
   std::array<std::array<std::uint32_t, 9>, Grid::kMaxSide> row_columns;
   std::array<int, Grid::kMaxSide> row_offered;  // per start row: candidates of the whole row
 };
-ScanBounds MakeScanBounds(int len, int n, const PuzzleRules& rules);
+ScanBounds MakeScanBounds(int len, int width, int height, const PuzzleRules& rules);
+// The same in a square grid of side n.
+inline ScanBounds MakeScanBounds(int len, int n, const PuzzleRules& rules) {
+  return MakeScanBounds(len, n, n, rules);
+}
 
 // One start row of the scan: the first fitting candidate in scan order (columns from
 // the left, codes ascending in each), and how many candidates the scan offers in the

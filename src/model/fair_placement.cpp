@@ -28,14 +28,13 @@ bool ReadsAt(std::span<const std::string> rows, std::string_view word, const Wor
   return true;
 }
 
-// Whether two readings run along the same cells, in either order.
+}  // namespace
+
 bool SameCells(const WordSpan& a, const WordSpan& b) {
   const Cell a_first = CellOf(a, 0), a_last = LastCell(a);
   const Cell b_first = CellOf(b, 0), b_last = LastCell(b);
   return (a_first == b_first && a_last == b_last) || (a_first == b_last && a_last == b_first);
 }
-
-}  // namespace
 
 double PlacementTally::Share(int d) const {
   return words == 0 ? 0.0 : static_cast<double>(by_direction[d]) / words;

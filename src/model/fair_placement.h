@@ -33,6 +33,9 @@ struct PlacementTally {
 // Adds one puzzle's placed words, in a grid of width x height cells, to the tally.
 void AddPuzzle(std::span<const WordSpan> words, int width, int height, PlacementTally& tally);
 
+// Whether two spans run along the same cells, in either order.
+bool SameCells(const WordSpan& a, const WordSpan& b);
+
 // Every place word can be read in the grid (rows of letters, one byte a cell, the
 // same length each), in all eight directions. A reading along the cells of an
 // earlier one (a palindrome read backwards) is not a second reading and is left out.

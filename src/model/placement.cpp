@@ -15,10 +15,10 @@ namespace {
 constexpr int kPollEvery = 64;
 
 // Whether some code of the direction set has a start cell for a word of length len
-// in a grid of side n.
-bool HasStart(int directions, int len, int n) {
+// in a grid of width x height.
+bool HasStart(int directions, int len, int width, int height, bool symmetric) {
   for (int d = 1; d <= 8; ++d) {
-    StartRange range = StartRangeOf(d, len, n);
+    StartRange range = StartRangeOf(d, len, width, height, symmetric);
     if ((directions & DirectionBit(d)) && range.low_row <= range.high_row &&
         range.low_col <= range.high_col) {
       return true;
@@ -47,20 +47,25 @@ bool Fits(const Grid& grid, const std::array<int, kLongestWord + 2>& letters, in
 
 }  // namespace
 
-int StartBudget(int side, int letters) {
-  const int span = side - 1;
-  const int budget = (span + 2) * span - letters;
+// A square of side n has n x n - 1 = (span + 2) x span of them, span = n - 1.
+int CellsBudget(int cells, int letters) {
+  const int budget = cells - 1 - letters;
   return budget <= 0 ? 3 : budget;
 }
 
+int StartBudget(int side, int letters) { return CellsBudget(side * side, letters); }
+
 inline const Placer::LengthBounds& Placer::BoundsOf(int len) {
   LengthBounds& bounds = bounds_[len];
-  const int n = grid_.width();
-  if (bounds.side == n) return bounds;
-  bounds.side = n;
-  for (int d = 1; d <= 8; ++d) bounds.ranges[d] = StartRangeOf(d, len, n);
-  bounds.has_start = HasStart(rules_.directions, len, n);
-  bounds.scan = MakeScanBounds(len, n, rules_);
+  const int width = grid_.width();
+  const int height = grid_.height();
+  if (bounds.width == width && bounds.height == height) return bounds;
+  bounds.width = width;
+  bounds.height = height;
+  const bool fair = rules_.balanced != 0;
+  for (int d = 1; d <= 8; ++d) bounds.ranges[d] = StartRangeOf(d, len, width, height, fair);
+  bounds.has_start = HasStart(rules_.directions, len, width, height, fair);
+  bounds.scan = MakeScanBounds(len, width, height, rules_);
   return bounds;
 }
 
@@ -73,20 +78,68 @@ inline bool Placer::BreakAtPoll(int offered) {
   return observer_.BreakRequested();
 }
 
+// The fair placement's codes for a word of len letters: those of the set that have a
+// start cell and that the pass has placed at most slack words more along than the
+// fewest, as a direction set.
+int Placer::FairSet(int len, int slack) const {
+  auto open = [&](int d) {
+    const StartRange range = StartRangeOf(d, len, grid_.width(), grid_.height(), true);
+    return (rules_.directions & DirectionBit(d)) && range.low_row <= range.high_row &&
+           range.low_col <= range.high_col;
+  };
+  int fewest = words_.count + 1;
+  for (int d = 1; d <= 8; ++d) {
+    if (open(d)) fewest = std::min(fewest, used_[d]);
+  }
+  int set = 0;
+  for (int d = 1; d <= 8; ++d) {
+    if (open(d) && used_[d] <= fewest + slack) set |= DirectionBit(d);
+  }
+  return set;
+}
+
 // Random candidates while the attempt count stays within the budget: the one that
-// exceeds it is still tried. The code is drawn from the rules' direction set. The
-// draws stay in locals until the end: a store through at could alias the generator's
-// position and the codes, which would then go back to memory at every draw.
+// exceeds it is still tried. The draws stay in locals until the end: a store through
+// at could alias the generator's position and the codes, which would then go back to
+// memory at every draw. The code is drawn from the rules' direction set, then
+// the row and the column; in a grid with holes one draw picks a puzzle cell. The fair
+// placement draws first among the codes used least and in the second half of the
+// budget among those used once more too, and its start cell within the code's own
+// range, so that no code loses candidates to the bounds test.
 inline Placer::Search Placer::RandomPhase(int w, int len, int budget, Candidate& at) {
-  const int n = grid_.width();
+  const int width = grid_.width();
+  const int height = grid_.height();
+  const int starts = static_cast<int>(starts_.size());
+  const bool fair = rules_.balanced != 0;
   const std::array<StartRange, 9>& ranges = BoundsOf(len).ranges;
   const std::array<int, 8> codes = codes_;
   const float code_count = static_cast<float>(code_count_);
   const bool empty_only = rules_.no_crossings != 0;
+  std::array<std::array<int, 8>, 2> fair_codes{};  // with slack 0 and 1
+  std::array<int, 2> fair_count{};
+  for (int slack = 0; fair && slack < 2; ++slack) {
+    fair_count[slack] = DirectionCodes(FairSet(len, slack), fair_codes[slack]);
+  }
   for (int attempts = 0;;) {
-    const int d = codes[static_cast<int>(random_.Next() * code_count)];
-    const int r = static_cast<int>(random_.Next() * n);
-    const int c = static_cast<int>(random_.Next() * n);
+    int d;
+    int r;
+    int c;
+    if (fair) {
+      const int slack = attempts <= budget / 2 ? 0 : 1;
+      d = fair_codes[slack][static_cast<int>(random_.Next() * fair_count[slack])];
+      const StartRange& range = ranges[d];
+      r = range.low_row + static_cast<int>(random_.Next() * (range.high_row - range.low_row + 1));
+      c = range.low_col + static_cast<int>(random_.Next() * (range.high_col - range.low_col + 1));
+    } else if (starts == 0) {
+      d = codes[static_cast<int>(random_.Next() * code_count)];
+      r = static_cast<int>(random_.Next() * height);
+      c = static_cast<int>(random_.Next() * width);
+    } else {
+      d = codes[static_cast<int>(random_.Next() * code_count)];
+      const std::array<int, 2>& cell = starts_[static_cast<int>(random_.Next() * starts)];
+      r = cell[0];
+      c = cell[1];
+    }
     if (!Within(ranges[d], r, c)) continue;
     ++counters_.candidates;
     ++attempts;
@@ -100,13 +153,19 @@ inline Placer::Search Placer::RandomPhase(int w, int len, int budget, Candidate&
 }
 
 // The systematic scan, a start row at a time from the top: the first candidate that
-// fits in scan order, among the codes of the rules' direction set.
-inline Placer::Search Placer::ScanPhase(int w, int len, Candidate& at) {
-  const int n = grid_.width();
-  const ScanBounds& bounds = BoundsOf(len).scan;
-  OpenForWord(boards_, &words_.letters[w][1], len, bounds.empty_only, open_);
-  for (int r = 0; r < n; ++r) {
-    RowScan row = ScanRow(open_, bounds, len, r);
+// fits in scan order, among the codes of the direction set.
+inline Placer::Search Placer::ScanPhase(int w, int len, int directions, Candidate& at) {
+  ScanBounds fair_bounds;
+  const ScanBounds* bounds = &BoundsOf(len).scan;
+  if (directions != rules_.directions) {
+    PuzzleRules rules = rules_;
+    rules.directions = directions;
+    fair_bounds = MakeScanBounds(len, grid_.width(), grid_.height(), rules);
+    bounds = &fair_bounds;
+  }
+  OpenForWord(boards_, &words_.letters[w][1], len, bounds->empty_only, open_);
+  for (int r = 0; r < grid_.height(); ++r) {
+    RowScan row = ScanRow(open_, *bounds, len, r);
     counters_.candidates += row.offered;
     if (BreakAtPoll(row.offered)) return Search::kBreak;
     if (row.code != 0) {
@@ -137,7 +196,7 @@ inline void Placer::WriteWord(int w, int len, const Candidate& at) {
 // of its own, so a break still ends the run.
 inline PassResult Placer::PlaceWord(int w, int budget) {
   observer_.WordBegun(w);
-  const int len = static_cast<int>(words_.words[w].size());
+  const int len = words_.lengths[w];
   since_poll_ = kPollEvery - 1;
   Candidate at;
   Search search = Search::kGoOn;
@@ -145,18 +204,34 @@ inline PassResult Placer::PlaceWord(int w, int budget) {
     if (BreakAtPoll(1)) search = Search::kBreak;
   } else {
     search = RandomPhase(w, len, budget, at);
-    if (search == Search::kGoOn) search = ScanPhase(w, len, at);
+    // The fair placement scans the codes used least before all of them.
+    if (search == Search::kGoOn && rules_.balanced) {
+      search = ScanPhase(w, len, FairSet(len, 0), at);
+    }
+    if (search == Search::kGoOn) search = ScanPhase(w, len, rules_.directions, at);
   }
   observer_.WordEnded(search == Search::kPlaced);
   if (search == Search::kBreak) return PassResult::kBreak;
   if (search == Search::kGoOn) return PassResult::kFailed;
   WriteWord(w, len, at);
   grid_.place(w) = {at.r, at.c, at.d};
+  ++used_[at.d];
   return PassResult::kPlaced;
 }
 
-// One pass over the words from the first, on the boards as they stand.
+// One pass over the words from the first, on the boards as they stand. The puzzle
+// cells are listed once a pass when the grid has holes.
 PassResult Placer::PlaceLoaded(int budget) {
+  starts_.clear();
+  const std::uint32_t whole = (std::uint32_t{1} << grid_.width()) - 1;
+  bool holes = false;
+  for (int r = 0; r < grid_.height(); ++r) holes = holes || grid_.PuzzleRow(r) != whole;
+  for (int r = 0; holes && r < grid_.height(); ++r) {
+    for (int c = 0; c < grid_.width(); ++c) {
+      if (grid_.InPuzzle(r, c)) starts_.push_back({r, c});
+    }
+  }
+  used_ = {};
   for (int w = 1; w <= words_.count; ++w) {
     PassResult result = PlaceWord(w, budget);
     if (result != PassResult::kPlaced) return result;

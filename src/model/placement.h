@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "console/random.h"
 #include "model/board_scan.h"
@@ -34,21 +35,26 @@ class PlacementObserver {
   virtual bool BreakRequested() = 0;
 };
 
-// The start cells a word of length len may have along code d in a grid of side n:
-// row offsets low_row to high_row, column offsets low_col to high_col. Words reading
-// downwards or to the right stop one short of the last row or column; those reading
-// upwards or to the left may start on it.
+// The start cells a word of length len may have along code d in a grid of width x
+// height: row offsets low_row to high_row, column offsets low_col to high_col. Words
+// reading downwards or to the right stop one short of the last row or column; those
+// reading upwards or to the left may start on it. With symmetric (the fair placement)
+// every word may reach every edge.
 struct StartRange {
   int low_row;
   int high_row;
   int low_col;
   int high_col;
 };
-inline StartRange StartRangeOf(int d, int len, int n) {
+inline StartRange StartRangeOf(int d, int len, int width, int height, bool symmetric = false) {
   const Direction& step = kDirections[d];
-  return {step.row_step < 0 ? len - 1 : 0, step.row_step > 0 ? n - 1 - len : n - 1,
-          step.col_step < 0 ? len - 1 : 0, step.col_step > 0 ? n - 1 - len : n - 1};
+  const int high_row = symmetric ? height - len : height - 1 - len;
+  const int high_col = symmetric ? width - len : width - 1 - len;
+  return {step.row_step < 0 ? len - 1 : 0, step.row_step > 0 ? high_row : height - 1,
+          step.col_step < 0 ? len - 1 : 0, step.col_step > 0 ? high_col : width - 1};
 }
+// The same in a square grid of side n.
+inline StartRange StartRangeOf(int d, int len, int n) { return StartRangeOf(d, len, n, n); }
 
 // Whether (r, c) lies in range; every bound is tested, so no branch depends on which
 // one fails.
@@ -63,7 +69,10 @@ inline bool InBounds(int d, int r, int c, int len, int n) {
   return d >= 1 && d <= 8 && Within(StartRangeOf(d, len, n), r, c);
 }
 
-// The attempt budget a run starts with: random candidates per word, at least 1.
+// The attempt budget a run starts with in a grid of this many cells: random
+// candidates per word, at least 1.
+int CellsBudget(int cells, int letters);
+// The same in a square grid of this side.
 int StartBudget(int side, int letters);
 
 // Counters for measuring: passes started and candidates that passed the bounds test.
@@ -73,9 +82,9 @@ struct PlacementCounters {
 };
 
 // One placement run: the grid, words, rules, generator and observer it works with,
-// and its counters. The grid is square (its width is the side the bounds use); its
-// cells outside the puzzle take no letter. Each placed word's first cell and
-// direction go to the grid's word places.
+// and its counters. Its cells outside the puzzle take no letter: a random candidate
+// starts on a puzzle cell, and a word crossing a hole does not fit. Each placed word's first cell
+// and direction go to the grid's word places.
 class Placer {
  public:
   Placer(Grid& grid, const HiddenWords& words, const PuzzleRules& rules,
@@ -101,18 +110,20 @@ class Placer {
   };
   enum class Search { kPlaced, kBreak, kGoOn };
 
-  // The bounds of one word length in the grid's side, made at the first word of it.
+  // The bounds of one word length in the grid's size, made at the first word of it.
   struct LengthBounds {
-    int side = 0;                      // the side they were made for, 0 before
+    int width = 0;                     // the size they were made for, 0 before
+    int height = 0;                    //
     std::array<StartRange, 9> ranges;  // the random candidates' start cells per code
-    bool has_start = false;            // whether some code of the set has a start cell
+    bool has_start;                    // whether some code of the set has a start cell
     ScanBounds scan;                   // what the systematic scan offers
   };
   const LengthBounds& BoundsOf(int len);
   PassResult PlaceLoaded(int budget);
   PassResult PlaceWord(int w, int budget);
   Search RandomPhase(int w, int len, int budget, Candidate& at);
-  Search ScanPhase(int w, int len, Candidate& at);
+  int FairSet(int len, int slack) const;
+  Search ScanPhase(int w, int len, int directions, Candidate& at);
   bool BreakAtPoll(int offered);
   void WriteWord(int w, int len, const Candidate& at);
 
@@ -127,7 +138,9 @@ class Placer {
   std::array<LengthBounds, kLongestWord + 1> bounds_;  // by word length, each made when used
   std::array<int, 8> codes_{};  // the codes of the rules' direction set, ascending
   int code_count_ = 0;          // codes in codes_, 0..8
+  std::array<int, 9> used_{};   // fair placement: words of the pass placed along each code 1..8
   int since_poll_ = 0;          // candidates offered since the last key poll
+  std::vector<std::array<int, 2>> starts_;  // the puzzle cells (row, column) when some are holes
 };
 
 }  // namespace model

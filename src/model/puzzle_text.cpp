@@ -1,9 +1,13 @@
 // The printout, the text file and the answer key of a finished puzzle.
 #include "model/puzzle_text.h"
 
+#include <algorithm>
+
 #include "console/numbers.h"
 #include "console/version.h"
+#include "model/letter_table.h"
 #include "model/state.h"
+#include "model/unicode_text.h"
 #include "terminal/text.h"
 
 namespace model {
@@ -30,7 +34,7 @@ void AddWordList(const ProgramState& s, std::vector<std::string>& lines) {
     for (int column = 0; column < 4; ++column) {
       int index = column * rows + i;
       ColumnCell cell;
-      cell = index <= s.selected_count ? std::string_view(s.puzzle_words[index]) : " ";
+      cell = index <= s.selected_count ? ShownWord(s.puzzle_words[index], s.letter_case) : " ";
       line += cell.str();
     }
     lines.push_back(line);
@@ -39,9 +43,18 @@ void AddWordList(const ProgramState& s, std::vector<std::string>& lines) {
 
 }  // namespace
 
+// Text beyond ASCII is cut and padded by its letters, each one column wide.
 ColumnCell& ColumnCell::operator=(std::string_view text) {
-  text_.assign(text.substr(0, 14));
-  text_.resize(14, ' ');
+  if (IsAscii(text)) {
+    text_.assign(text.substr(0, 14));
+    text_.resize(14, ' ');
+    return *this;
+  }
+  std::vector<std::string> letters = Graphemes(text);
+  letters.resize(std::min<size_t>(letters.size(), 14));
+  text_.clear();
+  for (const std::string& letter : letters) text_ += letter;
+  text_.append(14 - letters.size(), ' ');
   return *this;
 }
 
@@ -84,16 +97,26 @@ std::vector<std::string> AnswerKeyLines(std::string_view message, const ProgramS
   for (int r = 0; r < s.grid.height(); ++r) {
     std::string line = indent + std::string(15, ' ');
     for (int c = 0; c < s.grid.width(); ++c) {
-      line += s.grid.IsFiller(r, c) ? '.' : static_cast<char>(s.grid.at(r, c));
+      line += !s.grid.InPuzzle(r, c)  ? " "
+              : s.grid.IsFiller(r, c) ? "."
+                                      : ShownLetter(s.grid.at(r, c), s.letter_case);
       line += ' ';
     }
     lines.push_back(line);
   }
   if (!message.empty()) {
     lines.push_back(indent);
-    lines.push_back(indent + std::string(15, ' ') + "MESSAGE: " + terminal::Upper(message));
+    const LetterCase& shown = s.letter_case;
+    const std::string text = IsAscii(message) && !shown.lower ? terminal::Upper(message)
+                             : shown.lower                    ? Lower(message, shown.rules)
+                                                              : Upper(message, shown.rules);
+    lines.push_back(indent + std::string(15, ' ') + "MESSAGE: " + text);
   }
   return lines;
+}
+
+devices::DocumentFormat TextFormat() {
+  return state().profile ? devices::DocumentFormat::kUtf8Text : devices::DocumentFormat::kText;
 }
 
 std::string JobTitle() {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "devices/devices.h"
 #include "model/state.h"
 
 namespace model {
@@ -27,6 +28,10 @@ class ColumnCell {
 // column, then down the next: count / columns rounded half to even, plus one when
 // that falls short of the exact quotient.
 int ListRows(int count, int columns);
+
+// The document format of the text layout's printout: UTF-8 text for a list read
+// under a language profile, else plain text as ever.
+devices::DocumentFormat TextFormat();
 
 // A puzzle's title: "QUILLORAMA PUZZLE " and its list's name (file_name).
 std::string PuzzleTitle(std::string_view name);

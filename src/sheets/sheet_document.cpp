@@ -1,7 +1,9 @@
-// The PDF document of the sheets: its stream to the writer, its metadata, its pages
-// in turn and the check after each step.
+// The PDF document of the sheets: its stream to the writer, its metadata, the texts
+// of each puzzle and key as the style asks, the shares of a page and the check after
+// each step.
 #include <cairo-pdf.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -18,6 +20,8 @@ constexpr double kA4Width = 595.276;
 constexpr double kA4Height = 841.89;
 constexpr double kLetterWidth = 612;
 constexpr double kLetterHeight = 792;
+constexpr double kMargin = 36;    // half an inch on every side
+constexpr double kShareGap = 28;  // between two shares of a page
 
 // cairo's stream: each piece to the writer until it throws, then a write error.
 cairo_status_t WriteOut(void* closure, const unsigned char* data, unsigned int length) {
@@ -32,18 +36,88 @@ cairo_status_t WriteOut(void* closure, const unsigned char* data, unsigned int l
   }
 }
 
+// Share index of a page of per_page shares: the page inside its margins, its halves
+// one above the other, or its quarters row by row.
+Region ShareRegion(double width, double height, int per_page, int index) {
+  Region whole{kMargin, kMargin, width - 2 * kMargin, height - 2 * kMargin};
+  if (per_page == 1) return whole;
+  const int columns = per_page == 4 ? 2 : 1;
+  const int rows = per_page / columns;
+  const double w = (whole.width - (columns - 1) * kShareGap) / columns;
+  const double h = (whole.height - (rows - 1) * kShareGap) / rows;
+  return {whole.x + (index % columns) * (w + kShareGap),
+          whole.y + (index / columns) * (h + kShareGap), w, h};
+}
+
+// The clue of word in the style's list, or "" when it has none.
+std::string ClueOf(const SheetStyle& style, const std::string& word) {
+  auto found = std::find_if(style.clues.begin(), style.clues.end(),
+                            [&](const model::Clue& clue) { return clue.word == word; });
+  return found == style.clues.end() ? "" : found->text;
+}
+
+// What the puzzle page lists: its numbered clues, its words, or how many there are;
+// then with a message the line to write it on.
+BankContent PuzzleBank(const SheetStyle& style, const model::Puzzle& puzzle) {
+  BankContent bank;
+  const int count = static_cast<int>(puzzle.words.size());
+  if (style.no_bank) {
+    bank.notes.push_back(count == 1 ? "One word is hidden in this puzzle."
+                                    : std::to_string(count) + " words are hidden in this puzzle.");
+  } else if (!style.clues.empty()) {
+    for (int i = 0; i < count; ++i) {
+      bank.lines.push_back(std::to_string(i + 1) + ". " + ClueOf(style, puzzle.words[i]));
+    }
+  } else {
+    bank.words = puzzle.words;
+  }
+  if (!style.message.empty()) {
+    bank.notes.push_back("The leftover letters, row by row, spell a hidden message:");
+    bank.notes.push_back(std::string(40, '_'));
+  }
+  return bank;
+}
+
+// What the key lists: each number with its word and clue, or the words; then the
+// message.
+BankContent KeyBank(const SheetStyle& style, const model::Puzzle& puzzle) {
+  BankContent bank;
+  if (!style.clues.empty()) {
+    for (size_t i = 0; i < puzzle.words.size(); ++i) {
+      bank.lines.push_back(std::to_string(i + 1) + ". " + puzzle.words[i] + " \u2013 " +
+                           ClueOf(style, puzzle.words[i]));
+    }
+  } else {
+    bank.words = puzzle.words;
+  }
+  if (!style.message.empty()) {
+    bank.notes.push_back("Hidden message: " + terminal::Upper(style.message));
+  }
+  return bank;
+}
+
+// The sentence under a puzzle's title as the style has it.
+std::string Sentence(const SheetStyle& style, const model::Puzzle& puzzle) {
+  if (!style.instructions.empty()) return style.instructions;
+  if (style.clues.empty() || style.no_bank) return InstructionText(puzzle);
+  return "Each clue below tells one of the hidden words. " + InstructionText(puzzle);
+}
+
 }  // namespace
 
 SheetDocument::SheetDocument(Paper paper, bool large_print, std::string_view list_name,
-                             PageWriter writer)
+                             PageWriter writer, SheetStyle style)
     : output_{std::move(writer), nullptr},
       large_print_(large_print),
+      style_(std::move(style)),
       width_(paper == Paper::kLetter ? kLetterWidth : kA4Width),
       height_(paper == Paper::kLetter ? kLetterHeight : kA4Height) {
-  CheckSheetFont(kSheetFamily);
+  if (style_.family.empty()) style_.family = kSheetFamily;
+  CheckSheetFont(style_.family.c_str());
   surface_ = cairo_pdf_surface_create_for_stream(WriteOut, &output_, width_, height_);
   cr_ = cairo_create(surface_);
-  cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_TITLE, TitleText(list_name).c_str());
+  const std::string title = style_.title.empty() ? TitleText(list_name) : style_.title;
+  cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_TITLE, title.c_str());
   const std::string creator = "QUILLORAMA " + std::string(console::kVersion);
   cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATOR, creator.c_str());
 }
@@ -53,26 +127,45 @@ SheetDocument::~SheetDocument() {
   cairo_surface_destroy(surface_);
 }
 
+void SheetDocument::AddShare(const model::Puzzle& puzzle, std::uint32_t seed,
+                             const PageTexts& texts) {
+  if (texts.key && !keys_begun_ && shares_used_ > 0) {
+    cairo_show_page(cr_);
+    shares_used_ = 0;
+  }
+  keys_begun_ = keys_begun_ || texts.key;
+  const Region region = ShareRegion(width_, height_, style_.per_page, shares_used_);
+  DrawPuzzle(cr_, region, {style_.family, large_print_, style_.per_page > 1}, puzzle, seed, texts);
+  if (++shares_used_ == style_.per_page) {
+    cairo_show_page(cr_);
+    shares_used_ = 0;
+  }
+  Check();
+}
+
 void SheetDocument::AddPuzzlePage(const model::Puzzle& puzzle, std::uint32_t seed, int index,
                                   int count) {
-  DrawPage(cr_, {width_, height_, large_print_}, puzzle, seed,
-           {false, TitleText(puzzle.name), "Name ____________________    Date ____________",
-            InstructionText(puzzle),
+  AddShare(puzzle, seed,
+           {false, style_.title.empty() ? TitleText(puzzle.name) : style_.title,
+            style_.per_page == 4 ? "Name ____________  Date ________"
+                                 : "Name ____________________    Date ____________",
+            Sentence(style_, puzzle), PuzzleBank(style_, puzzle),
             "puzzle " + std::to_string(index) + " of " + std::to_string(count)});
-  Check();
 }
 
 void SheetDocument::AddKeyPage(const model::Puzzle& puzzle, std::uint32_t seed, int index,
                                int count) {
-  std::string name(terminal::TrimRight(puzzle.name));
-  DrawPage(cr_, {width_, height_, large_print_}, puzzle, seed,
+  std::string name =
+      style_.title.empty() ? std::string(terminal::TrimRight(puzzle.name)) : style_.title;
+  AddShare(puzzle, seed,
            {true, "ANSWER KEY \u2013 " + name, "seed " + std::to_string(seed),
-            "Each hidden word lies on a coloured band.",
+            "Each hidden word lies on a coloured band.", KeyBank(style_, puzzle),
             "answer key " + std::to_string(index) + " of " + std::to_string(count)});
-  Check();
 }
 
 void SheetDocument::Finish() {
+  if (shares_used_ > 0) cairo_show_page(cr_);
+  shares_used_ = 0;
   cairo_surface_finish(surface_);
   Check();
 }

@@ -1,5 +1,5 @@
-// One sheet page as the document asks for it: the page's size and print, the texts
-// it shows besides the puzzle, and the drawing of a whole page of a puzzle.
+// One puzzle of a sheet page as the document asks for it: the region it fills, its
+// print, the texts it shows besides the grid, and the drawing of the whole puzzle.
 #pragma once
 
 #include <cstdint>
@@ -7,35 +7,39 @@
 #include <string_view>
 
 #include "model/puzzle.h"
+#include "sheets/word_bank.h"
 
 typedef struct _cairo cairo_t;
 
 namespace sheets {
 
-// The family every text of a sheet is set in.
+// The family every text of a sheet is set in unless --font names another.
 constexpr const char* kSheetFamily = "DejaVu Sans";
 
-// A page's size in points and whether it is in large print.
-struct PageSize {
-  double width;
-  double height;
-  bool large_print;
+// How a page's puzzles are printed: the family, large print, and whether the page
+// holds several, whose grid letters then may not fall below a size that can be read.
+struct PrintStyle {
+  std::string family;  // a family fontconfig has
+  bool large_print;    // grid, bank and heading 1.4 times their size
+  bool shared_page;    // the region is a share of the page
 };
 
-// What a page shows besides the puzzle: whether it is a key, the heading's three
-// lines and the footer's place.
+// What a puzzle shows besides the grid: whether it is a key, the heading's three
+// lines, the bank and the footer's place.
 struct PageTexts {
   bool key;
   std::string title;
   std::string line;
   std::string sentence;
+  BankContent bank;
   std::string place;
 };
 
-// One whole page of puzzle: the key's bands lie under the cell borders and the
-// letters; the footer names seed.
-void DrawPage(cairo_t* cr, const PageSize& page, const model::Puzzle& puzzle, std::uint32_t seed,
-              const PageTexts& texts);
+// One whole puzzle in its region: the key's bands lie under the cell borders and the
+// letters; the footer names seed. Raises SideTooLarge (sheets/puzzle_sheet.h) when a
+// shared page leaves the grid letters too small.
+void DrawPuzzle(cairo_t* cr, const Region& region, const PrintStyle& style,
+                const model::Puzzle& puzzle, std::uint32_t seed, const PageTexts& texts);
 
 // The title of a puzzle of the list name as the text layout titles it, without the
 // name field's padding.

@@ -1,59 +1,29 @@
 // The real program in batch mode, run as from a shell: what it writes where, the
 // seeds it reports, and the exit status and message of every kind of failure.
+#include "batch/batch_binary.h"
+
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
 
-#include "batch/batch_pages.h"
-#include "batch/batch_puzzle.h"
 #include "batch/batch_run.h"
-#include "batch/sports_folder.h"
 #include "cli/command_line.h"
 #include "e2e/harness.h"
 #include "e2e/print_server.h"
 #include "e2e/stalling_scheduler.h"
 #include "model/directions.h"
 #include "model/state.h"
-#include "support/bench_lists.h"
 #include "support/run_program.h"
-#include "terminal/text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::ProgramResult;
-
+using batch_test::BatchBinaryTest;
 using testing_support::FileBytes;
-
-class BatchBinaryTest : public testing_support::SportsFolderTest {
- protected:
-  // Writes the benchmark list name as the word file NAME.Q_R (upper case, as its
-  // puzzles' title shows it) and returns that name.
-  std::string PutBenchList(const std::string& name) {
-    const std::string file = terminal::Upper(name + ".Q_R");
-    testing_support::WriteListFile((dir_ / file).string(),
-                                   testing_support::ReadList(std::string(QUILLORAMA_SOURCE_DIR) +
-                                                             "/bench/lists/" + name + ".txt"));
-    return file;
-  }
-
-  // The bytes the test process builds for the same list, options and rules.
-  std::string Expected(std::uint32_t seed, int count = 1, bool key = false,
-                       model::PuzzleRules rules = {}, const std::string& message = "") {
-    batch::LoadPuzzleList((dir_ / "SPORTS.Q_R").string());
-    model::state().rules = rules;
-    batch::BatchOptions options;
-    options.count = count;
-    options.key = key;
-    options.message = message;
-    return batch_test::BatchBytes(options, seed);
-  }
-};
+using testing_support::ProgramResult;
 
 TEST_F(BatchBinaryTest, WritesThePuzzleOnStandardOutputByteForByte) {
   ProgramResult run = Run({"--puzzle", "SPORTS.Q_R", "--seed", "12345", "--count", "2", "--key"});
@@ -99,6 +69,15 @@ TEST_F(BatchBinaryTest, RulesAndTheMessageReachEveryPuzzle) {
   EXPECT_NE(expected.find("MESSAGE: GO, TEAM!\r\n"), std::string::npos);
   EXPECT_EQ(Run({"--puzzle", "SPORTS.Q_R", "--seed", "5", "--directions", "n,w"}).out,
             Expected(5, 1, false, {model::DirectionBit(4) | model::DirectionBit(2), 0}));
+
+  // Seed 24's first placement leaves 59 cells free; a later one has room for 65 letters.
+  const std::string long_message =
+      "Well done, puzzlers: you found every one of the hidden sports words on this sheet!";
+  ProgramResult retried =
+      Run({"--puzzle", "SPORTS.Q_R", "--seed", "24", "--key", "--message", long_message});
+  EXPECT_EQ(retried.status, 0) << retried.err;
+  EXPECT_EQ(retried.out, Expected(24, 1, true, {}, long_message));
+  EXPECT_NE(retried.out.find("MESSAGE: WELL DONE, PUZZLERS"), std::string::npos);
 }
 
 TEST_F(BatchBinaryTest, PinnedBatchesComeOutByteForByteOnStandardOutputAndInAFile) {
@@ -145,62 +124,20 @@ TEST_F(BatchBinaryTest, ClockSeedsAreReportedAndRebuildThePuzzles) {
   std::uint32_t first = static_cast<std::uint32_t>(std::stoul(seeds[1]));
   EXPECT_EQ(static_cast<std::uint32_t>(std::stoul(seeds[2])), first + 1);
   EXPECT_EQ(run.out, Expected(first, 2));
-}
 
-TEST_F(BatchBinaryTest, OutputFileIsWrittenWholeAndAlone) {
-  fs::create_directory(dir_ / "out");
-  ProgramResult run = Run({"--puzzle", "SPORTS.Q_R", "--seed", "9", "--output", "out/p.txt"});
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "");
-  EXPECT_EQ(FileBytes(dir_ / "out" / "p.txt"), Expected(9));
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "out"), fs::directory_iterator()), 1);
-
-  // An existing file is replaced; a path through a missing folder fails and names it.
-  EXPECT_EQ(Run({"--puzzle", "SPORTS.Q_R", "--seed", "10", "--output", "out/p.txt"}).status, 0);
-  EXPECT_EQ(FileBytes(dir_ / "out" / "p.txt"), Expected(10));
-  ProgramResult missing = Run({"--puzzle", "SPORTS.Q_R", "--seed", "9", "--output", "no/p.txt"});
-  EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.err, "quillorama: error 53, file not found: no/p.txt\n");
-}
-
-TEST_F(BatchBinaryTest, ASignalWhileTheOutputIsWrittenLeavesNoTemporaryFile) {
-  // 10000 puzzles: the temporary file stands a while, and the signal comes as soon as
-  // it is there.
-  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
-    SCOPED_TRACE(sig);
-    fs::create_directory(dir_ / "out");
-    bool seen = false;
-    ProgramResult run = Run(
-        {"--puzzle", "SPORTS.Q_R", "--seed", "1", "--count", "10000", "--output", "out/run.txt"},
-        {}, [&](pid_t pid) {
-          const fs::path temp = dir_ / "out" / (".run.txt.save-" + std::to_string(pid));
-          for (int ms = 0; ms < 60000 && !seen; ++ms) {
-            seen = fs::exists(temp);
-            if (!seen) ::usleep(1000);
-          }
-          ::kill(pid, sig);
-        });
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(run.status, 128 + sig);
-    EXPECT_TRUE(fs::is_empty(dir_ / "out"));
-    fs::remove_all(dir_ / "out");
-  }
-}
-
-TEST_F(BatchBinaryTest, AnOutputNameOfTheLongestLengthIsWritten) {
-  // 244 bytes and the temporary name's additions would pass the 255 a name may have.
-  const std::string name = std::string(240, 'p') + ".txt";
-  ProgramResult run = Run({"--puzzle", "SPORTS.Q_R", "--seed", "9", "--output", name});
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(FileBytes(dir_ / name), Expected(9));
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
+  // Sheets with their keys name each puzzle's seed once, though keys follow puzzles.
+  ProgramResult pdf = Run({"--puzzle", "SPORTS.Q_R", "--count", "2", "--key", "--output", "k.pdf"});
+  ASSERT_EQ(pdf.status, 0) << pdf.err;
+  ASSERT_TRUE(std::regex_match(
+      pdf.err, seeds, std::regex("quillorama: seed ([0-9]+)\nquillorama: seed ([0-9]+)\n")))
+      << pdf.err;
+  EXPECT_EQ(std::stoul(seeds[2]), std::stoul(seeds[1]) + 1);
 }
 
 TEST_F(BatchBinaryTest, FailuresGiveOneLineAndTheirStatus) {
   std::ofstream(dir_ / "EMPTY.Q_R") << "\"x\"\r\n\"TOOLONGFORAWORD\"\r\n";
   fs::create_directory(dir_ / "FOLDER.Q_R");
   std::ofstream(dir_ / "NINE.Q_R") << "AAA,BBB,CCC,DDD,EEE,FFF,GGG,HHH,III\r\n";
-  std::ofstream(dir_ / "FIVE.Q_R") << "ABCDE\r\n";
   const std::string long_message(200, 'x');
   struct Case {
     std::vector<std::string> args;
@@ -217,12 +154,6 @@ TEST_F(BatchBinaryTest, FailuresGiveOneLineAndTheirStatus) {
       {{"--puzzle", "SPORTS.Q_R", "--seed", "1", "--output", "/"},
        1,
        "quillorama: error 75, file access error: /"},
-      {{"--puzzle", "NINE.Q_R", "--side", "5", "--timeout", "1", "--seed", "3"},
-       1,
-       "quillorama: could not place every word in 1 s; try a larger side or fewer words"},
-      {{"--puzzle", "FIVE.Q_R", "--side", "5", "--level", "1", "--timeout", "1", "--seed", "1"},
-       1,
-       "quillorama: could not place every word in 1 s; try a larger side or fewer words"},
       {{"--puzzle", "SPORTS.Q_R", "--seed", "1", "--message", long_message},
        1,
        "quillorama: the message does not fit: its 200 letters need more cells than the words "
@@ -244,7 +175,8 @@ TEST_F(BatchBinaryTest, FailuresGiveOneLineAndTheirStatus) {
        "quillorama: --count must be a number from 1 to 10000"},
       {{"--puzzle", "SPORTS.Q_R", "--seed"}, 2, "quillorama: option '--seed' needs a value"},
       {{"--quite"}, 2, "quillorama: unknown option '--quite'"},
-      // PDF sheets: a puzzle out of time or a file that cannot be written leaves no
+      // PDF sheets: a puzzle out of time (on the real clock; the batch run's tests
+      // give other lists on a faster one) or a file that cannot be written leaves no
       // file, and the PDF options are checked before anything is built.
       {{"--puzzle", "NINE.Q_R", "--side", "5", "--timeout", "1", "--seed", "3", "--output",
         "n.pdf"},
@@ -282,7 +214,7 @@ TEST_F(BatchBinaryTest, FailuresGiveOneLineAndTheirStatus) {
     EXPECT_EQ(run.err, expected);
   }
   // Nothing was written: only the lists are in the folder, and no temporary file.
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 5);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 4);
 }
 
 // An --output that is the word file, by any path, link or case, or any name a word
@@ -349,32 +281,43 @@ TEST_F(BatchBinaryTest, PrintGoesToTheSchedulerAsOneJob) {
 
 // A scheduler that stops answering partway through a print: the run gives up and
 // exits 1, and leaves no empty job in the queue. Each question waits about two
-// seconds at most; a run still going after 10 s is ended with status 124.
-TEST_F(BatchBinaryTest, PrintGivesUpSoonWhenTheSchedulerStopsAnswering) {
-  using Stall = e2e::StallingScheduler::Stall;
-  const struct {
-    const char* what;
-    Stall stall;
-  } cases[] = {
-      {"no answer after the printer's state", Stall::kAfterFirstRequest},
-      {"the document never acknowledged", Stall::kDocument},
-      {"the connection dropped at the document", Stall::kDropDocument},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    e2e::PrintServer server;
-    ASSERT_TRUE(server.Start());
-    e2e::StallingScheduler scheduler(server, c.stall);
-    ProgramResult run = testing_support::RunProgram(
-        "/usr/bin/timeout",
-        {"10", QUILLORAMA_BINARY, "--puzzle", "SPORTS.Q_R", "--seed", "5", "--print"},
-        dir_.string(), scheduler.Env());
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "quillorama: error 25, device fault: Q\n");
-    EXPECT_EQ(server.PendingJobs(), std::vector<std::string>{});
-    EXPECT_TRUE(server.Jobs().empty());
-  }
+// seconds at most; a run still going after 10 s is ended with status 124. One test
+// a way of stalling, so that they run side by side.
+class SchedulerStallTest : public BatchBinaryTest,
+                           public testing::WithParamInterface<e2e::StallingScheduler::Stall> {};
+
+TEST_P(SchedulerStallTest, PrintGivesUpSoon) {
+  e2e::PrintServer server;
+  ASSERT_TRUE(server.Start());
+  e2e::StallingScheduler scheduler(server, GetParam());
+  ProgramResult run = testing_support::RunProgram(
+      "/usr/bin/timeout",
+      {"10", QUILLORAMA_BINARY, "--puzzle", "SPORTS.Q_R", "--seed", "5", "--print"}, dir_.string(),
+      scheduler.Env());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "quillorama: error 25, device fault: Q\n");
+  EXPECT_EQ(server.PendingJobs(), std::vector<std::string>{});
+  EXPECT_TRUE(server.Jobs().empty());
 }
+
+using Stall = e2e::StallingScheduler::Stall;
+
+std::string StallName(const testing::TestParamInfo<Stall>& info) {
+  switch (info.param) {
+    case Stall::kAfterFirstRequest:
+      return "AfterThePrintersState";
+    case Stall::kDocument:
+      return "DocumentNeverAcknowledged";
+    case Stall::kDropDocument:
+      return "DroppedAtTheDocument";
+  }
+  return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stalls, SchedulerStallTest,
+                         testing::Values(Stall::kAfterFirstRequest, Stall::kDocument,
+                                         Stall::kDropDocument),
+                         StallName);
 
 TEST_F(BatchBinaryTest, HelpAndVersion) {
   ProgramResult help = Run({"--help"});

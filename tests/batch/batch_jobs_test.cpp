@@ -158,7 +158,7 @@ TEST_F(BatchJobsTest, AKeptPuzzleUnpacksToThePuzzleItKept) {
       model::ProgramState s = model::state();
       ASSERT_EQ(batch::BuildBatchPuzzle(options, seed, s), batch::BuildResult::kBuilt);
       const model::Puzzle puzzle = model::BuiltPuzzle(s);
-      const model::Puzzle unpacked = batch::KeptPuzzle(puzzle).Unpacked(s.file_name, s.rules);
+      const model::Puzzle unpacked = batch::KeptPuzzle(puzzle).Unpacked(s);
       EXPECT_EQ(unpacked.name, puzzle.name);
       EXPECT_EQ(unpacked.words, puzzle.words);
       EXPECT_EQ(unpacked.hidden_lengths, puzzle.hidden_lengths);

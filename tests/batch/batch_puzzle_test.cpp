@@ -23,6 +23,7 @@
 #include "model/puzzle_text.h"
 #include "model/selection.h"
 #include "model/state.h"
+#include "model/word_file.h"
 #include "options/random_select.h"
 #include "widgets/state.h"
 #include "widgets/widgets.h"

@@ -2,6 +2,8 @@
 // printer job, and a refusing printer as one line, status 1 and no job.
 #include "batch/batch_run.h"
 
+#include <cairo.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -13,7 +15,23 @@
 #include "cli/command_line.h"
 #include "devices/errors.h"
 #include "files/disk_test.h"
+#include "model/directions.h"
+#include "model/state.h"
 #include "model/word_file.h"
+
+// Set by a test: the next page a sheet shows first puts its cairo context into an
+// error, as a failed drawing step would.
+bool g_break_next_page = false;
+
+// Stands in for cairo's own, which it calls after the error (if any) is put in.
+extern "C" void cairo_show_page(cairo_t* cr) {
+  if (g_break_next_page) {
+    g_break_next_page = false;
+    cairo_restore(cr);  // without a save: CAIRO_STATUS_INVALID_RESTORE
+  }
+  using ShowPage = void (*)(cairo_t*);
+  reinterpret_cast<ShowPage>(::dlsym(RTLD_NEXT, "cairo_show_page"))(cr);
+}
 
 namespace {
 
@@ -99,27 +117,36 @@ TEST_F(BatchRunTest, SkippedItemsGetALineForEachKind) {
   std::string many;  // 62 words, six misfits among them
   for (int i = 0; i < 62; ++i)
     many += std::string{'W', char('A' + i / 26), char('A' + i % 26)} + ",";
-  many += "\r\n1,2,\"3\r\n\",  4\t,5,\"a very long item that never seems to end\",éé\r\n";
+  many += "\r\n1,2,\"3\r\n\",  4\t,5,\"a very long item that never seems to end\"\r\n";
   struct Case {
     std::string bytes;
     std::string err;
   } cases[] = {
       {"\"CAT\"\r\n\"DOG\"\r\n\r\n\"EMU\"\r\n", ""},
-      {"\"ice cream\"\r\n\"T-Rex\"\r\n\"café\"\r\ncat\r\nCAT\r\ndog\r\nDOG\r\nemu\r\n",
-       "quillorama: skipped 3 items that are not 3 to 12 letters A to Z: ICE CREAM, T-REX, CAFÉ\n"
-       "quillorama: skipped 2 repeated words: CAT, DOG\n"},
+      // An ASCII list keeps today's lines.
       {many + "WAA\r\n",
-       "quillorama: skipped 7 items that are not 3 to 12 letters A to Z: 1, 2, 3, 4, 5, ...\n"
+       "quillorama: skipped 6 items that are not 3 to 12 letters A to Z: 1, 2, 3, 4, 5, ...\n"
        "quillorama: skipped 1 repeated word: WAA\n"
        "quillorama: skipped 2 words past the 60th: WCI, WCJ\n"},
+      // A list beyond ASCII is read as words of a language (here the generic one):
+      // CAFÉ is kept and each skipped item says why.
+      {"\"ice cream\"\r\n\"T-Rex\"\r\n\"café\"\r\ncat\r\nCAT\r\ndog\r\nDOG\r\nemu\r\n",
+       "quillorama: skipped 2 items that are no words: ICE CREAM (has a blank inside), T-REX "
+       "(has '-', which is not a letter)\n"
+       "quillorama: skipped 2 repeated words: CAT, DOG\n"},
       // Names are cut after 24 bytes, never inside a character.
       {"éa\r\nA very long item that never ends\r\nmeeé,x\x01\r\naéééééééééééé\r\nCAT,DOG,EMU",
-       "quillorama: skipped 5 items that are not 3 to 12 letters A to Z: ÉA, "
-       "A VERY LONG ITEM THAT NE..., MEEÉ, X, AÉÉÉÉÉÉÉÉÉÉÉ...\n"},
+       "quillorama: skipped 4 items that are no words: ÉA (has 2 letters, fewer than 3), "
+       "A VERY LONG ITEM THAT NE... (has a blank inside), X (has '\\x01', which is not a "
+       "letter), AÉÉÉÉÉÉÉÉÉÉÉ... (has 13 letters, more than 12)\n"},
+      // The division sign shares its lead byte with the small accented letters.
+      {"3÷4\r\nCAT,DOG,EMU",
+       "quillorama: skipped 1 item that is no word: 3÷4 (has '3', which is not a letter)\n"},
       // A control character that is no blank (here the C1 CSI) is shown as an escape.
       {"a\xc2\x9b"
        "2J\r\nCAT,DOG,EMU",
-       "quillorama: skipped 1 item that is not 3 to 12 letters A to Z: A\\xc2\\x9b2J\n"},
+       "quillorama: skipped 1 item that is no word: A\\xc2\\x9b2J (has '\\xc2\\x9b', which is "
+       "not a letter)\n"},
   };
   options_.count = 1;
   options_.output = "OUT.TXT";
@@ -130,6 +157,52 @@ TEST_F(BatchRunTest, SkippedItemsGetALineForEachKind) {
     EXPECT_EQ(err_, c.err);
     EXPECT_EQ(Get("OUT.TXT"), Expected());
   }
+}
+
+// A drawing step cairo refused ends the run with cairo's reason, and no file.
+TEST_F(BatchRunTest, ACairoErrorOnAPageFailsTheSheets) {
+  options_.format = batch::Format::kPdf;
+  options_.output = "CLASS.PDF";
+  g_break_next_page = true;
+  EXPECT_EQ(Run(), 1);
+  EXPECT_FALSE(g_break_next_page);
+  EXPECT_EQ(err_,
+            "quillorama: cannot make the PDF: cairo_restore() without matching cairo_save()\n");
+  EXPECT_FALSE(fs::exists("CLASS.PDF"));
+}
+
+// A clock a tenth of a second further on at every reading.
+double RacingClock() {
+  static double seconds = 0;
+  return seconds += 0.1;
+}
+
+// Words that never all fit, by their letters or by the directions of the rules, end
+// the run once the time allowed is up on the run's clock: one line, status 1, no file.
+TEST_F(BatchRunTest, OutOfTimeIsOneLineAndNoFile) {
+  Put("NINE.Q_R", "AAA,BBB,CCC,DDD,EEE,FFF,GGG,HHH,III\r\n");
+  Put("FIVE.Q_R", "ABCDE\r\n");
+  const struct {
+    const char* list;
+    int level;  // 0 for every direction
+  } cases[] = {{"NINE.Q_R", 0}, {"FIVE.Q_R", 1}};
+  batch::SetBatchClock(RacingClock);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.list);
+    model::SetStartRules({c.level ? model::LevelDirections(c.level) : model::kAllDirections, 0});
+    options_ = {};
+    options_.puzzle = c.list;
+    options_.side = 5;
+    options_.timeout = 2;
+    options_.seeded = true;
+    options_.output = "OUT.TXT";
+    EXPECT_EQ(Run(), 1);
+    EXPECT_EQ(err_,
+              "quillorama: could not place every word in 2 s; try a larger side or fewer words\n");
+    EXPECT_FALSE(fs::exists("OUT.TXT"));
+  }
+  model::SetStartRules({});
+  batch::SetBatchClock(nullptr);
 }
 
 TEST_F(BatchRunTest, ARefusingPrinterEndsWithOneLineAndNoJob) {

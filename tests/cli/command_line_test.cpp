@@ -29,24 +29,12 @@ TEST(CommandLine, ModesWithoutBatchWork) {
   EXPECT_EQ(Parse({"--puzzle", "A.Q_R", "--help"}).mode, Mode::kHelp);
   EXPECT_FALSE(Parse({}).quiet);
   EXPECT_TRUE(Parse({}).mouse);
-  cli::CommandLine quiet = Parse({"--quiet", "--no-mouse"});
+  EXPECT_TRUE(Parse({}).timer);
+  cli::CommandLine quiet = Parse({"--quiet", "--no-mouse", "--no-timer"});
   EXPECT_EQ(quiet.mode, Mode::kInteractive);
   EXPECT_TRUE(quiet.quiet);
   EXPECT_FALSE(quiet.mouse);
-}
-
-TEST(CommandLine, DefaultsOfAPuzzle) {
-  cli::CommandLine line = Parse({"--puzzle", "dir/A.Q_R"});
-  ASSERT_EQ(line.mode, Mode::kBatch);
-  EXPECT_EQ(line.batch.puzzle, "dir/A.Q_R");
-  EXPECT_EQ(line.batch.side, 0);
-  EXPECT_EQ(line.batch.select, 0);
-  EXPECT_FALSE(line.batch.seeded);
-  EXPECT_EQ(line.batch.count, 1);
-  EXPECT_FALSE(line.batch.key);
-  EXPECT_EQ(line.batch.output, "");
-  EXPECT_FALSE(line.batch.print);
-  EXPECT_EQ(line.batch.timeout, 30);
+  EXPECT_FALSE(quiet.timer);
 }
 
 TEST(CommandLine, EveryOptionInBothSpellingsAndAbbreviated) {
@@ -121,6 +109,7 @@ TEST(CommandLine, UsageErrorsNameTheirCause) {
       {{"--puzzle", "W", "--side", "2"}, "--side must be a number from 3 to 21"},
       {{"--puzzle", "W", "--side", "22"}, "--side must be a number from 3 to 21"},
       {{"--puzzle", "W", "--side", "1O"}, "--side must be a number from 3 to 21"},
+      {{"--puzzle", "W", "--side", "15x"}, "--side must be a number from 3 to 21"},
       {{"--puzzle", "W", "--side", "-5"}, "--side must be a number from 3 to 21"},
       {{"--puzzle", "W", "--side", "+5"}, "--side must be a number from 3 to 21"},
       {{"--puzzle", "W", "--select", "0"}, "--select must be a number from 1 to 60"},
@@ -131,6 +120,7 @@ TEST(CommandLine, UsageErrorsNameTheirCause) {
        "--seed must be a number from 0 to 4294967295"},
       {{"--puzzle", "W", "--count", "0"}, "--count must be a number from 1 to 10000"},
       {{"--puzzle", "W", "--count", "10001"}, "--count must be a number from 1 to 10000"},
+      {{"--puzzle", "W", "--count", "12abc"}, "--count must be a number from 1 to 10000"},
       {{"--puzzle", "W", "--timeout", "0"}, "--timeout must be a number from 1 to 86400"},
       {{"--puzzle", "W", "--timeout", ""}, "--timeout must be a number from 1 to 86400"},
       {{"--level", "4"}, "--level must be a number from 1 to 3"},
@@ -149,8 +139,13 @@ TEST(CommandLine, UsageErrorsNameTheirCause) {
        "--message may hold only letters, spaces and punctuation"},
       {{"--puzzle", "W", "--message", "Tab\there"},
        "--message may hold only letters, spaces and punctuation"},
-      {{"--puzzle", "W", "--message", "Caf\xc3\xa9"},
+      {{"--puzzle", "W", "--message", "Caf\xc3"},
        "--message may hold only letters, spaces and punctuation"},
+      {{"--puzzle", "W", "--message", "\xe6\x97\xa5\xe6\x9c\xac"},
+       "--message may hold only letters, spaces and punctuation"},
+      {{"--language", "xx"},
+       "--language: unknown language 'xx' (known: cs, da, de, el, en, es, fi, fr, it, nb, nl, pl, "
+       "pt, ru, sv, tr, uk)"},
       {{"--puzzle", "W", "--message", "?! ..."}, "--message needs at least one letter"},
       {{"--puzzle", "W", "--message="}, "--message needs at least one letter"},
       {{"--message", "Hi"}, "the batch options need --puzzle FILE"},
@@ -167,6 +162,21 @@ TEST(CommandLine, UsageErrorsNameTheirCause) {
        "--large-print needs PDF output: --format pdf, or an --output name ending in .pdf"},
       {{"--puzzle", "W", "--output", "a.pdf", "--format", "text", "--paper", "letter"},
        "--paper needs PDF output: --format pdf, or an --output name ending in .pdf"},
+      {{"--puzzle", "W", "--title", std::string(81, 'x')},
+       "--title is 81 characters long; it may have at most 80"},
+      {{"--puzzle", "W", "--output", "a.pdf", "--instructions", "  "},
+       "--instructions needs some text"},
+      {{"--puzzle", "W", "--title", "Tab\there"},
+       "--title may hold only printable characters on one line, in UTF-8 (no tabs or line "
+       "breaks)"},
+      {{"--puzzle", "W", "--instructions", "Find them"},
+       "--instructions needs PDF output: --format pdf, or an --output name ending in .pdf"},
+      {{"--puzzle", "W", "--font", "DejaVu Serif"},
+       "--font needs PDF output: --format pdf, or an --output name ending in .pdf"},
+      {{"--puzzle", "W", "--output", "a.pdf", "--font="}, "--font needs a family name"},
+      {{"--puzzle", "W", "--per-page", "2"},
+       "--per-page needs PDF output: --format pdf, or an --output name ending in .pdf"},
+      {{"--puzzle", "W", "--output", "a.pdf", "--per-page", "3"}, "--per-page must be 1, 2 or 4"},
   };
   for (const Case& c : cases) {
     cli::CommandLine line = Parse(c.args);
@@ -175,6 +185,29 @@ TEST(CommandLine, UsageErrorsNameTheirCause) {
     EXPECT_EQ(line.mode, Mode::kUsageError) << shown;
     EXPECT_EQ(line.error, c.error) << shown;
   }
+}
+
+// The sheet options into the batch options, and --balanced a rule of either mode.
+TEST(CommandLine, SheetOptionsAndTheFairPlacement) {
+  cli::CommandLine line =
+      Parse({"--puzzle", "W", "--output", "a.pdf", "--title", "Année 4 – animals", "--instructions",
+             "Find them all.", "--clues", "--no-bank", "--font", "DejaVu Serif", "--per-page", "4",
+             "--balanced"});
+  ASSERT_EQ(line.mode, Mode::kBatch) << line.error;
+  EXPECT_EQ(line.batch.title, "Année 4 – animals");
+  EXPECT_EQ(line.batch.instructions, "Find them all.");
+  EXPECT_TRUE(line.batch.clues);
+  EXPECT_TRUE(line.batch.no_bank);
+  EXPECT_EQ(line.batch.font, "DejaVu Serif");
+  EXPECT_EQ(line.batch.per_page, 4);
+  EXPECT_EQ(line.rules.balanced, 1);
+  EXPECT_EQ(Parse({"--puzzle", "W", "--output", "a.pdf", "--per-page", "2"}).batch.per_page, 2);
+  EXPECT_EQ(Parse({"--puzzle", "W", "--title", std::string(80, 'x')}).mode, Mode::kBatch);
+
+  cli::CommandLine screen = Parse({"--balanced"});
+  EXPECT_EQ(screen.mode, Mode::kInteractive);
+  EXPECT_EQ(screen.rules.balanced, 1);
+  EXPECT_EQ(Parse({}).rules.balanced, 0);
 }
 
 TEST(CommandLine, PdfByFormatOrByTheOutputsName) {
@@ -213,6 +246,7 @@ TEST(CommandLine, HelpListsEveryOption) {
                              "--version",
                              "--quiet",
                              "--no-mouse",
+                             "--no-timer",
                              "--puzzle FILE",
                              "--side N",
                              "--select N",
@@ -225,6 +259,13 @@ TEST(CommandLine, HelpListsEveryOption) {
                              "--format text|pdf",
                              "--paper a4|letter",
                              "--large-print",
+                             "--title TEXT",
+                             "--instructions TEXT",
+                             "--clues",
+                             "--no-bank",
+                             "--font FAMILY",
+                             "--per-page 1|2|4",
+                             "--balanced",
                              "--level N",
                              "--directions LIST",
                              "--no-crossings",

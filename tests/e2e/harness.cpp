@@ -1,7 +1,8 @@
 // The end-to-end harness: forkpty starts the program on an 80x25 pseudo-terminal,
 // its output is fed to libvterm, and the questions about the screen are answered
-// from libvterm's cells and the terminal modes it saw. Keys go in as xterm sends
-// them in the modes the program set. Every wait blocks in poll().
+// from libvterm's cells and the terminal modes it saw (session_terminal holds that
+// side). Keys go in as xterm sends them in the modes the program set. Every wait
+// blocks in poll().
 #include "e2e/harness.h"
 
 #include <fcntl.h>
@@ -23,20 +24,10 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "terminal/palette.h"
-
-extern char** environ;
+#include "e2e/session_terminal.h"
 
 namespace e2e {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-constexpr int kRows = 25;
-constexpr int kCols = 80;
-// A key sent this soon after ESC would join it into an escape sequence; the harness
-// keeps the gap a typing user leaves.
-constexpr auto kEscGap = std::chrono::milliseconds(80);
 
 // Temporary directories made for the tests; removed when the test program ends.
 std::vector<std::string>& TempDirs() {
@@ -49,243 +40,7 @@ void RemoveTempDirs() {
   for (const std::string& dir : TempDirs()) std::filesystem::remove_all(dir, ignored);
 }
 
-int MillisLeft(Clock::time_point deadline) {
-  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-  return left.count() > 0 ? static_cast<int>(left.count()) : 0;
-}
-
-void AppendUtf8(std::string& out, uint32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
-// The characters of a UTF-8 text, one string each.
-std::vector<std::string> SplitUtf8(std::string_view text) {
-  std::vector<std::string> chars;
-  for (size_t i = 0; i < text.size();) {
-    size_t len = 1;
-    auto lead = static_cast<unsigned char>(text[i]);
-    if (lead >= 0xF0) {
-      len = 4;
-    } else if (lead >= 0xE0) {
-      len = 3;
-    } else if (lead >= 0xC0) {
-      len = 2;
-    }
-    chars.emplace_back(text.substr(i, len));
-    i += len;
-  }
-  return chars;
-}
-
-// The program's colour number of a libvterm colour; -1 for the terminal's default.
-int ColourNumber(VTermColor colour, bool foreground, bool bold) {
-  if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&colour) : VTERM_COLOR_IS_DEFAULT_BG(&colour)) {
-    return -1;
-  }
-  if (VTERM_COLOR_IS_INDEXED(&colour)) {
-    return terminal::ColourOfPaletteEntry(colour.indexed.idx, foreground && bold);
-  }
-  return terminal::ColourOfRgb({colour.rgb.red, colour.rgb.green, colour.rgb.blue});
-}
-
-std::vector<char*> Environment(std::vector<std::string>& storage,
-                               const std::vector<std::string>& extra) {
-  auto dropped = [](std::string_view entry) {
-    for (std::string_view name : {"TERM=", "LANG=", "LC_", "LINES=", "COLUMNS=", "TERMINFO"}) {
-      if (entry.starts_with(name)) return true;
-    }
-    return false;
-  };
-  for (char** e = environ; *e; ++e) {
-    if (!dropped(*e)) storage.emplace_back(*e);
-  }
-  storage.emplace_back("TERM=xterm-256color");
-  storage.emplace_back("LANG=C.UTF-8");
-  for (const std::string& entry : extra) {
-    std::string name = entry.substr(0, entry.find('=') + 1);
-    std::erase_if(storage, [&](const std::string& e) { return e.starts_with(name); });
-    storage.push_back(entry);
-  }
-  std::vector<char*> envp;
-  for (std::string& entry : storage) envp.push_back(entry.data());
-  envp.push_back(nullptr);
-  return envp;
-}
-
 }  // namespace
-
-struct Session::Impl {
-  int fd = -1;
-  termios start_modes{};  // the terminal's modes when the program started
-  VTerm* vt = nullptr;
-  std::string held;  // output not yet handed to libvterm
-  VTermScreen* screen = nullptr;
-  std::string to_send;  // what libvterm answers or encodes for a key
-  bool eof = false;
-  bool exited = false;
-  int status = -1;
-  bool altscreen_seen = false;
-  bool altscreen = false;
-  bool cursor_visible = true;
-  int bells = 0;  // terminal bells rung so far
-  int cursor_shape = VTERM_PROP_CURSORSHAPE_BLOCK;
-  int mouse = VTERM_PROP_MOUSE_NONE;  // the mouse reports the program asked for
-  std::string output;                 // every byte the program wrote
-  bool owns_dir = false;
-  int rows = kRows;
-  int cols = kCols;
-  Clock::time_point last_esc{};
-
-  static void Output(const char* bytes, size_t len, void* user) {
-    static_cast<Impl*>(user)->to_send.append(bytes, len);
-  }
-
-  static int TermProp(VTermProp prop, VTermValue* value, void* user) {
-    Impl& impl = *static_cast<Impl*>(user);
-    switch (prop) {
-      case VTERM_PROP_ALTSCREEN:
-        impl.altscreen = value->boolean;
-        if (value->boolean) impl.altscreen_seen = true;
-        break;
-      case VTERM_PROP_CURSORVISIBLE:
-        impl.cursor_visible = value->boolean;
-        break;
-      case VTERM_PROP_CURSORSHAPE:
-        impl.cursor_shape = value->number;
-        break;
-      case VTERM_PROP_MOUSE:
-        impl.mouse = value->number;
-        break;
-      default:
-        break;
-    }
-    return 1;
-  }
-
-  static int Bell(void* user) {
-    ++static_cast<Impl*>(user)->bells;
-    return 1;
-  }
-
-  // Writes what is waiting to go to the program.
-  void Flush() {
-    size_t done = 0;
-    while (done < to_send.size() && fd >= 0) {
-      ssize_t n = write(fd, to_send.data() + done, to_send.size() - done);
-      if (n > 0) {
-        done += static_cast<size_t>(n);
-      } else if (n < 0 && errno == EAGAIN) {
-        pollfd p{fd, POLLOUT, 0};
-        poll(&p, 1, 100);
-      } else if (n < 0 && errno != EINTR) {
-        break;
-      }
-    }
-    to_send.clear();
-  }
-
-  // Hands output to libvterm. This libvterm reads only the first mode of a combined
-  // DEC mode set, so the block cursor's "blink on, cursor shown" is split in two; a
-  // sequence cut between two reads waits for the rest.
-  void Feed(std::string_view bytes) {
-    static constexpr std::string_view kCombined = "\x1b[?12;25h";
-    static constexpr std::string_view kSplit = "\x1b[?12h\x1b[?25h";
-    held.append(bytes);
-    for (size_t at = held.find(kCombined); at != std::string::npos; at = held.find(kCombined, at)) {
-      held.replace(at, kCombined.size(), kSplit);
-      at += kSplit.size();
-    }
-    size_t keep = 0;
-    for (size_t len = std::min(held.size(), kCombined.size() - 1); len > 0; --len) {
-      if (kCombined.substr(0, len) == std::string_view(held).substr(held.size() - len)) {
-        keep = len;
-        break;
-      }
-    }
-    vterm_input_write(vt, held.data(), held.size() - keep);
-    held.erase(0, held.size() - keep);
-  }
-
-  // Blocks up to timeout_ms for output and feeds all that is there to libvterm;
-  // false when nothing came.
-  bool Pump(int timeout_ms, long& bytes_received) {
-    if (eof) return false;
-    pollfd p{fd, POLLIN, 0};
-    int ready = poll(&p, 1, timeout_ms);
-    if (ready <= 0) return false;
-    bool got = false;
-    char buffer[8192];
-    for (;;) {
-      ssize_t n = read(fd, buffer, sizeof buffer);
-      if (n > 0) {
-        output.append(buffer, static_cast<size_t>(n));
-        Feed(std::string_view(buffer, static_cast<size_t>(n)));
-        bytes_received += n;
-        got = true;
-        continue;
-      }
-      if (n < 0 && errno == EINTR) continue;
-      if (n == 0 || errno != EAGAIN) eof = true;
-      break;
-    }
-    Flush();
-    return got;
-  }
-
-  // A text can show while the rest of its frame is still on its way: reads on until
-  // the output has been quiet for a moment, so the whole frame is there. Always true.
-  bool FinishFrame(long& bytes_received) {
-    auto limit = Clock::now() + std::chrono::milliseconds(500);
-    while (Clock::now() < limit && Pump(20, bytes_received)) {
-    }
-    return true;
-  }
-
-  // What libvterm sends for an event of its keyboard or mouse, taken out of to_send.
-  std::string Encoded(const std::function<void()>& event) {
-    std::string pending = std::move(to_send);
-    to_send.clear();
-    event();
-    std::string encoded = std::move(to_send);
-    to_send = std::move(pending);
-    return encoded;
-  }
-
-  void PumpUntil(Clock::time_point deadline, long& bytes_received) {
-    while (!eof && Clock::now() < deadline) Pump(MillisLeft(deadline), bytes_received);
-  }
-
-  VTermScreenCell Cell(int row, int col) const {
-    VTermScreenCell cell{};
-    if (row < 1 || row > rows || col < 1 || col > cols) return cell;
-    vterm_screen_get_cell(screen, VTermPos{row - 1, col - 1}, &cell);
-    return cell;
-  }
-
-  std::string CellText(int row, int col) const {
-    VTermScreenCell cell = Cell(row, col);
-    if (cell.chars[0] == 0 || cell.chars[0] == static_cast<uint32_t>(-1)) return " ";
-    std::string text;
-    for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i]; ++i) {
-      AppendUtf8(text, cell.chars[i]);
-    }
-    return text;
-  }
-};
 
 std::string MakeTempDir() {
   const char* base = std::getenv("TMPDIR");
@@ -396,6 +151,9 @@ void Session::SendKey(NamedKey key) {
       break;
     case NamedKey::kF1:
       vterm_key = static_cast<VTermKey>(VTERM_KEY_FUNCTION(1));
+      break;
+    case NamedKey::kF2:
+      vterm_key = static_cast<VTermKey>(VTERM_KEY_FUNCTION(2));
       break;
     case NamedKey::kF4:
       vterm_key = static_cast<VTermKey>(VTERM_KEY_FUNCTION(4));

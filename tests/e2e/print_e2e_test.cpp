@@ -93,7 +93,7 @@ TEST(PrintJourney, EachEnterPrintsOneJobOfTheLayout) {
   EXPECT_EQ(server.Jobs()[1], expected);
 
   session.SendKey(NamedKey::kEsc);
-  ASSERT_TRUE(session.WaitForTextAt(23, 20, "<F4> PRINT")) << session.Screen();
+  ASSERT_TRUE(session.WaitForTextAt(23, 27, "<F4> PRINT")) << session.Screen();
   EXPECT_EQ(server.Jobs().size(), 2u);
   EXPECT_EQ(e2e::ReadGrid(session).rows, grid.rows);
 }
@@ -148,7 +148,7 @@ TEST(PrintJourney, StoppedQueueShowsTheSwitchedOffMessageUntilItIsStartedAgain) 
   EXPECT_TRUE(session.CellAt(23, 9).blink);
   EXPECT_EQ(session.CellAt(23, 9).fg, 7);
   session.SendKey(NamedKey::kEsc);
-  ASSERT_TRUE(session.WaitForTextAt(23, 20, "<F4> PRINT")) << session.Screen();
+  ASSERT_TRUE(session.WaitForTextAt(23, 27, "<F4> PRINT")) << session.Screen();
 
   // Started again while its message shows, the printer takes the lines that follow.
   OpenPrompt(session);
@@ -160,7 +160,7 @@ TEST(PrintJourney, StoppedQueueShowsTheSwitchedOffMessageUntilItIsStartedAgain) 
   EXPECT_EQ(server.Jobs()[0], expected.substr(2));
   EXPECT_TRUE(session.WaitForTextAt(23, 3, kPrompt)) << session.Screen();
   session.SendKey(NamedKey::kEsc);
-  EXPECT_TRUE(session.WaitForTextAt(23, 20, "<F4> PRINT")) << session.Screen();
+  EXPECT_TRUE(session.WaitForTextAt(23, 27, "<F4> PRINT")) << session.Screen();
   EXPECT_EQ(server.Jobs().size(), 1u);
 }
 
@@ -188,31 +188,28 @@ TEST(PrintJourney, OutOfPaperAsksOncePerLineAndEscGoesOn) {
   for (int k = 0; k < lines; ++k) session.SendKey(NamedKey::kEsc);
   ASSERT_TRUE(session.WaitForTextAt(23, 3, kPrompt)) << session.Screen();
   session.SendKey(NamedKey::kEsc);
-  EXPECT_TRUE(session.WaitForTextAt(23, 20, "<F4> PRINT")) << session.Screen();
+  EXPECT_TRUE(session.WaitForTextAt(23, 27, "<F4> PRINT")) << session.Screen();
   EXPECT_TRUE(server.Jobs().empty());
 }
 
-// A scheduler that stops answering after the printer's state, or never acknowledges
-// the document, is a switched-off printer: its message comes within seconds, ESC
-// returns to the puzzle, and no job is left in the queue without its document.
+// A scheduler that stops answering after the printer's state is a switched-off
+// printer: its message comes within seconds, ESC returns to the puzzle, and no job is
+// left in the queue. (How each way of stalling is given up on is the batch print's
+// test: the spooler is the same.)
 TEST(PrintJourney, ASchedulerThatStopsAnsweringIsASwitchedOffPrinter) {
-  using Stall = e2e::StallingScheduler::Stall;
-  for (Stall stall : {Stall::kAfterFirstRequest, Stall::kDocument}) {
-    SCOPED_TRACE(stall == Stall::kDocument ? "the document" : "after the printer's state");
-    PrintServer server;
-    ASSERT_TRUE(server.Start());
-    e2e::StallingScheduler scheduler(server, stall);
-    Session session("", scheduler.Env());
-    e2e::StartPuzzle(session, {"CAT", "DOG", "HORSE"});
-    ASSERT_FALSE(HasFatalFailure());
-    OpenPrompt(session);
-    session.SendKey(NamedKey::kEnter);
-    ASSERT_TRUE(session.WaitForTextAt(23, 5, kSwitchedOff, 10000)) << session.Screen();
-    session.SendKey(NamedKey::kEsc);
-    ASSERT_TRUE(session.WaitForTextAt(23, 20, "<F4> PRINT")) << session.Screen();
-    EXPECT_EQ(server.PendingJobs(), std::vector<std::string>{});
-    EXPECT_TRUE(server.Jobs().empty());
-  }
+  PrintServer server;
+  ASSERT_TRUE(server.Start());
+  e2e::StallingScheduler scheduler(server, e2e::StallingScheduler::Stall::kAfterFirstRequest);
+  Session session("", scheduler.Env());
+  e2e::StartPuzzle(session, {"CAT", "DOG", "HORSE"});
+  ASSERT_FALSE(HasFatalFailure());
+  OpenPrompt(session);
+  session.SendKey(NamedKey::kEnter);
+  ASSERT_TRUE(session.WaitForTextAt(23, 5, kSwitchedOff, 10000)) << session.Screen();
+  session.SendKey(NamedKey::kEsc);
+  ASSERT_TRUE(session.WaitForTextAt(23, 27, "<F4> PRINT")) << session.Screen();
+  EXPECT_EQ(server.PendingJobs(), std::vector<std::string>{});
+  EXPECT_TRUE(server.Jobs().empty());
 }
 
 TEST(PrintJourney, NoSchedulerIsASwitchedOffPrinter) {
@@ -223,7 +220,7 @@ TEST(PrintJourney, NoSchedulerIsASwitchedOffPrinter) {
   session.SendKey(NamedKey::kEnter);
   ASSERT_TRUE(session.WaitForTextAt(23, 5, kSwitchedOff)) << session.Screen();
   session.SendKey(NamedKey::kEsc);
-  ASSERT_TRUE(session.WaitForTextAt(23, 20, "<F4> PRINT")) << session.Screen();
+  ASSERT_TRUE(session.WaitForTextAt(23, 27, "<F4> PRINT")) << session.Screen();
   // The program carries on: the puzzle is left as usual.
   session.SendKey(NamedKey::kEsc);
   ASSERT_TRUE(session.WaitForText("OK TO QUIT BACK TO MENU")) << session.Screen();

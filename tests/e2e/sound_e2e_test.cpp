@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -73,10 +74,9 @@ void RefuseTooShortWord(Session& session) {
   ASSERT_TRUE(e2e::WaitUntil(session, [&] { return e2e::CellsAt(session, 23, 3, 4) != " Min"; }));
 }
 
-// From the main menu: a refused word, then a list of three words.
+// From the main menu: a list of three words.
 void BuildList(Session& session) {
   e2e::CreateList(session, {});
-  RefuseTooShortWord(session);
   e2e::AddWord(session, "CAT", 1);
   e2e::AddWord(session, "DOG", 2);
   e2e::AddWord(session, "HORSE", 3);
@@ -122,6 +122,10 @@ void QuitWithoutSaving(Session& session) {
   EXPECT_EQ(session.WaitExit(), 0);
 }
 
+// Tones of every length the program plays, one after another and straight on, reach
+// the device as played: the build's completion signal, a miss, a word found and the
+// question to save. (A refusal's tone is the next test's; the fanfare and the rest of
+// each screen's tones are their screen tests', on the scripted backend's clock.)
 TEST(SoundJourney, WhatAPuzzlePlaysReachesTheDefaultDevice) {
   AlsaHome home;
   home.SetRecorder();
@@ -137,35 +141,26 @@ TEST(SoundJourney, WhatAPuzzlePlaysReachesTheDefaultDevice) {
   ASSERT_EQ(list.size(), 3u) << session.Screen();
   int row = 0;
   int col = 0;
-  for (size_t found = 1; found <= list.size(); ++found) {
-    int r0 = 0;
-    int c0 = 0;
-    e2e::Direction dir{};
-    ASSERT_TRUE(e2e::Locate(grid, list[found - 1].word, r0, c0, dir)) << session.Screen();
-    e2e::MoveCursor(session, row, col, r0, c0);
-    e2e::MarkWord(session, row, col, dir, static_cast<int>(list[found - 1].word.size()));
-    session.SendKey(NamedKey::kEnter);
-    if (found < list.size()) {
-      ASSERT_TRUE(session.WaitForTextAt(1, 63, "WORDS FOUND : " + std::to_string(found) + " "));
-    }
-  }
-  ASSERT_TRUE(session.WaitForTextAt(9, 50, " WELL DONE ", 10000)) << session.Screen();
-  session.Type("x");
+  int r0 = 0;
+  int c0 = 0;
+  e2e::Direction dir{};
+  ASSERT_TRUE(e2e::Locate(grid, list[0].word, r0, c0, dir)) << session.Screen();
+  e2e::MoveCursor(session, row, col, r0, c0);
+  e2e::MarkWord(session, row, col, dir, static_cast<int>(list[0].word.size()));
+  session.SendKey(NamedKey::kEnter);
+  ASSERT_TRUE(session.WaitForTextAt(1, 63, "WORDS FOUND : 1 ")) << session.Screen();
+  session.SendKey(NamedKey::kEsc);
+  ASSERT_TRUE(session.WaitForText("OK TO QUIT BACK TO MENU")) << session.Screen();
+  session.Type("Y");
   ASSERT_TRUE(session.WaitForText("QUILLORAMA PUZZLE :-")) << session.Screen();
   QuitWithoutSaving(session);
 
-  std::vector<ExpectedTone> expected = {{350, 1}};  // the word too short
-  AddRun(expected, 200, 55, 550);                   // the completion signal
+  std::vector<ExpectedTone> expected;
+  AddRun(expected, 200, 55, 550);  // the completion signal
   AddRun(expected, 150, 85, 600);
   expected.insert(expected.end(), {{90, 3}, {40, 1}});  // ENTER with nothing marked
-  for (int word = 0; word < 3; ++word) {
-    // The ENTER that ends a selection first meets the cell added last, then matches.
-    expected.insert(expected.end(), {{300, 1}, {850, 2}, {80, 2}, {460, 2}});
-  }
-  AddRun(expected, 200, 75, 550);  // the fanfare
-  AddRun(expected, 100, 85, 400);
-  AddRun(expected, 200, 60, 650);
-  AddRun(expected, 300, 70, 950);
+  // The ENTER that ends a selection first meets the cell added last, then matches.
+  expected.insert(expected.end(), {{300, 1}, {850, 2}, {80, 2}, {460, 2}});
   expected.push_back({450, 1});  // the question to save the changed list
 
   EXPECT_TRUE(testing_support::TonesMatch(home.Heard(), expected));
@@ -184,55 +179,64 @@ TEST(SoundJourney, AnEndingSignalStillHandsTheLastTonesToTheDevice) {
 }
 
 // The beep of a printer that is off: an 800 Hz tone of a quarter second on an open
-// device, with no bell; the terminal's bell once when quiet or without a device.
-TEST(SoundJourney, TheBeepIsAToneOnTheDeviceOrElseTheBell) {
-  struct Case {
-    const char* name;
-    bool recorder;  // else a default device that cannot open
-    std::vector<std::string> args;
-    int bells;
-  } cases[] = {
-      {"device", true, {}, 0},
-      {"quiet", true, {"--quiet"}, 1},
-      {"no device", false, {}, 1},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    AlsaHome home;
-    if (c.recorder) {
-      home.SetRecorder();
-    } else {
-      home.SetDefault("{ type plug slave.pcm \"hw:99\" }");
-    }
-    std::vector<std::string> env = home.Env();
-    env.push_back("CUPS_SERVER=" + home.dir + "/none.sock");
-    Session session("", env, "", c.args);
-    e2e::StartPuzzle(session, {"CAT", "DOG", "HORSE"});
-    ASSERT_FALSE(HasFatalFailure());
-    session.SendKey(NamedKey::kF4);
-    ASSERT_TRUE(session.WaitForText("PRESS <RETURN> TO PRINT")) << session.Screen();
-    EXPECT_EQ(session.Bells(), 0);
-    session.SendKey(NamedKey::kEnter);
-    ASSERT_TRUE(session.WaitForText("Please check that your printer is turned ON."))
-        << session.Screen();
-    session.Settle(300);
-    EXPECT_EQ(session.Bells(), c.bells);
-    session.SendKey(NamedKey::kEsc);
-    ASSERT_TRUE(session.WaitForTextAt(23, 20, "<F4> PRINT")) << session.Screen();
-    session.Signal(SIGTERM);
-    EXPECT_EQ(session.WaitExit(), 128 + SIGTERM);
-    if (!c.recorder) continue;
-    if (c.args.empty()) {
-      std::vector<ExpectedTone> expected;
-      AddRun(expected, 200, 55, 550);  // the completion signal
-      AddRun(expected, 150, 85, 600);
-      expected.push_back({800, 5});  // the beep, a quarter of a second
-      EXPECT_TRUE(testing_support::TonesMatch(home.Heard(), expected));
-    } else {
-      EXPECT_TRUE(home.Recordings().empty()) << "the device was opened";
-    }
+// device, with no bell; the terminal's bell once when quiet or without a device. One
+// test a case, so that they run side by side.
+struct BeepCase {
+  const char* name;
+  bool recorder;  // else a default device that cannot open
+  std::vector<std::string> args;
+  int bells;
+};
+
+// A case is shown by its name.
+void PrintTo(const BeepCase& c, std::ostream* out) { *out << c.name; }
+
+class BeepJourney : public testing::TestWithParam<BeepCase> {};
+
+TEST_P(BeepJourney, TheBeepIsAToneOnTheDeviceOrElseTheBell) {
+  const BeepCase& c = GetParam();
+  AlsaHome home;
+  if (c.recorder) {
+    home.SetRecorder();
+  } else {
+    home.SetDefault("{ type plug slave.pcm \"hw:99\" }");
+  }
+  std::vector<std::string> env = home.Env();
+  env.push_back("CUPS_SERVER=" + home.dir + "/none.sock");
+  Session session("", env, "", c.args);
+  e2e::StartPuzzle(session, {"CAT", "DOG", "HORSE"});
+  ASSERT_FALSE(HasFatalFailure());
+  session.SendKey(NamedKey::kF4);
+  ASSERT_TRUE(session.WaitForText("PRESS <RETURN> TO PRINT")) << session.Screen();
+  EXPECT_EQ(session.Bells(), 0);
+  session.SendKey(NamedKey::kEnter);
+  ASSERT_TRUE(session.WaitForText("Please check that your printer is turned ON."))
+      << session.Screen();
+  session.Settle(300);
+  EXPECT_EQ(session.Bells(), c.bells);
+  session.SendKey(NamedKey::kEsc);
+  ASSERT_TRUE(session.WaitForTextAt(23, 27, "<F4> PRINT")) << session.Screen();
+  session.Signal(SIGTERM);
+  EXPECT_EQ(session.WaitExit(), 128 + SIGTERM);
+  if (!c.recorder) return;
+  if (c.args.empty()) {
+    std::vector<ExpectedTone> expected;
+    AddRun(expected, 200, 55, 550);  // the completion signal
+    AddRun(expected, 150, 85, 600);
+    expected.push_back({800, 5});  // the beep, a quarter of a second
+    EXPECT_TRUE(testing_support::TonesMatch(home.Heard(), expected));
+  } else {
+    EXPECT_TRUE(home.Recordings().empty()) << "the device was opened";
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Devices, BeepJourney,
+                         testing::Values(BeepCase{"Device", true, {}, 0},
+                                         BeepCase{"Quiet", true, {"--quiet"}, 1},
+                                         BeepCase{"NoDevice", false, {}, 1}),
+                         [](const testing::TestParamInfo<BeepCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(SoundJourney, ADeviceThatCannotOpenLeavesTheProgramSilentOnTime) {
   AlsaHome home;

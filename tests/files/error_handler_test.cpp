@@ -11,6 +11,7 @@
 #include "files/disk_test.h"
 #include "files/word_file.h"
 #include "model/state.h"
+#include "model/word_file.h"
 #include "widgets/state.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "files/state.h"
 #include "files/word_file.h"
 #include "model/state.h"
+#include "model/word_file.h"
 #include "widgets/state.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "devices/errors.h"
 #include "files/disk_test.h"
+#include "files/word_file.h"
 #include "model/state.h"
 #include "model/word_file.h"
 #include "widgets/state.h"

@@ -238,6 +238,19 @@ TEST_F(PlacementTest, EscWinsOverAFittingCandidateAndOtherKeysAreSwallowed) {
   EXPECT_EQ(console::PollKeyNow(), "");
 }
 
+TEST_F(PlacementTest, EscQueuedOnceTheBudgetIsSpentBreaksTheScan) {
+  // The first random candidate's poll takes the "x"; the budget then runs out with no
+  // fit, and the scan's first poll, which a row of a grid this wide reaches, takes ESC.
+  Prepare({"ABC"}, 10, 7);
+  s.attempt_budget = 1;
+  SetGridRows(std::vector<std::string>(10, "ZZZZZZZZZZ"));
+  Type("x");
+  backend.Key(terminal::kEsc);
+  console::Tone(100, 1);
+  EXPECT_EQ(generate_test::PlaceAllWords(), PassResult::kBreak);
+  EXPECT_EQ(console::PollKeyNow(), "");
+}
+
 TEST_F(PlacementTest, EscBreaksOffPassesThatCanNeverSucceed) {
   // Four words without a common letter cannot share nine cells.
   Prepare({"ABC", "DEF", "GHI", "JKL"}, 3);

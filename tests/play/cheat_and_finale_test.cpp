@@ -63,7 +63,7 @@ TEST_F(CheatTest, AKeyRepaintsTheFillerAndTheSelectionGoesOn) {
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
   ExpectFillerCells(0, kGreen, kBlack);
   EXPECT_TRUE(Cells(0, 0, 0, 1, "TABQ", kGreen, kBlack));
-  EXPECT_TEXT(23, 51, "<F8> CHEAT", kWhite, kGreen);
+  EXPECT_TEXT(23, 52, "<F8> CHEAT", kWhite, kGreen);
   EXPECT_TRUE(Cursor().shown);
   // Both cheats played their tone; the selection TABQ was then evaluated as a miss.
   ASSERT_EQ(backend.tones.size(), 5u);
@@ -147,6 +147,13 @@ TEST_F(WellDoneTest, AnEarlyKeyEndsTheRainBeforeThePraise) {
   EXPECT_EQ(TextAt(12, 46, 20), std::string(20, ' '));
   // The key was taken by the rain: the last puzzle screen read left nothing behind.
   EXPECT_TRUE(PollKeyNow().empty());
+}
+
+TEST_F(WellDoneTest, AClickEndsTheRainAsAKeyDoes) {
+  Play(" RR\r");
+  backend.Mouse(terminal::MouseAction::kPress, 12, 50, 6.0);  // long after the praise
+  EXPECT_FALSE(RunScript(play::RunPuzzleScreen));
+  EXPECT_TEXT(9, 50, " WELL DONE ", ReadAttribute(9, 51), kBlack);
 }
 
 class RainTest : public PuzzleTest {};
