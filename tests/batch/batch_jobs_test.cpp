@@ -15,6 +15,7 @@
 #include "batch/batch_puzzle.h"
 #include "batch/kept_puzzle.h"
 #include "batch/sports_folder.h"
+#include "model/shapes.h"
 #include "model/state.h"
 #include "support/bench_lists.h"
 #include "support/run_program.h"
@@ -147,12 +148,20 @@ TEST_F(BatchJobsTest, JobsOutOfRangeOrNoNumberIsAUsageError) {
 }
 
 TEST_F(BatchJobsTest, AKeptPuzzleUnpacksToThePuzzleItKept) {
-  // Every kind of cell: letters of words, filler letters, and with a message.
-  for (const char* file : {"SPORTS.Q_R", "DENSE.Q_R"}) {
-    SCOPED_TRACE(file);
-    batch::LoadPuzzleList((dir_ / file).string());
+  // Every kind of cell: letters of words, filler letters, a message, and the cells
+  // outside a heart's outline; lower case comes back from the run's record.
+  struct Case {
+    const char* file;
+    bool heart;
+  } cases[] = {{"SPORTS.Q_R", false}, {"DENSE.Q_R", false}, {"SPORTS.Q_R", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + (c.heart ? " heart" : ""));
+    batch::LoadPuzzleList((dir_ / c.file).string());
+    if (c.heart) model::state().outline.shape = model::Shape::kHeart;
+    model::state().letter_case.lower = c.heart;
     batch::BatchOptions options;
     options.select = 9;
+    options.side = c.heart ? 16 : 0;
     options.message = "hi";
     for (std::uint32_t seed = 1; seed <= 5; ++seed) {
       model::ProgramState s = model::state();
@@ -164,6 +173,8 @@ TEST_F(BatchJobsTest, AKeptPuzzleUnpacksToThePuzzleItKept) {
       EXPECT_EQ(unpacked.hidden_lengths, puzzle.hidden_lengths);
       EXPECT_TRUE(unpacked.grid == puzzle.grid);
       EXPECT_EQ(unpacked.rules.directions, puzzle.rules.directions);
+      EXPECT_EQ(unpacked.shown.lower, c.heart);
+      EXPECT_EQ(c.heart, !puzzle.grid.InPuzzle(0, 0));
     }
   }
 }
