@@ -55,6 +55,7 @@ int CellsBudget(int cells, int letters) {
 
 int StartBudget(int side, int letters) { return CellsBudget(side * side, letters); }
 
+// The bounds of words of len letters, made again only when the grid's size changed.
 inline const Placer::LengthBounds& Placer::BoundsOf(int len) {
   LengthBounds& bounds = bounds_[len];
   const int width = grid_.width();

@@ -112,8 +112,8 @@ class Placer {
 
   // The bounds of one word length in the grid's size, made at the first word of it.
   struct LengthBounds {
-    int width = 0;                     // the size they were made for, 0 before
-    int height = 0;                    //
+    int width = 0;                     // the grid width they were made for, 0 before
+    int height = 0;                    // the grid height they were made for, 0 before
     std::array<StartRange, 9> ranges;  // the random candidates' start cells per code
     bool has_start;                    // whether some code of the set has a start cell
     ScanBounds scan;                   // what the systematic scan offers
