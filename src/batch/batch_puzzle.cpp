@@ -33,17 +33,26 @@ BatchClock g_clock = SteadySeconds;
 // Placements a message may try for room before it is refused.
 constexpr int kRoomTries = 10;
 
+// The clock is read at every this many key polls (a poll comes every 64 candidates,
+// some microseconds apart): a reading can cost as much as a few hundred candidates.
+constexpr int kPollsPerReading = 16;
+
 // A batch run's placement observer: draws nothing and breaks once the time is up.
 class Deadline : public model::PlacementObserver {
  public:
   explicit Deadline(int timeout_seconds)
       : clock_(g_clock), start_(clock_()), timeout_(timeout_seconds) {}
-  bool BreakRequested() override { return clock_() - start_ >= timeout_; }
+  bool BreakRequested() override {
+    if (++polls_ < kPollsPerReading) return false;
+    polls_ = 0;
+    return clock_() - start_ >= timeout_;
+  }
 
  private:
   BatchClock clock_;
   double start_;
   double timeout_;
+  int polls_ = kPollsPerReading - 1;  // polls since the last reading; the first reads
 };
 
 // The puzzle words for one puzzle: every word, or a random selection of count words

@@ -19,6 +19,7 @@
 #include "batch/batch_output.h"
 #include "batch/batch_pool.h"
 #include "batch/batch_puzzle.h"
+#include "batch/kept_puzzle.h"
 #include "batch/sheet_options.h"
 #include "devices/devices.h"
 #include "devices/disk.h"
@@ -219,17 +220,18 @@ BuildResult WriteSheets(const BatchOptions& options, std::uint32_t first, bool a
       options.paper == sheets::Paper::kSystem ? sheets::SystemPaper() : options.paper;
   sheets::SheetDocument sheets(paper, options.large_print, model::state().file_name, write,
                                std::move(style));
-  std::vector<model::Puzzle> kept;  // with key, every puzzle built so far, for its key page
+  std::vector<KeptPuzzle> kept;  // with key, every puzzle built so far, for its key page
   auto make = [](const model::ProgramState& s, int) { return MadePage{"", model::BuiltPuzzle(s)}; };
   auto page = [&](std::uint32_t seed, int number, MadePage& made) {
     sheets.AddPuzzlePage(*made.puzzle, seed, number, options.count);
-    if (options.key) kept.push_back(std::move(*made.puzzle));
+    if (options.key) kept.emplace_back(*made.puzzle);
   };
   BuildResult built = BuildPages(options, first, announce_seeds, jobs, make, page);
   if (built != BuildResult::kBuilt) return built;
   for (size_t i = 0; i < kept.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
-    sheets.AddKeyPage(kept[i], first + static_cast<std::uint32_t>(i), number, options.count);
+    sheets.AddKeyPage(kept[i].Unpacked(model::state()), first + static_cast<std::uint32_t>(i),
+                      number, options.count);
   }
   sheets.Finish();
   return built;

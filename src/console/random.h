@@ -2,7 +2,9 @@
 // one instance behind free functions, so that an unseeded program draws the same
 // sequence at every start. A Mersenne twister (MT19937) on 32-bit words, cut to 24-bit
 // floats so that every value is exactly below 1; the state is refilled 624 words at a
-// time, and a draw is a load and the tempering.
+// time, and its words are tempered and cut 48 at a time ahead of their draws (a loop
+// the compiler runs on vector registers, short enough for a run of few draws), so a
+// draw is a test and a load.
 #pragma once
 
 #include <array>
@@ -26,27 +28,32 @@ class RandomSource {
       words_[i] = 1812433253u * (prev ^ (prev >> 30)) + static_cast<std::uint32_t>(i);
     }
     next_ = kStateWords;
+    ready_ = kStateWords;
   }
 
   // The next number r, 0 <= r < 1.
   float Next() {
-    if (next_ == kStateWords) Refill();
-    std::uint32_t y = words_[next_++];
-    y ^= y >> 11;
-    y ^= (y << 7) & 0x9d2c5680u;
-    y ^= (y << 15) & 0xefc60000u;
-    y ^= y >> 18;
-    return static_cast<float>(y >> 8) / 16777216.0f;
+    if (next_ == ready_) Prepare();
+    return values_[next_++];
   }
 
  private:
   static constexpr int kStateWords = 624;
 
+  // The words tempered at a time.
+  static constexpr int kTemperedAhead = 48;
+  static_assert(kStateWords % kTemperedAhead == 0);
+
+  // The next kTemperedAhead numbers, after the next 624 words of state when all are
+  // drawn.
+  void Prepare();
   // The next 624 words of state.
   void Refill();
 
   std::array<std::uint32_t, kStateWords> words_{};
-  int next_ = kStateWords;  // the next word to draw, kStateWords when a refill is due
+  std::array<float, kStateWords> values_{};  // the numbers of words_, each 0 <= r < 1
+  int next_ = kStateWords;   // the next number to draw, kStateWords when a refill is due
+  int ready_ = kStateWords;  // numbers in values_ up to here are made, next_..kStateWords
 };
 
 // The program's one generator, for the model's algorithms.

@@ -1,6 +1,6 @@
 // The systematic scan on bit masks: a grid as one mask per row of empty
 // cells and one per row and letter of the cells holding that letter, so that one row
-// of start cells is fit-tested for a direction code with a few shifts and ANDs per
+// of start cells is fit-tested for a direction code with a load, a shift and an AND per
 // letter instead of a walk per candidate.
 #pragma once
 
@@ -11,18 +11,24 @@
 #include "model/letters.h"
 #include "model/rules.h"
 #include "model/sizes.h"
+#include "model/words.h"
 
 namespace model {
 
 // A row of cells of the largest grid fits in one 32-bit mask.
 static_assert(Grid::kMaxSide <= 32);
 
-// The grid as masks over the column offsets of each row offset (bit c is column c).
-// Only puzzle cells are empty or hold a letter, so every letter's open cells are
-// already ANDed with the shape's row mask.
+// The grid as masks over the column offsets of each row offset (bit c is column c),
+// row r at index kPad + r: the rows a word's line could reach outside the grid, up to
+// kPad on either side, hold no open cell, so the scan reads them without a test. Only
+// puzzle cells are empty or hold a letter, so every letter's open cells are already
+// ANDed with the shape's row mask.
 struct CellBoards {
-  std::array<std::uint32_t, Grid::kMaxSide> empty;                                // the empty cells
-  std::array<std::array<std::uint32_t, Grid::kMaxSide>, kAllLetterCount> letter;  // by LetterIndex
+  static constexpr int kPad = kLongestWord;
+  static constexpr int kRows = Grid::kMaxSide + 2 * kPad;
+  using Rows = std::array<std::uint32_t, kRows>;
+  Rows empty;                                // the empty cells
+  std::array<Rows, kAllLetterCount> letter;  // the cells holding each letter, by LetterIndex
 };
 
 // The boards of a grid; only the boards of letters in use are cleared first.
@@ -36,28 +42,42 @@ inline int BoardOf(int code) {
 // Records that the cell at row offset r, column offset c now holds letter code.
 inline void PutLetter(CellBoards& boards, int r, int c, int code) {
   const std::uint32_t bit = std::uint32_t{1} << c;
-  boards.empty[r] &= ~bit;
-  boards.letter[BoardOf(code)][r] |= bit;
+  boards.empty[CellBoards::kPad + r] &= ~bit;
+  boards.letter[BoardOf(code)][CellBoards::kPad + r] |= bit;
 }
 
 // The cells of row offset r a letter of code may lie on: empty, or holding that
 // letter already.
 inline std::uint32_t OpenCells(const CellBoards& boards, int code, int r) {
-  return boards.empty[r] | boards.letter[BoardOf(code)][r];
+  return boards.empty[CellBoards::kPad + r] | boards.letter[BoardOf(code)][CellBoards::kPad + r];
 }
+
+// One word's letters as the scan reads them, made once before its scan: the empty
+// cells' rows and, for each letter, the rows of the cells holding it (without
+// crossings, rows that hold nothing), so a letter's open cells in a row are two loads
+// and an OR.
+struct WordOpen {
+  const std::uint32_t* empty;                              // boards.empty, row by row
+  std::array<const std::uint32_t*, kLongestWord> holding;  // letter k's rows of cells
+};
+void OpenForWord(const CellBoards& boards, const int* letters, int len, bool empty_only,
+                 WordOpen& open);
 
 // What the scan offers a word of one length in a grid of one size under the rules:
 // for each direction code of their set the start rows (low_row to high_row) and start
 // columns (a mask) that pass the bounds test, less the codes 2 and 3 at column
 // len - 1, which the scan jumps over. A code whose column mask is empty (every code
 // outside the set) is neither offered nor counted. Without crossings only the empty
-// cells are open.
+// cells are open. Per start row, the same made ready for the scan of that row.
 struct ScanBounds {
   std::array<std::uint32_t, 9> columns;  // start columns per code 1..8
   std::array<int, 9> low_row;            // first start row per code
   std::array<int, 9> high_row;           // last start row per code
   std::array<int, 9> per_row;            // candidates per start row within the rows
   bool empty_only;                       // a letter may lie on empty cells only
+  // Per start row r: columns of each code whose start rows hold r, 0 for the others.
+  std::array<std::array<std::uint32_t, 9>, Grid::kMaxSide> row_columns;
+  std::array<int, Grid::kMaxSide> row_offered;  // per start row: candidates of the whole row
 };
 ScanBounds MakeScanBounds(int len, int width, int height, const PuzzleRules& rules);
 // The same in a square grid of side n.
@@ -73,7 +93,6 @@ struct RowScan {
   int code;
   int offered;
 };
-RowScan ScanRow(const CellBoards& boards, const ScanBounds& bounds, const int* letters, int len,
-                int r);
+RowScan ScanRow(const WordOpen& open, const ScanBounds& bounds, int len, int r);
 
 }  // namespace model

@@ -55,6 +55,21 @@ int CellsBudget(int cells, int letters) {
 
 int StartBudget(int side, int letters) { return CellsBudget(side * side, letters); }
 
+// The bounds of words of len letters, made again only when the grid's size changed.
+inline const Placer::LengthBounds& Placer::BoundsOf(int len) {
+  LengthBounds& bounds = bounds_[len];
+  const int width = grid_.width();
+  const int height = grid_.height();
+  if (bounds.width == width && bounds.height == height) return bounds;
+  bounds.width = width;
+  bounds.height = height;
+  const bool fair = rules_.balanced != 0;
+  for (int d = 1; d <= 8; ++d) bounds.ranges[d] = StartRangeOf(d, len, width, height, fair);
+  bounds.has_start = HasStart(rules_.directions, len, width, height, fair);
+  bounds.scan = MakeScanBounds(len, width, height, rules_);
+  return bounds;
+}
+
 // Counts offered candidates towards the next key poll and, when one is due, asks the
 // observer whether to break.
 inline bool Placer::BreakAtPoll(int offered) {
@@ -85,7 +100,9 @@ int Placer::FairSet(int len, int slack) const {
 }
 
 // Random candidates while the attempt count stays within the budget: the one that
-// exceeds it is still tried. The code is drawn from the rules' direction set, then
+// exceeds it is still tried. The draws stay in locals until the end: a store through
+// at could alias the generator's position and the codes, which would then go back to
+// memory at every draw. The code is drawn from the rules' direction set, then
 // the row and the column; in a grid with holes one draw picks a puzzle cell. The fair
 // placement draws first among the codes used least and in the second half of the
 // budget among those used once more too, and its start cell within the code's own
@@ -95,10 +112,9 @@ inline Placer::Search Placer::RandomPhase(int w, int len, int budget, Candidate&
   const int height = grid_.height();
   const int starts = static_cast<int>(starts_.size());
   const bool fair = rules_.balanced != 0;
-  std::array<StartRange, 9> ranges;
-  for (int d = 1; d <= 8; ++d) ranges[d] = StartRangeOf(d, len, width, height, fair);
-  std::array<int, 8> codes{};
-  const int code_count = DirectionCodes(rules_.directions, codes);
+  const std::array<StartRange, 9>& ranges = BoundsOf(len).ranges;
+  const std::array<int, 8> codes = codes_;
+  const float code_count = static_cast<float>(code_count_);
   const bool empty_only = rules_.no_crossings != 0;
   std::array<std::array<int, 8>, 2> fair_codes{};  // with slack 0 and 1
   std::array<int, 2> fair_count{};
@@ -106,42 +122,51 @@ inline Placer::Search Placer::RandomPhase(int w, int len, int budget, Candidate&
     fair_count[slack] = DirectionCodes(FairSet(len, slack), fair_codes[slack]);
   }
   for (int attempts = 0;;) {
+    int d;
+    int r;
+    int c;
     if (fair) {
       const int slack = attempts <= budget / 2 ? 0 : 1;
-      at.d = fair_codes[slack][static_cast<int>(random_.Next() * fair_count[slack])];
-      const StartRange& range = ranges[at.d];
-      at.r =
-          range.low_row + static_cast<int>(random_.Next() * (range.high_row - range.low_row + 1));
-      at.c =
-          range.low_col + static_cast<int>(random_.Next() * (range.high_col - range.low_col + 1));
+      d = fair_codes[slack][static_cast<int>(random_.Next() * fair_count[slack])];
+      const StartRange& range = ranges[d];
+      r = range.low_row + static_cast<int>(random_.Next() * (range.high_row - range.low_row + 1));
+      c = range.low_col + static_cast<int>(random_.Next() * (range.high_col - range.low_col + 1));
     } else if (starts == 0) {
-      at.d = codes[static_cast<int>(random_.Next() * code_count)];
-      at.r = static_cast<int>(random_.Next() * height);
-      at.c = static_cast<int>(random_.Next() * width);
+      d = codes[static_cast<int>(random_.Next() * code_count)];
+      r = static_cast<int>(random_.Next() * height);
+      c = static_cast<int>(random_.Next() * width);
     } else {
-      at.d = codes[static_cast<int>(random_.Next() * code_count)];
+      d = codes[static_cast<int>(random_.Next() * code_count)];
       const std::array<int, 2>& cell = starts_[static_cast<int>(random_.Next() * starts)];
-      at.r = cell[0];
-      at.c = cell[1];
+      r = cell[0];
+      c = cell[1];
     }
-    if (!Within(ranges[at.d], at.r, at.c)) continue;
+    if (!Within(ranges[d], r, c)) continue;
     ++counters_.candidates;
     ++attempts;
-    bool fits = Fits(grid_, words_.letters[w], len, at.r, at.c, kDirections[at.d], empty_only);
+    bool fits = Fits(grid_, words_.letters[w], len, r, c, kDirections[d], empty_only);
     if (BreakAtPoll(1)) return Search::kBreak;
-    if (fits) return Search::kPlaced;
-    if (attempts > budget) return Search::kGoOn;
+    if (fits || attempts > budget) {
+      at = {r, c, d};
+      return fits ? Search::kPlaced : Search::kGoOn;
+    }
   }
 }
 
 // The systematic scan, a start row at a time from the top: the first candidate that
 // fits in scan order, among the codes of the direction set.
 inline Placer::Search Placer::ScanPhase(int w, int len, int directions, Candidate& at) {
-  PuzzleRules rules = rules_;
-  rules.directions = directions;
-  const ScanBounds bounds = MakeScanBounds(len, grid_.width(), grid_.height(), rules);
+  ScanBounds fair_bounds;
+  const ScanBounds* bounds = &BoundsOf(len).scan;
+  if (directions != rules_.directions) {
+    PuzzleRules rules = rules_;
+    rules.directions = directions;
+    fair_bounds = MakeScanBounds(len, grid_.width(), grid_.height(), rules);
+    bounds = &fair_bounds;
+  }
+  OpenForWord(boards_, &words_.letters[w][1], len, bounds->empty_only, open_);
   for (int r = 0; r < grid_.height(); ++r) {
-    RowScan row = ScanRow(boards_, bounds, &words_.letters[w][1], len, r);
+    RowScan row = ScanRow(open_, *bounds, len, r);
     counters_.candidates += row.offered;
     if (BreakAtPoll(row.offered)) return Search::kBreak;
     if (row.code != 0) {
@@ -176,7 +201,7 @@ inline PassResult Placer::PlaceWord(int w, int budget) {
   since_poll_ = kPollEvery - 1;
   Candidate at;
   Search search = Search::kGoOn;
-  if (!HasStart(rules_.directions, len, grid_.width(), grid_.height(), rules_.balanced != 0)) {
+  if (!BoundsOf(len).has_start) {
     if (BreakAtPoll(1)) search = Search::kBreak;
   } else {
     search = RandomPhase(w, len, budget, at);
@@ -195,9 +220,9 @@ inline PassResult Placer::PlaceWord(int w, int budget) {
   return PassResult::kPlaced;
 }
 
-// The puzzle cells are listed once a pass when the grid has holes.
-PassResult Placer::PlaceAllWords(int budget) {
-  LoadBoards(boards_, grid_);
+// One pass over the words from the first, on the boards as they stand. The puzzle
+// cells are listed once a pass when the grid has holes.
+PassResult Placer::PlaceLoaded(int budget) {
   starts_.clear();
   const std::uint32_t whole = (std::uint32_t{1} << grid_.width()) - 1;
   bool holes = false;
@@ -215,12 +240,29 @@ PassResult Placer::PlaceAllWords(int budget) {
   return PassResult::kPlaced;
 }
 
+PassResult Placer::PlaceAllWords(int budget) {
+  LoadBoards(boards_, grid_);
+  return PlaceLoaded(budget);
+}
+
 PassResult Placer::PlaceWithPasses(int& budget) {
-  for (;;) {
+  // The emptied grid's boards are the same at every pass: loaded at the first, kept
+  // once a pass has failed and copied at every pass after.
+  CellBoards cleared;
+  for (bool kept = false;;) {
     ++counters_.passes;
     grid_.Clear();
     observer_.PassBegun();
-    PassResult result = PlaceAllWords(budget);
+    if (kept) {
+      boards_ = cleared;
+    } else {
+      LoadBoards(boards_, grid_);
+    }
+    if (counters_.passes > 1 && !kept) {
+      cleared = boards_;
+      kept = true;
+    }
+    PassResult result = PlaceLoaded(budget);
     if (result != PassResult::kFailed) return result;
     if (budget > 1) --budget;
   }

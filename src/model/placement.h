@@ -89,7 +89,9 @@ class Placer {
  public:
   Placer(Grid& grid, const HiddenWords& words, const PuzzleRules& rules,
          console::RandomSource& random, PlacementObserver& observer)
-      : grid_(grid), words_(words), rules_(rules), random_(random), observer_(observer) {}
+      : grid_(grid), words_(words), rules_(rules), random_(random), observer_(observer) {
+    code_count_ = DirectionCodes(rules_.directions, codes_);
+  }
 
   // One pass over the words from the first, on the grid as it is, with this budget.
   PassResult PlaceAllWords(int budget);
@@ -108,6 +110,16 @@ class Placer {
   };
   enum class Search { kPlaced, kBreak, kGoOn };
 
+  // The bounds of one word length in the grid's size, made at the first word of it.
+  struct LengthBounds {
+    int width = 0;                     // the grid width they were made for, 0 before
+    int height = 0;                    // the grid height they were made for, 0 before
+    std::array<StartRange, 9> ranges;  // the random candidates' start cells per code
+    bool has_start;                    // whether some code of the set has a start cell
+    ScanBounds scan;                   // what the systematic scan offers
+  };
+  const LengthBounds& BoundsOf(int len);
+  PassResult PlaceLoaded(int budget);
   PassResult PlaceWord(int w, int budget);
   Search RandomPhase(int w, int len, int budget, Candidate& at);
   int FairSet(int len, int slack) const;
@@ -121,9 +133,13 @@ class Placer {
   console::RandomSource& random_;
   PlacementObserver& observer_;
   PlacementCounters counters_;
-  CellBoards boards_{};        // the grid of the pass under way, kept in step with every word
-  std::array<int, 9> used_{};  // fair placement: words of the pass placed along each code 1..8
-  int since_poll_ = 0;         // candidates offered since the last key poll
+  CellBoards boards_;  // the grid of the pass under way, kept in step with every word
+  WordOpen open_;      // the open cells of the word under the systematic scan
+  std::array<LengthBounds, kLongestWord + 1> bounds_;  // by word length, each made when used
+  std::array<int, 8> codes_{};  // the codes of the rules' direction set, ascending
+  int code_count_ = 0;          // codes in codes_, 0..8
+  std::array<int, 9> used_{};   // fair placement: words of the pass placed along each code 1..8
+  int since_poll_ = 0;          // candidates offered since the last key poll
   std::vector<std::array<int, 2>> starts_;  // the puzzle cells (row, column) when some are holes
 };
 

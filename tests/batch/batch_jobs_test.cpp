@@ -13,7 +13,9 @@
 #include "batch/batch_pages.h"
 #include "batch/batch_pool.h"
 #include "batch/batch_puzzle.h"
+#include "batch/kept_puzzle.h"
 #include "batch/sports_folder.h"
+#include "model/shapes.h"
 #include "model/state.h"
 #include "support/bench_lists.h"
 #include "support/run_program.h"
@@ -143,6 +145,38 @@ TEST_F(BatchJobsTest, JobsOutOfRangeOrNoNumberIsAUsageError) {
   }
   EXPECT_EQ(Run({"--puzzle", "SPORTS.Q_R", "--seed", "3", "--jobs", "256"}).out,
             Run({"--puzzle", "SPORTS.Q_R", "--seed", "3", "--jobs", "1"}).out);
+}
+
+TEST_F(BatchJobsTest, AKeptPuzzleUnpacksToThePuzzleItKept) {
+  // Every kind of cell: letters of words, filler letters, a message, and the cells
+  // outside a heart's outline; lower case comes back from the run's record.
+  struct Case {
+    const char* file;
+    bool heart;
+  } cases[] = {{"SPORTS.Q_R", false}, {"DENSE.Q_R", false}, {"SPORTS.Q_R", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + (c.heart ? " heart" : ""));
+    batch::LoadPuzzleList((dir_ / c.file).string());
+    if (c.heart) model::state().outline.shape = model::Shape::kHeart;
+    model::state().letter_case.lower = c.heart;
+    batch::BatchOptions options;
+    options.select = 9;
+    options.side = c.heart ? 16 : 0;
+    options.message = "hi";
+    for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+      model::ProgramState s = model::state();
+      ASSERT_EQ(batch::BuildBatchPuzzle(options, seed, s), batch::BuildResult::kBuilt);
+      const model::Puzzle puzzle = model::BuiltPuzzle(s);
+      const model::Puzzle unpacked = batch::KeptPuzzle(puzzle).Unpacked(s);
+      EXPECT_EQ(unpacked.name, puzzle.name);
+      EXPECT_EQ(unpacked.words, puzzle.words);
+      EXPECT_EQ(unpacked.hidden_lengths, puzzle.hidden_lengths);
+      EXPECT_TRUE(unpacked.grid == puzzle.grid);
+      EXPECT_EQ(unpacked.rules.directions, puzzle.rules.directions);
+      EXPECT_EQ(unpacked.shown.lower, c.heart);
+      EXPECT_EQ(c.heart, !puzzle.grid.InPuzzle(0, 0));
+    }
+  }
 }
 
 TEST(JobsFor, TheCpusAllowedUnlessGivenAndNeverMoreThanThePuzzles) {

@@ -84,9 +84,11 @@ ScanEnd BoardScan(const std::string& word) {
   model::LoadBoards(boards, s.grid);
   const model::ScanBounds bounds = model::MakeScanBounds(len, s.grid_side, s.rules);
   std::vector<int> letters(word.begin(), word.end());
+  model::WordOpen open;
+  model::OpenForWord(boards, letters.data(), len, bounds.empty_only, open);
   ScanEnd end;
   for (int r = 0; r < s.grid_side; ++r) {
-    model::RowScan row = model::ScanRow(boards, bounds, letters.data(), len, r);
+    model::RowScan row = model::ScanRow(open, bounds, len, r);
     end.offered += row.offered;
     if (row.code != 0) {
       end.found = true;
