@@ -13,6 +13,10 @@ namespace {
 
 // The key is polled at a word's first candidate and then once every this many.
 constexpr int kPollEvery = 64;
+// Passes of a run that share the directions out equally under the fair placement;
+// a list so dense that they all fail is placed by the plain draw after them, its
+// words still reaching every edge, so that it takes no longer than without.
+constexpr int kFairPasses = 4;
 
 // Whether some code of the direction set has a start cell for a word of length len
 // in a grid of side n.
@@ -84,15 +88,15 @@ int Placer::FairSet(int len, int slack) const {
 }
 
 // Random candidates while the attempt count stays within the budget: the one that
-// exceeds it is still tried. The code is drawn from the rules' direction set. The fair
-// placement draws first among the codes used least and in the second half of the
-// budget among those used once more too, and its start cell within the code's own range, so that no
-// code loses candidates to the bounds test.
+// exceeds it is still tried. The code is drawn from the rules' direction set. The
+// fair pass draws its code among those used least (in the second half of the
+// budget also among those used once more), and its start cell within the code's own
+// range, so that no code loses candidates to the bounds test.
 inline Placer::Search Placer::RandomPhase(int w, int len, int budget, Candidate& at) {
   const int n = grid_.width();
-  const bool fair = rules_.balanced != 0;
+  const bool fair = fair_pass_;
   std::array<StartRange, 9> ranges;
-  for (int d = 1; d <= 8; ++d) ranges[d] = StartRangeOf(d, len, n, fair);
+  for (int d = 1; d <= 8; ++d) ranges[d] = StartRangeOf(d, len, n, rules_.balanced != 0);
   std::array<int, 8> codes{};
   const int code_count = DirectionCodes(rules_.directions, codes);
   const bool empty_only = rules_.no_crossings != 0;
@@ -173,7 +177,7 @@ inline PassResult Placer::PlaceWord(int w, int budget) {
   } else {
     search = RandomPhase(w, len, budget, at);
     // The fair placement scans the codes used least before all of them.
-    if (search == Search::kGoOn && rules_.balanced) {
+    if (search == Search::kGoOn && fair_pass_) {
       search = ScanPhase(w, len, FairSet(len, 0), at);
     }
     if (search == Search::kGoOn) search = ScanPhase(w, len, rules_.directions, at);
@@ -198,7 +202,8 @@ PassResult Placer::PlaceAllWords(int budget) {
 }
 
 PassResult Placer::PlaceWithPasses(int& budget) {
-  for (;;) {
+  for (int pass = 1;; ++pass) {
+    fair_pass_ = rules_.balanced != 0 && pass <= kFairPasses;
     ++counters_.passes;
     grid_.Clear();
     observer_.PassBegun();

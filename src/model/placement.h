@@ -82,7 +82,12 @@ class Placer {
  public:
   Placer(Grid& grid, const HiddenWords& words, const PuzzleRules& rules,
          console::RandomSource& random, PlacementObserver& observer)
-      : grid_(grid), words_(words), rules_(rules), random_(random), observer_(observer) {}
+      : grid_(grid),
+        words_(words),
+        rules_(rules),
+        random_(random),
+        observer_(observer),
+        fair_pass_(rules.balanced != 0) {}
 
   // One pass over the words from the first, on the grid as it is, with this budget.
   PassResult PlaceAllWords(int budget);
@@ -116,6 +121,7 @@ class Placer {
   PlacementCounters counters_;
   CellBoards boards_{};        // the grid of the pass under way, kept in step with every word
   std::array<int, 9> used_{};  // fair placement: words of the pass placed along each code 1..8
+  bool fair_pass_;             // whether the pass under way shares the directions out equally
   int since_poll_ = 0;         // candidates offered since the last key poll
 };
 
