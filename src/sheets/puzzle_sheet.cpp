@@ -51,6 +51,9 @@ constexpr double kLineSizeStep = 0.5;
 constexpr double kFullSide = 15;
 constexpr double kFullBank = 12;
 constexpr double kMostBankGrowth = 1.6;
+// A region narrower than this many points sets its heading kNarrowHeading as large.
+constexpr double kNarrowRegion = 320;
+constexpr double kNarrowHeading = 0.75;
 // On a shared page the grid letters may not fall below this size in points.
 constexpr double kSmallestSharedLetter = 7;
 // The key's bands: their width in cells.
@@ -71,8 +74,12 @@ struct Geometry {
   double footer_top = 0;  // the footer line's top
 };
 
-// The heading's sizes: larger in large print.
-double HeadingScale(const PrintStyle& style) { return style.large_print ? kLargeScale : 1; }
+// The heading's sizes: larger in large print, smaller in a region narrower than
+// kNarrowRegion (a quarter page).
+double HeadingScale(const PrintStyle& style, const Region& region) {
+  return (style.large_print ? kLargeScale : 1) *
+         (region.width < kNarrowRegion ? kNarrowHeading : 1);
+}
 
 // The height of the heading's three lines and their gaps.
 double HeadingHeight(cairo_t* cr, const PrintStyle& style, double scale, const Region& region,
@@ -100,11 +107,14 @@ Geometry Measure(cairo_t* cr, const Region& region, const PrintStyle& style,
 
   Text footer(cr, style.family, "seed", kFooterSize, false);
   Geometry g;
-  g.grid_top = region.y + HeadingHeight(cr, style, HeadingScale(style), region, texts) + kGap;
+  g.grid_top =
+      region.y + HeadingHeight(cr, style, HeadingScale(style, region), region, texts) + kGap;
   g.footer_top = region.y + region.height - footer.Height();
   // The measuring pass's room is below its own print's heading.
   const double room =
-      g.footer_top - kGap - region.y - HeadingHeight(cr, style, scale, region, texts) - 2 * kGap;
+      g.footer_top - kGap - region.y -
+      HeadingHeight(cr, style, own ? HeadingScale(style, region) : kLargeScale, region, texts) -
+      2 * kGap;
 
   const double grow = std::max(1.0, kFullSide / side);
   const double bank_grow = std::clamp(kFullBank / std::max(words, 1), 1.0, kMostBankGrowth);
@@ -136,7 +146,7 @@ Geometry Measure(cairo_t* cr, const Region& region, const PrintStyle& style,
 // and the sentence under that.
 void DrawHeading(cairo_t* cr, const Region& region, const PrintStyle& style,
                  const PageTexts& texts) {
-  const double scale = HeadingScale(style);
+  const double scale = HeadingScale(style, region);
   cairo_set_source_rgb(cr, 0, 0, 0);
   Text title(cr, style.family, texts.title, kTitleSize * scale, true, region.width);
   double y = region.y;
