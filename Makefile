@@ -29,6 +29,10 @@ test-sanitize: deps
 	  -DQUILLORAMA_BENCH=OFF
 	cmake --build build-sanitize -j $(JOBS)
 	ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
+	$(CONFIGURE) -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLORAMA_TSAN=ON \
+	  -DQUILLORAMA_BENCH=OFF
+	cmake --build build-tsan -j $(JOBS) --target quillorama_thread_tests
+	ctest --test-dir build-tsan --output-on-failure -j $(JOBS)
 	@if command -v clang++ >/dev/null 2>&1; then $(MAKE) --no-print-directory fuzz-run; \
 	  else echo "clang++ not found: the fuzz run is skipped"; fi
 
@@ -50,4 +54,4 @@ fuzz: deps
 	cmake --build build-fuzz -j $(JOBS)
 
 clean:
-	rm -rf build build-sanitize build-fuzz
+	rm -rf build build-sanitize build-tsan build-fuzz

@@ -99,7 +99,9 @@ void GeneratePuzzles(benchmark::State& bench, const Workload& w) {
   double n = static_cast<double>(ms.size());
   bench.counters["mean_ms"] = n > 0 ? std::accumulate(ms.begin(), ms.end(), 0.0) / n : 0;
   bench.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
+  bench.counters["p90_ms"] = ms.empty() ? 0 : ms[ms.size() * 9 / 10];
   bench.counters["p99_ms"] = ms.empty() ? 0 : ms[ms.size() * 99 / 100];
+  bench.counters["max_ms"] = ms.empty() ? 0 : ms.back();
   bench.counters["passes"] = n > 0 ? passes / n : 0;
   bench.counters["cand_per_s"] = search_seconds > 0 ? candidates / search_seconds : 0;
   bench.counters["side"] = w.side;

@@ -1,6 +1,7 @@
 // Figures of the terminal backend, measured on the real program in a pseudo-
 // terminal: the CPU it uses running the title, idle on the main menu (with and
-// without a sound device open, and without mouse reports) and in the dialogs of a
+// without a sound device open, and without mouse reports), idle on the puzzle screen
+// with its clock shown and hidden, and in the dialogs of a
 // finished puzzle while keys arrive, the title's frame rate, the bytes the terminal
 // receives for the first drawing, for a full redraw and for a key that changes
 // nothing, and the bytes of a click's redraw against its key's. Each runs once; the
@@ -129,6 +130,28 @@ void BM_IdleCpuWithSoundOpen(benchmark::State& state) {
   IdleCpu(state, {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config"});
 }
 BENCHMARK(BM_IdleCpuWithSoundOpen)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The CPU idle on the puzzle screen of a puzzle just built, with the clock shown
+// (ticking once a second) and hidden (as before there was one), counted from a second
+// after the screen stands complete.
+void IdlePuzzleCpu(benchmark::State& state, const std::vector<std::string>& args) {
+  for (auto _ : state) {
+    e2e::Session session("", {}, "", args);
+    e2e::StartPuzzle(session, {"CAT", "DOG", "HORSE"});
+    session.Settle(1000);
+    double cpu = CpuSeconds(session.pid());
+    long sleeps = Sleeps(session.pid());
+    session.Settle(5000);
+    state.counters["cpu_s_in_5s"] = CpuSeconds(session.pid()) - cpu;
+    state.counters["wakeups_in_5s"] = static_cast<double>(Sleeps(session.pid()) - sleeps);
+  }
+}
+void BM_IdleCpuOnPuzzleScreen(benchmark::State& state) { IdlePuzzleCpu(state, {}); }
+BENCHMARK(BM_IdleCpuOnPuzzleScreen)->Iterations(1)->Unit(benchmark::kSecond);
+void BM_IdleCpuOnPuzzleScreenNoTimer(benchmark::State& state) {
+  IdlePuzzleCpu(state, {"--no-timer"});
+}
+BENCHMARK(BM_IdleCpuOnPuzzleScreenNoTimer)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_MainMenuBytes(benchmark::State& state) {
   for (auto _ : state) {

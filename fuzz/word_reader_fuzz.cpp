@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  files::ReadItems(bytes);
+  model::ReadItems(bytes);
   std::vector<std::string> words = model::ReadWords(bytes);
   if (words.size() > model::kMaxWords) __builtin_trap();
   model::TextList list;
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     list[i + 1] = w;
   }
-  if (model::ReadWords(files::WordFileBytes(list, static_cast<int>(words.size()))) != words) {
+  if (model::ReadWords(model::WordFileBytes(list, static_cast<int>(words.size()))) != words) {
     __builtin_trap();
   }
   return 0;

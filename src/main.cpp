@@ -4,6 +4,7 @@
 // backend's destructor runs before any message goes to stderr, so the message lands
 // on the restored terminal).
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <optional>
 #include <string>
@@ -22,6 +23,8 @@
 #include "devices/standard_streams.h"
 #include "files/error_handler.h"
 #include "model/state.h"
+#include "play/game_files.h"
+#include "play/state.h"
 #include "terminal/terminal.h"
 #include "terminal/text.h"
 
@@ -29,6 +32,8 @@ int main(int argc, char** argv) {
   devices::OpenClosedStandardStreams();
   cli::CommandLine command_line = cli::ParseCommandLine(argc, argv);
   model::SetStartRules(command_line.rules);
+  model::SetStartLanguage(command_line.language);
+  model::SetStartOutline(command_line.outline);
   switch (command_line.mode) {
     case cli::Mode::kHelp:
       std::fputs(cli::HelpText().c_str(), stdout);
@@ -58,6 +63,9 @@ int main(int argc, char** argv) {
     devices::InstallDevices(&spooler);
     try {
       app::StartUp(files::ErrorHandler);
+      play::state().state_folder =
+          play::StateFolderOf(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+      play::state().show_clock = command_line.timer;
       app::RunMainMenu();
     } catch (const app::QuitProgram&) {
       return 0;

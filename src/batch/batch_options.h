@@ -33,6 +33,7 @@ struct BatchOptions {
   Format format = Format::kText;  // PDF by --format, or by an --output name ending in .pdf
   sheets::Paper paper = sheets::Paper::kSystem;  // the PDF's paper
   bool large_print = false;  // PDF grid letters and word bank 1.4 times their size
+  int jobs = 0;              // puzzles built at once, 1..256; 0 for the CPUs allowed
   std::string title;         // "" for the list's title, else printable text, at most 80 characters
   std::string instructions;  // "" for the PDF's sentence of count and directions; ditto
   bool clues = false;        // a clue list's clues, numbered, in place of its words

@@ -1,5 +1,6 @@
-// Batch puzzles. The placement runs on the model alone; its observer breaks the run
-// at the first key poll after the time allowed is up, so a search that cannot
+// Batch puzzles. The placement runs on the model alone, in the record and with the
+// generator of its own build, so builds may run side by side; its observer breaks the
+// run at the first key poll after the time allowed is up, so a search that cannot
 // succeed ends as a user break would.
 #include "batch/batch_puzzle.h"
 
@@ -11,6 +12,7 @@
 #include "devices/disk.h"
 #include "model/fair_fill.h"
 #include "model/filler.h"
+#include "model/letter_table.h"
 #include "model/placement.h"
 #include "model/puzzle.h"
 #include "model/selection.h"
@@ -45,15 +47,14 @@ class Deadline : public model::PlacementObserver {
 };
 
 // The puzzle words for one puzzle: every word, or a random selection of count words
-// drawn from the sorted list; sorted as the options panel leaves them.
-void SelectPuzzleWords(int count) {
-  model::ProgramState& s = model::state();
+// drawn from the sorted list by random; sorted as the options panel leaves them.
+void SelectPuzzleWords(model::ProgramState& s, int count, console::RandomSource& random) {
   s.puzzle_words = s.word_list;
   s.selected_count = s.word_count;
   if (count > 0 && count < s.word_count) {
-    model::DrawRandomSelection(s, count, console::Generator());
+    model::DrawRandomSelection(s, count, random);
   } else {
-    model::ComputeSizes();
+    model::ComputeSizes(s);
   }
   model::SortWords(s.puzzle_words, s.selected_count);
 }
@@ -96,7 +97,7 @@ model::SkippedItems LoadPuzzleList(const std::string& path, ListClues* clues) {
 
 std::string CheckListBounds(const BatchOptions& options) {
   const model::ProgramState& s = model::state();
-  if (options.side != 0 && options.side < s.min_side) {
+  if (options.side != 0 && options.side < s.min_side && s.outline.IsSquare()) {
     return "--side must be a number from " + std::to_string(s.min_side) + " to " +
            std::to_string(model::kLargestSide) + " for this list";
   }
@@ -107,23 +108,42 @@ std::string CheckListBounds(const BatchOptions& options) {
 }
 
 std::string MessageLetters(std::string_view message) {
-  std::string letters;
-  for (char c : terminal::Upper(message)) {
-    if (c >= 'A' && c <= 'Z') letters += c;
+  const model::ProgramState& s = model::state();
+  const model::LanguageProfile profile = s.profile ? *s.profile : model::GenericProfile();
+  std::string codes;
+  for (const std::string& letter : model::PuzzleLetters(message, profile)) {
+    if (model::Letter code = model::LetterCode(letter); code != model::kNoCell) {
+      codes += static_cast<char>(code);
+    }
   }
-  return letters;
+  return codes;
 }
 
-BuildResult BuildBatchPuzzle(const BatchOptions& options, std::uint32_t seed) {
-  model::ProgramState& s = model::state();
+std::string UnfitReason(const model::ProgramState& s) {
+  const model::ListNeeds needs{s.selected_letters, s.average_len, s.max_word_len, s.rules};
+  return model::UnfitReason(s.outline, s.grid_side, needs);
+}
+
+std::string UnfitReasonFor(const BatchOptions& options, std::uint32_t seed) {
+  model::ProgramState s = model::state();
+  console::RandomSource random(seed);
+  SelectPuzzleWords(s, options.select, random);
+  if (options.side != 0) s.grid_span = options.side - 1;
+  model::PreparePuzzle(s);
+  return UnfitReason(s);
+}
+
+BuildResult BuildBatchPuzzle(const BatchOptions& options, std::uint32_t seed,
+                             model::ProgramState& s) {
   const std::string letters = MessageLetters(options.message);
   const int needed = static_cast<int>(letters.size());
   Deadline deadline(options.timeout);
-  console::SeedRandom(seed);
-  SelectPuzzleWords(options.select);
+  console::RandomSource random(seed);
+  SelectPuzzleWords(s, options.select, random);
   if (options.side != 0) s.grid_span = options.side - 1;
   model::PreparePuzzle(s);
-  model::Placer placer(s.grid, s.hidden, s.rules, console::Generator(), deadline);
+  if (!UnfitReason(s).empty()) return BuildResult::kUnfit;
+  model::Placer placer(s.grid, s.hidden, s.rules, random, deadline);
   BuildResult result = BuildResult::kOutOfTime;
   const int tries =
       s.rules.balanced ? std::max(kRoomTries, model::kFairPlacementTries) : kRoomTries;
@@ -134,10 +154,10 @@ BuildResult BuildBatchPuzzle(const BatchOptions& options, std::uint32_t seed) {
     }
     result = s.grid.EmptyCount() < needed ? BuildResult::kNoRoom : BuildResult::kBuilt;
     if (result != BuildResult::kBuilt) continue;
-    model::CompleteGrid(s.grid, console::Generator(), letters);
+    model::CompleteGrid(s.grid, random, letters, nullptr, &s.filler);
     // The fair placement places again while a word reads twice on words' letters alone.
     if (!s.rules.balanced || tried == tries ||
-        model::BreakSecondReadings(s.grid, s.hidden, console::Generator(), needed)) {
+        model::BreakSecondReadings(s.grid, s.hidden, random, needed, nullptr, &s.filler)) {
       break;
     }
   }

@@ -10,6 +10,7 @@
 
 #include "batch/batch_options.h"
 #include "model/clue_list.h"
+#include "model/state.h"
 #include "model/word_file.h"
 
 namespace batch {
@@ -34,7 +35,8 @@ struct ListClues {
 model::SkippedItems LoadPuzzleList(const std::string& path, ListClues* clues = nullptr);
 
 // "" when the options fit the loaded list, else the usage error: a side below the
-// list's smallest side, or a selection of more words than the list holds.
+// list's smallest side (a square's: another outline's fit is the build's to check),
+// or a selection of more words than the list holds.
 std::string CheckListBounds(const BatchOptions& options);
 
 // How a batch puzzle's build ended.
@@ -42,16 +44,29 @@ enum class BuildResult {
   kBuilt,
   kOutOfTime,  // the words could not all be placed within the time allowed
   kNoRoom,     // the words leave fewer free cells than the message has letters
+  kUnfit,      // the grid can never take the words: too small an outline, or too few
+               // cells for letters without crossings
 };
 
-// The letters a message spells, upper-cased, without its blanks and marks.
+// The letter codes a message spells under the list's profile (the generic one for an
+// A to Z list), upper-cased and folded, without its blanks and marks; one byte a letter.
 std::string MessageLetters(std::string_view message);
 
-// Builds the puzzle of seed from the loaded list into the program state: the
-// selection, the side, the placement under the state's rules and the grid completion,
+// Builds the puzzle of seed into s, a record holding the loaded list (the program
+// state unless given another), with a generator of its own seeded by seed: the
+// selection, the side, the placement under the record's rules and the grid completion,
 // whose first filler cells spell the message. A message with no room tries a few more
-// placements first.
-BuildResult BuildBatchPuzzle(const BatchOptions& options, std::uint32_t seed);
+// placements first. Touches nothing but s, so records of their own build side by side.
+BuildResult BuildBatchPuzzle(const BatchOptions& options, std::uint32_t seed,
+                             model::ProgramState& s = model::state());
+
+// Why the puzzle the state was set up for is kUnfit: the cells the grid has and the
+// letters or the word it would need; "" when it is not.
+std::string UnfitReason(const model::ProgramState& s);
+
+// The same for the puzzle of seed from the list loaded in the program state, set up on
+// a copy as its build sets it up.
+std::string UnfitReasonFor(const BatchOptions& options, std::uint32_t seed);
 
 // Seconds on a steady clock, from any start.
 using BatchClock = double (*)();

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "batch/batch_output.h"
+#include "batch/batch_pool.h"
 #include "batch/batch_puzzle.h"
 #include "batch/sheet_options.h"
 #include "devices/devices.h"
@@ -55,9 +56,13 @@ int Fail(const std::string& message) {
   return 1;
 }
 
-// What a run says when a puzzle could not be built: not in the time allowed, or
-// without room for the message.
-std::string FailureMessage(const BatchOptions& options, BuildResult result) {
+// What a run says when a puzzle could not be built: a grid that can never take the
+// words (reckoned for the first seed's selection), not in the time allowed, or without
+// room for the message.
+std::string FailureMessage(const BatchOptions& options, BuildResult result, std::uint32_t first) {
+  if (result == BuildResult::kUnfit) {
+    return UnfitReasonFor(options, first) + "; try a larger side or fewer words";
+  }
   if (result == BuildResult::kNoRoom) {
     return "the message does not fit: its " +
            std::to_string(MessageLetters(options.message).size()) +
@@ -125,12 +130,19 @@ void ReportSkipped(const model::SkippedItems& skipped, const std::vector<std::st
       {skipped.past_limit, "word past " + limit, "words past " + limit},
       {without, "word without a clue", "words without a clue"},
   };
+  // A list read under a language profile names why each item is no word.
+  const bool reasons = model::state().profile.has_value();
+  if (reasons) {
+    kinds[0].one = "item that is no word";
+    kinds[0].many = "items that are no words";
+  }
   for (const Kind& kind : kinds) {
     if (kind.items.empty()) continue;
     std::string line = "skipped " + std::to_string(kind.items.size()) + " " +
                        (kind.items.size() == 1 ? kind.one : kind.many) + ":";
     for (size_t i = 0; i < kind.items.size() && i < kShownItems; ++i) {
       line += (i == 0 ? " " : ", ") + ShownItem(kind.items[i]);
+      if (reasons && &kind == &kinds[0]) line += " (" + skipped.reasons[i] + ")";
     }
     if (kind.items.size() > kShownItems) line += ", ...";
     Say(line);
@@ -156,7 +168,7 @@ void SendSpool(std::FILE* spool, const sheets::PageWriter& send) {
 // Sends the spooled text to the printer as one printout, each line a printer line.
 void PrintTextSpool(std::FILE* spool) {
   std::rewind(spool);
-  devices::BeginPrintout(model::JobTitle(), devices::DocumentFormat::kText);
+  devices::BeginPrintout(model::JobTitle(), model::TextFormat());
   std::string line;
   for (int c; (c = std::fgetc(spool)) != EOF;) {
     if (c != '\n') {
@@ -199,20 +211,21 @@ struct OwnedFd {
 
 // The puzzle sheets as one PDF handed to write as it is made: every puzzle page,
 // then with key every answer key page, each of a puzzle kept from its build. Stops
-// at the first puzzle that could not be built and says why.
+// at the first puzzle that could not be built and says why. The workers make the
+// puzzles as values; the pages are drawn here, in order.
 BuildResult WriteSheets(const BatchOptions& options, std::uint32_t first, bool announce_seeds,
-                        const sheets::PageWriter& write, sheets::SheetStyle style) {
+                        int jobs, const sheets::PageWriter& write, sheets::SheetStyle style) {
   sheets::Paper paper =
       options.paper == sheets::Paper::kSystem ? sheets::SystemPaper() : options.paper;
   sheets::SheetDocument sheets(paper, options.large_print, model::state().file_name, write,
                                std::move(style));
   std::vector<model::Puzzle> kept;  // with key, every puzzle built so far, for its key page
-  auto page = [&](std::uint32_t seed, int i) {
-    model::Puzzle puzzle = model::BuiltPuzzle(model::state());
-    sheets.AddPuzzlePage(puzzle, seed, i, options.count);
-    if (options.key) kept.push_back(std::move(puzzle));
+  auto make = [](const model::ProgramState& s, int) { return MadePage{"", model::BuiltPuzzle(s)}; };
+  auto page = [&](std::uint32_t seed, int number, MadePage& made) {
+    sheets.AddPuzzlePage(*made.puzzle, seed, number, options.count);
+    if (options.key) kept.push_back(std::move(*made.puzzle));
   };
-  BuildResult built = BuildEach(options, first, announce_seeds, page);
+  BuildResult built = BuildPages(options, first, announce_seeds, jobs, make, page);
   if (built != BuildResult::kBuilt) return built;
   for (size_t i = 0; i < kept.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
@@ -224,27 +237,15 @@ BuildResult WriteSheets(const BatchOptions& options, std::uint32_t first, bool a
 
 }  // namespace
 
-BuildResult BuildEach(const BatchOptions& options, std::uint32_t first, bool announce_seeds,
-                      const std::function<void(std::uint32_t seed, int number)>& use) {
-  for (int i = 0; i < options.count; ++i) {
-    std::uint32_t seed = first + static_cast<std::uint32_t>(i);
-    if (announce_seeds) std::fprintf(stderr, "quillorama: seed %u\n", seed);
-    BuildResult result = BuildBatchPuzzle(options, seed);
-    if (result != BuildResult::kBuilt) return result;
-    use(seed, i + 1);
-  }
-  return BuildResult::kBuilt;
-}
-
-std::string TextPage(const BatchOptions& options, int number,
+std::string TextPage(const BatchOptions& options, const model::ProgramState& s, int number,
                      const std::vector<model::Clue>& clues) {
   std::vector<std::string> lines;
   if (number > 1) lines.push_back("\f");
-  for (std::string& line : ShapedTextLines(options, clues)) lines.push_back(std::move(line));
+  for (std::string& line : ShapedTextLines(options, s, clues)) lines.push_back(std::move(line));
   if (options.key) {
-    for (std::string& line : model::AnswerKeyLines(options.message))
+    for (std::string& line : model::AnswerKeyLines(options.message, s))
       lines.push_back(std::move(line));
-    for (std::string& line : ShapedKeyLines(options, clues)) lines.push_back(std::move(line));
+    for (std::string& line : ShapedKeyLines(options, s, clues)) lines.push_back(std::move(line));
   }
   return model::WithLineEnds(lines);
 }
@@ -292,14 +293,18 @@ int RunBatch(const BatchOptions& options, UsageReport report_usage) {
       }
     };
     std::uint32_t first = options.seeded ? options.seed : ClockSeed();
+    const int jobs = JobsFor(options);
     const std::vector<model::Clue>& clue_texts = clues.list.clues;
+    auto text_page = [&](const model::ProgramState& s, int number) {
+      return MadePage{TextPage(options, s, number, clue_texts), std::nullopt};
+    };
+    auto take_text = [&](std::uint32_t, int, MadePage& made) { write(made.text); };
     BuildResult built =
         options.format == Format::kPdf
-            ? WriteSheets(options, first, !options.seeded, write, SheetStyleOf(options, clues.list))
-            : BuildEach(options, first, !options.seeded, [&](std::uint32_t, int number) {
-                write(TextPage(options, number, clue_texts));
-              });
-    if (built != BuildResult::kBuilt) return Fail(FailureMessage(options, built));
+            ? WriteSheets(options, first, !options.seeded, jobs, write,
+                          SheetStyleOf(options, clues.list))
+            : BuildPages(options, first, !options.seeded, jobs, text_page, take_text);
+    if (built != BuildResult::kBuilt) return Fail(FailureMessage(options, built, first));
     if (spool && std::fflush(spool.get()) != 0) SpoolFailure(errno);
     // The printout before the file is put in place: a printer that fails leaves
     // the file as it was.

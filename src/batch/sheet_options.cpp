@@ -64,8 +64,7 @@ void AddNumbered(std::vector<std::string>& lines, int number, const std::string&
 }
 
 // The words of the puzzle in four columns, down the first, then the next.
-void AddWords(std::vector<std::string>& lines) {
-  const model::ProgramState& s = model::state();
+void AddWords(std::vector<std::string>& lines, const model::ProgramState& s) {
   const int rows = model::ListRows(s.selected_count, 4);
   for (int i = 1; i <= rows; ++i) {
     std::string line(kListIndent, ' ');
@@ -115,10 +114,9 @@ std::string PerPageProblem(const BatchOptions& options, int side) {
          std::to_string(side) + "; use a smaller --side or fewer puzzles a page";
 }
 
-std::vector<std::string> ShapedTextLines(const BatchOptions& options,
+std::vector<std::string> ShapedTextLines(const BatchOptions& options, const model::ProgramState& s,
                                          const std::vector<model::Clue>& clues) {
-  const model::ProgramState& s = model::state();
-  std::vector<std::string> lines = model::TextFileLines();
+  std::vector<std::string> lines = model::TextFileLines(s);
   if (!options.title.empty()) {
     const int length = model::CharacterCount(options.title);
     lines[0] = std::string(std::max(0, (kLineWidth - length) / 2), ' ') + options.title;
@@ -142,9 +140,8 @@ std::vector<std::string> ShapedTextLines(const BatchOptions& options,
   return lines;
 }
 
-std::vector<std::string> ShapedKeyLines(const BatchOptions& options,
+std::vector<std::string> ShapedKeyLines(const BatchOptions& options, const model::ProgramState& s,
                                         const std::vector<model::Clue>& clues) {
-  const model::ProgramState& s = model::state();
   std::vector<std::string> lines;
   if (!options.clues && !options.no_bank) return lines;
   lines.push_back(std::string(kListIndent, ' '));
@@ -154,7 +151,7 @@ std::vector<std::string> ShapedKeyLines(const BatchOptions& options,
       AddNumbered(lines, i, word + " - " + ClueOf(clues, word));
     }
   } else {
-    AddWords(lines);
+    AddWords(lines, s);
   }
   return lines;
 }

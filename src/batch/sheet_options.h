@@ -25,15 +25,15 @@ sheets::SheetStyle SheetStyleOf(const BatchOptions& options, const model::ClueLi
 // largest side that fits is named when there is one.
 std::string PerPageProblem(const BatchOptions& options, int side);
 
-// The text layout of the puzzle in the program state as the options shape it: the
+// The text layout of the puzzle standing in s as the options shape it: the
 // title centred, the clues numbered and wrapped in place of the words, no words
 // with --no-bank, and with a message a line to write it on.
-std::vector<std::string> ShapedTextLines(const BatchOptions& options,
+std::vector<std::string> ShapedTextLines(const BatchOptions& options, const model::ProgramState& s,
                                          const std::vector<model::Clue>& clues);
 
 // The answer key's lines after the grid as the options shape them: the numbers,
 // words and clues, or with --no-bank the words.
-std::vector<std::string> ShapedKeyLines(const BatchOptions& options,
+std::vector<std::string> ShapedKeyLines(const BatchOptions& options, const model::ProgramState& s,
                                         const std::vector<model::Clue>& clues);
 
 }  // namespace batch

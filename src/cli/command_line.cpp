@@ -5,15 +5,19 @@
 #include <getopt.h>
 #include <strings.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <initializer_list>
 #include <limits>
 #include <string_view>
+#include <vector>
 
+#include "batch/batch_pool.h"
 #include "model/sheet_text.h"
 #include "model/sizes.h"
 #include "model/state.h"
+#include "model/unicode_text.h"
 #include "terminal/text.h"
 
 namespace cli {
@@ -24,9 +28,14 @@ enum OptionId {
   kOptVersion,
   kOptQuiet,
   kOptNoMouse,
+  kOptNoTimer,
   kOptLevel,
   kOptDirections,
   kOptNoCrossings,
+  kOptWidth,
+  kOptHeight,
+  kOptShape,
+  kOptMask,
   kOptPuzzle,
   kOptSide,
   kOptSelect,
@@ -40,6 +49,9 @@ enum OptionId {
   kOptFormat,
   kOptPaper,
   kOptLargePrint,
+  kOptJobs,
+  kOptLanguage,
+  kOptLowercase,
   kOptBalanced,
   kOptTitle,
   kOptInstructions,
@@ -54,9 +66,14 @@ const option kLongOptions[] = {
     {"version", no_argument, nullptr, kOptVersion},
     {"quiet", no_argument, nullptr, kOptQuiet},
     {"no-mouse", no_argument, nullptr, kOptNoMouse},
+    {"no-timer", no_argument, nullptr, kOptNoTimer},
     {"level", required_argument, nullptr, kOptLevel},
     {"directions", required_argument, nullptr, kOptDirections},
     {"no-crossings", no_argument, nullptr, kOptNoCrossings},
+    {"width", required_argument, nullptr, kOptWidth},
+    {"height", required_argument, nullptr, kOptHeight},
+    {"shape", required_argument, nullptr, kOptShape},
+    {"mask", required_argument, nullptr, kOptMask},
     {"balanced", no_argument, nullptr, kOptBalanced},
     {"puzzle", required_argument, nullptr, kOptPuzzle},
     {"side", required_argument, nullptr, kOptSide},
@@ -71,6 +88,9 @@ const option kLongOptions[] = {
     {"format", required_argument, nullptr, kOptFormat},
     {"paper", required_argument, nullptr, kOptPaper},
     {"large-print", no_argument, nullptr, kOptLargePrint},
+    {"jobs", required_argument, nullptr, kOptJobs},
+    {"language", required_argument, nullptr, kOptLanguage},
+    {"lowercase", no_argument, nullptr, kOptLowercase},
     {"title", required_argument, nullptr, kOptTitle},
     {"instructions", required_argument, nullptr, kOptInstructions},
     {"clues", no_argument, nullptr, kOptClues},
@@ -121,14 +141,31 @@ bool Refuse(const char* name, const std::string& why, CommandLine& line) {
 
 // Letters, blanks and the ASCII punctuation marks, with at least one letter.
 std::string MessageError(std::string_view text) {
+  const std::string kRefusal = " may hold only letters, spaces and punctuation";
+  if (!model::IsValidUtf8(text)) return kRefusal;
   bool letter = false;
-  for (char c : text) {
-    bool alpha = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    bool mark = c > ' ' && c < 127 && !alpha && !(c >= '0' && c <= '9');
-    if (!alpha && !mark && c != ' ') return " may hold only letters, spaces and punctuation";
+  for (const std::string& cluster : model::Graphemes(text)) {
+    const char c = cluster[0];
+    bool alpha = model::IsOneLetter(cluster) && model::Columns(cluster) == 1;
+    bool mark = cluster.size() == 1 && c > ' ' && c < 127 && !(c >= '0' && c <= '9');
+    if (!alpha && !mark && cluster != " ") return kRefusal;
     letter = letter || alpha;
   }
   return letter ? "" : " needs at least one letter";
+}
+
+// Takes --language's code when a profile file of that name is installed.
+bool TakeLanguage(CommandLine& line) {
+  const std::string dir = model::LanguagesDir();
+  std::vector<std::string> known = model::KnownLanguages(dir);
+  if (std::find(known.begin(), known.end(), optarg) != known.end()) {
+    line.language.code = optarg;
+    return true;
+  }
+  return Refuse("language",
+                ": unknown language '" + std::string(optarg) +
+                    "' (known: " + model::KnownLanguagesText(dir) + ")",
+                line);
 }
 
 // Applies --level, --directions or --no-crossings; false after a usage error. chosen
@@ -207,6 +244,17 @@ bool TakeName(const char* option_name, std::string& name, CommandLine& line) {
   return false;
 }
 
+// Applies --width, --height, --shape or --mask as given; false after a usage error.
+bool ApplyOutlineOption(int id, CommandLine& line) {
+  OutlineRequest& request = line.outline_request;
+  if (id == kOptWidth) return TakeNumber("width", 3, model::kLargestSide, request.width, line);
+  if (id == kOptHeight) return TakeNumber("height", 3, model::kLargestSide, request.height, line);
+  if (id == kOptMask) return TakeName("mask", request.mask, line);
+  request.shape = optarg;
+  return !request.shape.empty() ||
+         Refuse("shape", ": unknown shape ''; use " + model::ShapeNames(), line);
+}
+
 // The option's value into text when it may stand on a sheet; the error otherwise.
 bool TakeSheetText(const char* option_name, std::string& text, CommandLine& line) {
   text = optarg;
@@ -258,6 +306,8 @@ bool ApplyOption(int id, CommandLine& line) {
     case kOptLargePrint:
       b.large_print = true;
       return true;
+    case kOptJobs:
+      return TakeNumber("jobs", 1, batch::kMaxJobs, b.jobs, line);
     case kOptTitle:
       return TakeSheetText("title", b.title, line);
     case kOptInstructions:
@@ -339,9 +389,17 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       line.quiet = true;
     } else if (id == kOptNoMouse) {
       line.mouse = false;
+    } else if (id == kOptNoTimer) {
+      line.timer = false;
+    } else if (id == kOptLanguage) {
+      if (!TakeLanguage(line)) return line;
+    } else if (id == kOptLowercase) {
+      line.language.lowercase = true;
     } else if (id == kOptLevel || id == kOptDirections || id == kOptNoCrossings ||
                id == kOptBalanced) {
       if (!ApplyRule(id, directions_option, line)) return line;
+    } else if (id == kOptWidth || id == kOptHeight || id == kOptShape || id == kOptMask) {
+      if (!ApplyOutlineOption(id, line)) return line;
     } else {
       batch_option = true;
       format_given = format_given || id == kOptFormat;
@@ -351,6 +409,11 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   if (optind < argc) {
     line.mode = Mode::kUsageError;
     line.error = std::string("unexpected argument '") + argv[optind] + "'";
+    return line;
+  }
+  if (std::string error = SettleOutline(line.outline_request, line.outline); !error.empty()) {
+    line.mode = Mode::kUsageError;
+    line.error = error;
     return line;
   }
   if (help) {

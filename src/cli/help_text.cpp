@@ -16,11 +16,23 @@ constexpr const char* kHelpLines[] = {
     "  --quiet            play no tones (they keep their length); the beep rings the",
     "                     terminal's bell",
     "  --no-mouse         leave the mouse to the terminal (no clicks or drags)",
+    "  --no-timer         hide the time taken on the puzzle screen",
     "  --level N          how the words may read: 1 across and down, 2 also",
     "                     diagonally to the right, 3 every way (the default)",
     "  --directions LIST  the ways the words may read, comma-separated from E (left to",
     "                     right), W, S (top to bottom), N, SE, NE, SW and NW",
     "  --no-crossings     no two words share a cell",
+    "  --language CODE    read the word list as words of a language (de, es, el, ru,",
+    "                     ...) and draw the filler from its alphabet; without it a",
+    "                     list beyond A to Z takes the locale's language if it fits",
+    "  --lowercase        show the grid, the words, the sheets and the keys in lower",
+    "                     case",
+    "  --width W          the grid's width, 3 to 21 (with --height: a rectangle)",
+    "  --height H         the grid's height, 3 to 21 (default for either: the side)",
+    "  --shape NAME       a shaped grid drawn in the side's square or the rectangle:",
+    "                     circle, diamond, heart, star, triangle, hexagon, octagon, tree",
+    "  --mask FILE        a grid of a picture's cells: text with # for a cell and . for",
+    "                     none (up to 21 x 21), or a PNG whose dark pixels are cells",
     "  --balanced         fair placement: every direction as often, words ending on",
     "                     every edge, no word readable twice (recommended for class sets)",
     "  --puzzle FILE      build a puzzle from the word file FILE and write it as text",
@@ -47,19 +59,24 @@ constexpr const char* kHelpLines[] = {
     "  --no-bank          list no words, only how many; the answer key lists them",
     "  --font FAMILY      the PDF's font family, as fontconfig names it",
     "  --per-page 1|2|4   puzzles on each PDF page, and answer keys likewise",
+    "  --jobs N           build N puzzles at once (1 to 256; default: every CPU the",
+    "                     program may use); the output is the same for any N",
 };
 
 }  // namespace
 
 const char* const kUsageText =
-    "usage: quillorama [--quiet] [--no-mouse] [RULES]\n"
+    "usage: quillorama [--quiet] [--no-mouse] [--no-timer] [RULES] [LANGUAGE]\n"
     "       quillorama --help | --version\n"
     "       quillorama --puzzle FILE [RULES] [--side N] [--select N] [--seed S]\n"
     "                  [--count N] [--key] [--message TEXT] [--output FILE] [--print]\n"
     "                  [--timeout SECONDS] [--format text|pdf] [--paper a4|letter]\n"
     "                  [--large-print] [--title TEXT] [--instructions TEXT] [--clues]\n"
-    "                  [--no-bank] [--font FAMILY] [--per-page 1|2|4]\n"
-    "RULES: [--level N | --directions LIST] [--no-crossings] [--balanced]\n";
+    "                  [--no-bank] [--font FAMILY] [--per-page 1|2|4] [--jobs N]\n"
+    "                  [LANGUAGE]\n"
+    "RULES: [--level N | --directions LIST] [--no-crossings] [--balanced]\n"
+    "       [--width W] [--height H] [--shape NAME | --mask FILE]\n"
+    "LANGUAGE: [--language CODE] [--lowercase]\n";
 
 std::string HelpText() {
   std::string text = kUsageText;

@@ -67,10 +67,29 @@ int KeypadScan(int ch) {
   }
 }
 
+// The key of a character beyond ASCII: its UTF-8 bytes.
+KeyCode CharacterKey(int point) {
+  KeyCode key;
+  if (point < 0x800) {
+    key += static_cast<char>(0xc0 | (point >> 6));
+  } else {
+    if (point < 0x10000) {
+      key += static_cast<char>(0xe0 | (point >> 12));
+    } else {
+      key += static_cast<char>(0xf0 | (point >> 18));
+      key += static_cast<char>(0x80 | ((point >> 12) & 0x3f));
+    }
+    key += static_cast<char>(0x80 | ((point >> 6) & 0x3f));
+  }
+  key += static_cast<char>(0x80 | (point & 0x3f));
+  return key;
+}
+
 // The key a raw key code gives by the toggles now; nothing for a trapped function
 // key (a pending event now) or a keypad key that means nothing.
 std::optional<KeyCode> KeyOfRaw(int raw) {
   KeyboardState& s = kb();
+  if (raw >= terminal::kCharacter) return CharacterKey(raw - terminal::kCharacter);
   if (raw < terminal::kExtended) {
     char c = static_cast<char>(raw);
     if (s.toggles & kCapsLockBit) c = terminal::UpperChar(c);
@@ -91,7 +110,7 @@ std::optional<KeyCode> KeyOfRaw(int raw) {
 // unless the buffer is full.
 void Accept(int raw) {
   KeyboardState& s = kb();
-  if (raw >= terminal::kMouse) {
+  if (raw >= terminal::kMouse && raw < terminal::kCharacter) {
     s.keys.push_back({{}, terminal::ReportOfCode(raw)});
     return;
   }
@@ -135,11 +154,14 @@ KeyCode PopKey(ClickMap clicks) {
 
 // Presents the screen, then blocks up to timeout_ms for input and queues it. While
 // the second trap delivers ticks the program is not only waiting for the user, so the
-// backend may not stretch the wait past the next tick.
+// backend may not stretch the wait past the next tick; a wait for a key lasts until
+// that tick instead, so a ticking clock wakes the program once a second, no more.
 void WaitForInput(int timeout_ms, bool waiting_for_key) {
   KeyboardState& s = kb();
   Present();
-  int raw = s.backend->ReadKey(UntilNextEvent(timeout_ms), waiting_for_key && !SecondTicking());
+  bool ticking = SecondTicking();
+  int limit = ticking && waiting_for_key ? kLongWaitMs : timeout_ms;
+  int raw = s.backend->ReadKey(UntilNextEvent(limit), waiting_for_key && !ticking);
   if (raw != terminal::kNoKey) Accept(raw);
   Drain();
 }
@@ -209,7 +231,7 @@ std::string WaitKey(ClickMap clicks) {
       key = PopKey(clicks);
     }
   }
-  if (key.size() == 2) s.pending_scan = static_cast<unsigned char>(key[1]);
+  if (key.size() == 2 && key[0] == '\0') s.pending_scan = static_cast<unsigned char>(key[1]);
   return key.substr(0, 1);
 }
 

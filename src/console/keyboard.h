@@ -11,11 +11,17 @@
 
 namespace console {
 
-// A key as the screens see it: "" for no key, one character, or NUL and a scan code.
+// A key as the screens see it: "" for no key, one character, NUL and a scan code, or
+// the UTF-8 bytes of a character beyond ASCII (a first byte of 0xc2 or more).
 using KeyCode = std::string;
 
 // The two-character key code of an extended key.
 KeyCode ExtendedKey(int scan);
+
+// Whether a key is a character beyond ASCII, in UTF-8.
+inline bool IsCharacterKey(const KeyCode& key) {
+  return !key.empty() && (static_cast<unsigned char>(key[0]) & 0xc0) == 0xc0;
+}
 
 // Toggle byte values the input loops force.
 constexpr int kCapsAndNum = 96;

@@ -5,6 +5,7 @@
 
 #include "console/keyboard.h"
 #include "console/numbers.h"
+#include "terminal/letter_glyphs.h"
 
 namespace console {
 namespace {
@@ -81,13 +82,19 @@ void Clear() {
   MarkDirty();
 }
 
-void Write(std::string_view text) {
+namespace {
+
+// Writes at the cursor; with letters, each code that has a glyph of its own goes in
+// as a letter cell.
+void WriteCells(std::string_view text, bool letters) {
   ScreenState& s = screen();
   auto attr = static_cast<unsigned char>(Attribute(s.fg, s.bg));
   for (char c : text) {
     if (s.cursor.row >= 1 && s.cursor.row <= terminal::kRows && s.cursor.col >= 1 &&
         s.cursor.col <= terminal::kCols) {
-      s.pages[s.active][s.cursor.row - 1][s.cursor.col - 1] = {static_cast<unsigned char>(c), attr};
+      const auto ch = static_cast<unsigned char>(c);
+      const bool letter = letters && terminal::HasLetterGlyph(ch);
+      s.pages[s.active][s.cursor.row - 1][s.cursor.col - 1] = {ch, attr, letter};
     }
     if (++s.cursor.col > terminal::kCols && s.cursor.row < terminal::kRows) {
       s.cursor.col = 1;
@@ -98,9 +105,18 @@ void Write(std::string_view text) {
   MarkDirty();
 }
 
+}  // namespace
+
+void Write(std::string_view text) { WriteCells(text, false); }
+
 void WriteAt(int row, int col, std::string_view text) {
   Locate(row, col);
   Write(text);
+}
+
+void WriteLettersAt(int row, int col, std::string_view codes) {
+  Locate(row, col);
+  WriteCells(codes, true);
 }
 
 void WriteInteger(int n) { Write(NumberText(n)); }

@@ -53,6 +53,10 @@ void Clear();
 // stays behind the text, or goes to column 1 of the next row after column 80.
 void Write(std::string_view text);
 void WriteAt(int row, int col, std::string_view text);
+// Writes letter codes (model/letters.h, one byte a letter, as a word's or the grid's
+// code text holds them) at row, col: a code with a glyph of its own becomes a letter
+// cell, any other byte is written as Write writes it.
+void WriteLettersAt(int row, int col, std::string_view codes);
 // Writes a number in the console number format (see NumberText).
 void WriteInteger(int n);
 

@@ -9,8 +9,9 @@
 
 namespace devices {
 
-// What a printout's one document holds: printer lines of plain text, or a PDF.
-enum class DocumentFormat { kText, kPdf };
+// What a printout's one document holds: printer lines of plain text (ASCII, or
+// UTF-8 for a list beyond ASCII, which the job says), or a PDF.
+enum class DocumentFormat { kText, kUtf8Text, kPdf };
 
 class Devices {
  public:

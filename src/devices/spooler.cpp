@@ -155,7 +155,9 @@ void SpoolerDevices::CheckReady() {
 void SpoolerDevices::StartJob() {
   job_ = CreateJob(http_, destination_, title_, dest_);
   if (job_ == 0) Fail(kErrDeviceFault);
-  const char* format = format_ == DocumentFormat::kPdf ? CUPS_FORMAT_PDF : CUPS_FORMAT_TEXT;
+  const char* format = format_ == DocumentFormat::kPdf        ? CUPS_FORMAT_PDF
+                       : format_ == DocumentFormat::kUtf8Text ? "text/plain;charset=utf-8"
+                                                              : CUPS_FORMAT_TEXT;
   if (cupsStartDocument(http_, destination_.c_str(), job_, kDocumentName, format, 1) !=
       HTTP_STATUS_CONTINUE) {
     CancelJob();

@@ -17,6 +17,7 @@
 #include "files/state.h"
 #include "files/word_file.h"
 #include "help/help_pages.h"
+#include "model/letter_table.h"
 #include "model/state.h"
 #include "model/word_file.h"
 #include "widgets/state.h"
@@ -31,6 +32,7 @@ constexpr int kWindowRows = 7;
 constexpr int kHighlightRow = 16;
 constexpr int kBlinkingBlack = 16;
 constexpr int kNoteRow = 25;
+constexpr int kLoadNoteRow = 23;  // why a load was refused, what it skipped
 constexpr float kDoubleClickSeconds = 0.5f;
 
 constexpr auto kMenuClicks = console::JoinClicks(
@@ -81,6 +83,24 @@ void DrawUnlistedNote() {
   console::WriteAt(kNoteRow, (terminal::kCols - static_cast<int>(note.size())) / 2 + 1, note);
 }
 
+// A note on row 23, centred, black on grey: UTF-8 text, drawn letter by letter.
+void DrawLoadNote(const std::string& text) {
+  std::string codes = model::ScreenText(text);
+  if (codes.size() > static_cast<size_t>(terminal::kCols)) codes.resize(terminal::kCols);
+  console::SetColours(console::kBlack, console::kGrey);
+  console::WriteLettersAt(kLoadNoteRow, (terminal::kCols - static_cast<int>(codes.size())) / 2 + 1,
+                          codes);
+}
+
+// After a load that skipped items: the note, a tone, and a key to go on.
+void TellSkipped() {
+  const std::string note = SkippedNote();
+  if (note.empty()) return;
+  DrawLoadNote(note);
+  console::Tone(300, 1);
+  console::WaitKey(console::kAnyClick);
+}
+
 // A press on the window: where it was, when, and the entry it chose.
 struct Press {
   int row = 0;     // screen row, 0 for none yet
@@ -110,6 +130,10 @@ bool LoadFileMenu() {
   d.abort_flag = 0;
   int highlighted = 0;
   DrawUnlistedNote();
+  if (!f.load_note.empty()) {
+    DrawLoadNote(f.load_note);
+    f.load_note.clear();
+  }
   DrawWindow(highlighted);
   Press last;
   for (;;) {
@@ -141,7 +165,10 @@ bool LoadFileMenu() {
     }
     if (key == std::string(1, terminal::kEnter)) {
       d.entry_text = f.file_names[highlighted];
-      return RunLoad(LoadWordFile);
+      // A refused load brings the menu back with its note.
+      if (!RunLoad(LoadWordFile) || !f.load_note.empty()) return false;
+      TellSkipped();
+      return true;
     }
     if (key == std::string(1, terminal::kEsc)) {
       d.abort_flag = 1;

@@ -10,8 +10,10 @@
 #include "files/listing.h"
 #include "files/state.h"
 #include "files/word_file.h"
+#include "model/letter_table.h"
 #include "model/state.h"
 #include "model/word_file.h"
+#include "terminal/text.h"
 #include "widgets/state.h"
 #include "widgets/widgets.h"
 
@@ -22,14 +24,40 @@ constexpr int kBlinkingWhite = 31;
 constexpr int kNameRow = 23;
 constexpr int kNameCol = 48;
 
-// Asks before an existing word file is replaced; true for Y or y.
-bool OverwriteAnswered() {
+// The question before a save over the file whose load skipped items: what the file
+// holds that the list does not, for the bottom row; "" for any other file.
+std::string LossQuestion(const std::string& name) {
+  const FilesState& f = state();
+  if (f.skipped.empty() || terminal::TrimRight(name) != terminal::TrimRight(f.skipped_file)) {
+    return "";
+  }
+  std::string question = " Overwrite and lose " + std::to_string(f.skipped.size()) +
+                         (f.skipped.size() == 1 ? " skipped item:" : " skipped items:");
+  for (size_t i = 0; i < f.skipped.size() && i < 3; ++i) {
+    question += (i == 0 ? " " : ", ") + f.skipped[i];
+  }
+  if (f.skipped.size() > 3) question += ", ...";
+  std::string codes = model::ScreenText(question + " (Y/N)? ");
+  if (codes.size() > static_cast<size_t>(terminal::kCols)) {
+    codes = codes.substr(0, terminal::kCols - 10) + "... (Y/N)?";
+  }
+  return codes;
+}
+
+// Asks before an existing word file is replaced, naming the skipped items a save over
+// their file would lose; true for Y or y.
+bool OverwriteAnswered(const std::string& name) {
   using namespace console;
   widgets::DialogState& s = widgets::state();
   SetColours(kGrey, kGrey);
   WriteAt(kNameRow, 1, s.blank_line);
   SetColours(kWhite, kRed);
-  WriteAt(kNameRow, 14, " THIS FILE NAME ALREADY EXITS !!!!    Overwrite (Y/N). ");
+  const std::string loss = LossQuestion(name);
+  if (loss.empty()) {
+    WriteAt(kNameRow, 14, " THIS FILE NAME ALREADY EXITS !!!!    Overwrite (Y/N). ");
+  } else {
+    WriteLettersAt(kNameRow, (terminal::kCols - static_cast<int>(loss.size())) / 2 + 1, loss);
+  }
   for (;;) {
     std::string key = WaitKey();
     if (key == "Y" || key == "y") return true;
@@ -45,12 +73,13 @@ void StoreList() {
   widgets::DialogState& d = widgets::state();
   f.sought_name = d.entry_text;
   ListWordFiles();
-  if (f.name_listed == 1 && !OverwriteAnswered()) return;
+  if (f.name_listed == 1 && !OverwriteAnswered(d.entry_text)) return;
   devices::WriteFileAtomically(model::WordFilePath(d.entry_text),
                                model::WordFileBytes(s.word_list, s.word_count));
   s.file_name = d.entry_text;
   s.list_changed = 0;
   f.file_saved = 1;
+  if (terminal::TrimRight(d.entry_text) == terminal::TrimRight(f.skipped_file)) f.skipped.clear();
   ListWordFiles();
 }
 

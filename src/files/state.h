@@ -25,6 +25,9 @@ struct FilesState {
   int name_listed = 0;                  // 0/1
   UnlistedFiles unlisted;               // what the listing left out
   int file_saved = 0;                   // 0/1
+  std::string load_note;                // the next load menu's bottom row: why a load was refused
+  std::string skipped_file;             // the word file whose last load skipped items
+  std::vector<std::string> skipped;     // those items, trimmed, in list order
 };
 
 // The one instance.

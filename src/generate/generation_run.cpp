@@ -54,9 +54,9 @@ bool BuildPuzzle() {
       UserBreak();
       return false;
     }
-    model::CompleteGrid(s.grid, console::Generator(), {}, &screen);
+    model::CompleteGrid(s.grid, console::Generator(), {}, &screen, &s.filler);
     if (!s.rules.balanced || tried == model::kFairPlacementTries ||
-        model::BreakSecondReadings(s.grid, s.hidden, console::Generator(), 0, &screen)) {
+        model::BreakSecondReadings(s.grid, s.hidden, console::Generator(), 0, &screen, &s.filler)) {
       break;
     }
   }

@@ -36,11 +36,11 @@ void DrawProgressPanel() {
   widgets::DrawBox(2, 45, 4, 76, console::kYellow, console::kRed);
   console::WriteAt(3, 51, "QUILLORAMA <|> " + s.file_name);
 
-  const int n = s.grid_side;
+  const int cells = s.grid.width() * s.grid.height() - s.grid.HoleCount();
   console::SetColours(console::kLightCyan, console::kBlack);
   console::WriteAt(7, 46,
-                   "Puzzle Size : " + console::NumberText(n) + "x" + console::NumberText(n) +
-                       " = " + console::NumberText(n * n));
+                   "Puzzle Size : " + console::NumberText(s.grid.width()) + "x" +
+                       console::NumberText(s.grid.height()) + " = " + console::NumberText(cells));
   console::WriteAt(9, 46, "Total No. of Words to Find " + console::NumberText(s.selected_count));
   console::WriteAt(11, 45,
                    "Total Characters to be Found " + console::NumberText(s.selected_letters));
@@ -71,7 +71,8 @@ void ShowWordLine(int w) {
   model::ColumnCell cell;
   cell = s.hidden.words[w];
   console::SetForeground(console::kYellow);
-  console::WriteAt(16, 54, cell.str() + console::NumberText(w));
+  console::WriteLettersAt(16, 54, cell.str());
+  console::WriteAt(16, 68, console::NumberText(w));
 }
 
 char CellGlyph(int code) {
@@ -82,14 +83,17 @@ char CellGlyph(int code) {
 void DrawPlacedCell(int row, int index) {
   const model::ProgramState& s = model::state();
   char glyph = CellGlyph(s.grid.at(row - s.grid_top, index - s.grid_left));
-  console::WriteAt(row, 2 * index - 1, std::string_view(&glyph, 1));
+  console::WriteLettersAt(row, 2 * index - 1, std::string_view(&glyph, 1));
 }
 
+// The empty mark on every puzzle cell; holes stay blank.
 void DrawEmptyGrid() {
   const model::ProgramState& s = model::state();
   console::SetColours(console::kWhite, console::kBlack);
   for (int k = s.grid_left; k <= s.grid_right; ++k) {
-    for (int y = s.grid_top; y <= s.grid_bottom; ++y) console::WriteAt(y, 2 * k - 1, ".");
+    for (int y = s.grid_top; y <= s.grid_bottom; ++y) {
+      if (s.grid.InPuzzle(y - s.grid_top, k - s.grid_left)) console::WriteAt(y, 2 * k - 1, ".");
+    }
   }
 }
 
@@ -138,8 +142,9 @@ void AnnounceFinished() {
   // those after a row's last cell remain.
   for (int r = 0; r < s.grid.height(); ++r) {
     for (int c = 0; c < s.grid.width(); ++c) {
-      console::WriteAt(s.grid_top + r, 2 * (s.grid_left + c) - 1,
-                       std::string(1, static_cast<char>(s.grid.at(r, c))) + "  ");
+      console::WriteLettersAt(
+          s.grid_top + r, 2 * (s.grid_left + c) - 1,
+          std::string(1, s.grid.InPuzzle(r, c) ? static_cast<char>(s.grid.at(r, c)) : ' ') + "  ");
     }
   }
 }

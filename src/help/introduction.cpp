@@ -168,7 +168,7 @@ int NextPage(int n) {
   for (;;) {
     SetKeyboardToggles(kCapsOnly);
     KeyCode key = PollKey(kPages[n - 1].clicks);
-    if (key.size() == 2) scan = static_cast<unsigned char>(key[1]);
+    if (key.size() == 2 && key[0] == '\0') scan = static_cast<unsigned char>(key[1]);
     if (key == KeyCode(1, terminal::kEsc)) return 0;
     if (scan == terminal::kScanPgDn && n < kPageCount) return n + 1;
     if (scan == terminal::kScanPgUp && n > 1) return n - 1;

@@ -7,6 +7,7 @@
 #include <bit>
 
 #include "model/directions.h"
+#include "model/letter_table.h"
 #include "model/placement.h"
 
 namespace model {
@@ -31,7 +32,10 @@ std::uint32_t LinedUp(const CellBoards& boards, int code, int r, int k, int col_
 }  // namespace
 
 void LoadBoards(CellBoards& boards, const Grid& grid) {
-  boards = {};
+  boards.empty = {};
+  const int in_use = kLetterCount + ExtraLettersInUse();
+  std::fill(boards.letter.begin(), boards.letter.begin() + in_use,
+            std::array<std::uint32_t, Grid::kMaxSide>{});
   for (int r = 0; r < grid.height(); ++r) {
     for (int c = 0; c < grid.width(); ++c) {
       Letter cell = grid.at(r, c);
@@ -47,12 +51,12 @@ void LoadBoards(CellBoards& boards, const Grid& grid) {
   }
 }
 
-ScanBounds MakeScanBounds(int len, int n, const PuzzleRules& rules) {
+ScanBounds MakeScanBounds(int len, int width, int height, const PuzzleRules& rules) {
   ScanBounds bounds{};
   bounds.empty_only = rules.no_crossings != 0;
   for (int d = 1; d <= 8; ++d) {
     if (!(rules.directions & DirectionBit(d))) continue;
-    StartRange range = StartRangeOf(d, len, n, rules.balanced != 0);
+    StartRange range = StartRangeOf(d, len, width, height, rules.balanced != 0);
     // The scan restarts at code 1 in a new column but jumps over 2 and 3 below len.
     if (d == 2 || d == 3) range.low_col = len;
     bounds.low_row[d] = range.low_row;

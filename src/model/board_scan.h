@@ -18,28 +18,35 @@ namespace model {
 static_assert(Grid::kMaxSide <= 32);
 
 // The grid as masks over the column offsets of each row offset (bit c is column c).
+// Only puzzle cells are empty or hold a letter, so every letter's open cells are
+// already ANDed with the shape's row mask.
 struct CellBoards {
-  std::array<std::uint32_t, Grid::kMaxSide> empty;                             // the empty cells
-  std::array<std::array<std::uint32_t, Grid::kMaxSide>, kLetterCount> letter;  // holding A..Z
+  std::array<std::uint32_t, Grid::kMaxSide> empty;                                // the empty cells
+  std::array<std::array<std::uint32_t, Grid::kMaxSide>, kAllLetterCount> letter;  // by LetterIndex
 };
 
-// The boards of a grid.
+// The boards of a grid; only the boards of letters in use are cleared first.
 void LoadBoards(CellBoards& boards, const Grid& grid);
+
+// The board of a letter code (A to Z, or beyond): LetterIndex without the check.
+inline int BoardOf(int code) {
+  return code < kFirstExtraLetter ? code - kFirstLetter : code - kFirstExtraLetter + kLetterCount;
+}
 
 // Records that the cell at row offset r, column offset c now holds letter code.
 inline void PutLetter(CellBoards& boards, int r, int c, int code) {
   const std::uint32_t bit = std::uint32_t{1} << c;
   boards.empty[r] &= ~bit;
-  boards.letter[code - kFirstLetter][r] |= bit;
+  boards.letter[BoardOf(code)][r] |= bit;
 }
 
 // The cells of row offset r a letter of code may lie on: empty, or holding that
 // letter already.
 inline std::uint32_t OpenCells(const CellBoards& boards, int code, int r) {
-  return boards.empty[r] | boards.letter[code - kFirstLetter][r];
+  return boards.empty[r] | boards.letter[BoardOf(code)][r];
 }
 
-// What the scan offers a word of one length in a grid of one side under the rules:
+// What the scan offers a word of one length in a grid of one size under the rules:
 // for each direction code of their set the start rows (low_row to high_row) and start
 // columns (a mask) that pass the bounds test, less the codes 2 and 3 at column
 // len - 1, which the scan jumps over. A code whose column mask is empty (every code
@@ -52,7 +59,11 @@ struct ScanBounds {
   std::array<int, 9> per_row;            // candidates per start row within the rows
   bool empty_only;                       // a letter may lie on empty cells only
 };
-ScanBounds MakeScanBounds(int len, int n, const PuzzleRules& rules);
+ScanBounds MakeScanBounds(int len, int width, int height, const PuzzleRules& rules);
+// The same in a square grid of side n.
+inline ScanBounds MakeScanBounds(int len, int n, const PuzzleRules& rules) {
+  return MakeScanBounds(len, n, n, rules);
+}
 
 // One start row of the scan: the first fitting candidate in scan order (columns from
 // the left, codes ascending in each), and how many candidates the scan offers in the

@@ -40,7 +40,8 @@ std::vector<std::vector<bool>> FreeFiller(const Grid& grid, int message_cells) {
 }  // namespace
 
 bool BreakSecondReadings(Grid& grid, const HiddenWords& words, console::RandomSource& random,
-                         int message_cells, FillObserver* observer) {
+                         int message_cells, FillObserver* observer,
+                         const FillerAlphabet* alphabet) {
   std::vector<std::string> rows = RowsOf(grid);
   const std::vector<std::vector<bool>> free = FreeFiller(grid, message_cells);
   for (int round = 0; round < kRedrawRounds; ++round) {
@@ -56,7 +57,7 @@ bool BreakSecondReadings(Grid& grid, const HiddenWords& words, console::RandomSo
           const Cell cell = CellOf(reading, k);
           if (!free[cell.row][cell.col]) continue;
           any = true;
-          grid.at(cell.row, cell.col) = FillerLetter(random);
+          grid.at(cell.row, cell.col) = FillerLetter(random, alphabet);
           rows[cell.row][cell.col] = static_cast<char>(grid.at(cell.row, cell.col));
           if (observer) observer->CellFilled(cell.row, cell.col);
         }

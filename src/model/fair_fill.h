@@ -19,6 +19,7 @@ constexpr int kFairPlacementTries = 10;
 // redrawn cell goes to observer when there is one. False when a second reading holds
 // no filler letter that may be redrawn, or a few hundred rounds still leave one.
 bool BreakSecondReadings(Grid& grid, const HiddenWords& words, console::RandomSource& random,
-                         int message_cells, FillObserver* observer = nullptr);
+                         int message_cells, FillObserver* observer = nullptr,
+                         const FillerAlphabet* alphabet = nullptr);
 
 }  // namespace model

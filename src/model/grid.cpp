@@ -1,4 +1,4 @@
-// The grid's construction, clearing and count of empty cells.
+// The grid's construction, clearing and counts of empty cells and holes.
 #include "model/grid.h"
 
 #include <algorithm>
@@ -38,6 +38,14 @@ int Grid::EmptyCount() const {
     for (int c = 0; c < width_; ++c) empty += InPuzzle(r, c) && at(r, c) == kEmptyLetter;
   }
   return empty;
+}
+
+int Grid::HoleCount() const {
+  int holes = 0;
+  for (int r = 0; r < height_; ++r) {
+    for (int c = 0; c < width_; ++c) holes += !InPuzzle(r, c);
+  }
+  return holes;
 }
 
 }  // namespace model

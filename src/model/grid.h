@@ -68,6 +68,8 @@ class Grid {
   void Clear();
   // How many puzzle cells are empty.
   int EmptyCount() const;
+  // How many cells of the width x height box are holes, outside the puzzle.
+  int HoleCount() const;
 
   bool operator==(const Grid&) const = default;
 

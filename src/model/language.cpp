@@ -211,6 +211,9 @@ std::string LanguagesDir() {
   if (!error) {
     std::string beside = LanguagesDirBeside(program.string());
     if (std::filesystem::is_directory(beside, error)) return beside;
+    // A build tree links its share/quillorama/languages to the source's profiles.
+    std::string built = (program.parent_path() / QUILLORAMA_LANGUAGES_SUBDIR).string();
+    if (std::filesystem::is_directory(built, error)) return built;
   }
   return QUILLORAMA_LANGUAGES_DIR;
 }

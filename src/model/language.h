@@ -64,8 +64,9 @@ LanguageProfile GenericProfile();
 LanguageProfile LoadProfile(const std::string& path);
 
 // The folder of the profile files: $QUILLORAMA_DATA_DIR/languages when that variable
-// is set (a build tree points it at the source's share/), else the installed folder
-// beside the running program when there is one, else the configured prefix's.
+// is set, else the installed folder beside the running program when there is one,
+// else the build tree's share/quillorama/languages beside a program run from a build
+// tree, else the configured prefix's.
 std::string LanguagesDir();
 
 // The installed profile folder under the prefix a program runs from
@@ -112,6 +113,10 @@ struct PuzzleWord {
 // The puzzle form of one item under a profile: blanks around it off, NFC, upper case
 // under the profile's case rules, folded by its accent policy, then checked.
 PuzzleWord ToPuzzleWord(std::string_view item, const LanguageProfile& profile);
+
+// The letters of a text as a puzzle writes them under a profile (upper case, folded),
+// leaving out what is no letter and the letters the profile has no place for.
+std::vector<std::string> PuzzleLetters(std::string_view text, const LanguageProfile& profile);
 
 // The reason for a refusal as the end of a sentence about the word: "is not valid
 // UTF-8", "mixes a Cyrillic letter (Р) into a Latin word", "has 13 letters, more than

@@ -1,5 +1,7 @@
 // The letter of a grid cell: one value per cell. The letters A to Z keep their
-// character codes (65..90), and the empty cell is '.'.
+// character codes (65..90), and the empty cell is '.'. A letter beyond A to Z (one
+// grapheme cluster, such as Ñ, Σ or Ж) takes a code from kFirstExtraLetter up, handed
+// out by model/letter_table in the order the program first meets it.
 #pragma once
 
 #include <cstdint>
@@ -18,10 +20,24 @@ constexpr Letter kFirstLetter = 'A';
 constexpr Letter kLastLetter = 'Z';
 constexpr int kLetterCount = kLastLetter - kFirstLetter + 1;
 
-// Whether a cell value is one of the letters A to Z.
-constexpr bool IsLetter(int value) { return value >= kFirstLetter && value <= kLastLetter; }
+// The codes of the letters beyond A to Z: kFirstExtraLetter..255.
+constexpr int kFirstExtraLetter = 128;
+constexpr int kExtraLetterCount = 256 - kFirstExtraLetter;
+// Every letter code: A to Z, then the others.
+constexpr int kAllLetterCount = kLetterCount + kExtraLetterCount;
 
-// The place of a letter in the alphabet, 0..25 (A is 0); -1 for any other value.
-constexpr int LetterIndex(int value) { return IsLetter(value) ? value - kFirstLetter : -1; }
+// Whether a cell value is a letter: A to Z, or a code beyond them.
+constexpr bool IsLetter(int value) {
+  return (value >= kFirstLetter && value <= kLastLetter) ||
+         (value >= kFirstExtraLetter && value < 256);
+}
+
+// The place of a letter among every letter code, 0..kAllLetterCount-1 (A is 0, the
+// first letter beyond Z is 26); -1 for any other value.
+constexpr int LetterIndex(int value) {
+  if (value >= kFirstLetter && value <= kLastLetter) return value - kFirstLetter;
+  if (value >= kFirstExtraLetter && value < 256) return value - kFirstExtraLetter + kLetterCount;
+  return -1;
+}
 
 }  // namespace model

@@ -9,29 +9,25 @@
 namespace model {
 namespace {
 
-// The row and column steps of direction codes 1..8, as the placement walks them.
-struct Step {
-  int row;  // -1..1
-  int col;  // -1..1
-};
-constexpr Step kSteps[9] = {{0, 0}, {-1, -1}, {0, -1}, {1, -1}, {-1, 0},
-                            {1, 0}, {-1, 1},  {0, 1},  {1, 1}};
-
 // Whether a word reading along the step may take cell (r, c) of the mask: a cell of
 // the mask, and not the last row (column) for a word reading down (to the right).
-bool Usable(const CellMask& mask, Step step, int r, int c) {
-  return mask.Has(r, c) && !(step.row > 0 && r == mask.height() - 1) &&
-         !(step.col > 0 && c == mask.width() - 1);
+bool Usable(const CellMask& mask, const Direction& step, int r, int c) {
+  return mask.Has(r, c) && !(step.row_step > 0 && r == mask.height() - 1) &&
+         !(step.col_step > 0 && c == mask.width() - 1);
 }
 
 // The longest run of usable cells along the step.
-int LongestAlong(const CellMask& mask, Step step) {
+int LongestAlong(const CellMask& mask, const Direction& step) {
   int longest = 0;
   for (int r = 0; r < mask.height(); ++r) {
     for (int c = 0; c < mask.width(); ++c) {
-      if (!Usable(mask, step, r, c) || Usable(mask, step, r - step.row, c - step.col)) continue;
+      if (!Usable(mask, step, r, c) || Usable(mask, step, r - step.row_step, c - step.col_step)) {
+        continue;
+      }
       int length = 0;
-      for (int y = r, x = c; Usable(mask, step, y, x); y += step.row, x += step.col) ++length;
+      for (int y = r, x = c; Usable(mask, step, y, x); y += step.row_step, x += step.col_step) {
+        ++length;
+      }
       longest = std::max(longest, length);
     }
   }
@@ -49,7 +45,8 @@ int CellsNeeded(int letters, float average_len) {
 int LongestRun(const CellMask& mask, int directions) {
   int longest = 0;
   for (int d = 1; d <= 8; ++d) {
-    if (directions & DirectionBit(d)) longest = std::max(longest, LongestAlong(mask, kSteps[d]));
+    if (directions & DirectionBit(d))
+      longest = std::max(longest, LongestAlong(mask, kDirections[d]));
   }
   return longest;
 }

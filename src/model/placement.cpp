@@ -19,10 +19,10 @@ constexpr int kPollEvery = 64;
 constexpr int kFairPasses = 4;
 
 // Whether some code of the direction set has a start cell for a word of length len
-// in a grid of side n.
-bool HasStart(int directions, int len, int n, bool symmetric) {
+// in a grid of width x height.
+bool HasStart(int directions, int len, int width, int height, bool symmetric) {
   for (int d = 1; d <= 8; ++d) {
-    StartRange range = StartRangeOf(d, len, n, symmetric);
+    StartRange range = StartRangeOf(d, len, width, height, symmetric);
     if ((directions & DirectionBit(d)) && range.low_row <= range.high_row &&
         range.low_col <= range.high_col) {
       return true;
@@ -51,11 +51,13 @@ bool Fits(const Grid& grid, const std::array<int, kLongestWord + 2>& letters, in
 
 }  // namespace
 
-int StartBudget(int side, int letters) {
-  const int span = side - 1;
-  const int budget = (span + 2) * span - letters;
+// A square of side n has n x n - 1 = (span + 2) x span of them, span = n - 1.
+int CellsBudget(int cells, int letters) {
+  const int budget = cells - 1 - letters;
   return budget <= 0 ? 3 : budget;
 }
+
+int StartBudget(int side, int letters) { return CellsBudget(side * side, letters); }
 
 // Counts offered candidates towards the next key poll and, when one is due, asks the
 // observer whether to break.
@@ -70,9 +72,8 @@ inline bool Placer::BreakAtPoll(int offered) {
 // start cell and that the pass has placed at most slack words more along than the
 // fewest, as a direction set.
 int Placer::FairSet(int len, int slack) const {
-  const int n = grid_.width();
   auto open = [&](int d) {
-    const StartRange range = StartRangeOf(d, len, n, true);
+    const StartRange range = StartRangeOf(d, len, grid_.width(), grid_.height(), true);
     return (rules_.directions & DirectionBit(d)) && range.low_row <= range.high_row &&
            range.low_col <= range.high_col;
   };
@@ -88,15 +89,20 @@ int Placer::FairSet(int len, int slack) const {
 }
 
 // Random candidates while the attempt count stays within the budget: the one that
-// exceeds it is still tried. The code is drawn from the rules' direction set. The
-// fair pass draws its code among those used least (in the second half of the
-// budget also among those used once more), and its start cell within the code's own
-// range, so that no code loses candidates to the bounds test.
+// exceeds it is still tried. The code is drawn from the rules' direction set, then
+// the row and the column; in a grid with holes one draw picks a puzzle cell. A fair
+// pass draws its code among those used least (in the second half of the budget also
+// among those used once more), and its start cell within the code's own range, so
+// that no code loses candidates to the bounds test.
 inline Placer::Search Placer::RandomPhase(int w, int len, int budget, Candidate& at) {
-  const int n = grid_.width();
+  const int width = grid_.width();
+  const int height = grid_.height();
+  const int starts = static_cast<int>(starts_.size());
   const bool fair = fair_pass_;
   std::array<StartRange, 9> ranges;
-  for (int d = 1; d <= 8; ++d) ranges[d] = StartRangeOf(d, len, n, rules_.balanced != 0);
+  for (int d = 1; d <= 8; ++d) {
+    ranges[d] = StartRangeOf(d, len, width, height, rules_.balanced != 0);
+  }
   std::array<int, 8> codes{};
   const int code_count = DirectionCodes(rules_.directions, codes);
   const bool empty_only = rules_.no_crossings != 0;
@@ -114,10 +120,15 @@ inline Placer::Search Placer::RandomPhase(int w, int len, int budget, Candidate&
           range.low_row + static_cast<int>(random_.Next() * (range.high_row - range.low_row + 1));
       at.c =
           range.low_col + static_cast<int>(random_.Next() * (range.high_col - range.low_col + 1));
+    } else if (starts == 0) {
+      at.d = codes[static_cast<int>(random_.Next() * code_count)];
+      at.r = static_cast<int>(random_.Next() * height);
+      at.c = static_cast<int>(random_.Next() * width);
     } else {
       at.d = codes[static_cast<int>(random_.Next() * code_count)];
-      at.r = static_cast<int>(random_.Next() * n);
-      at.c = static_cast<int>(random_.Next() * n);
+      const std::array<int, 2>& cell = starts_[static_cast<int>(random_.Next() * starts)];
+      at.r = cell[0];
+      at.c = cell[1];
     }
     if (!Within(ranges[at.d], at.r, at.c)) continue;
     ++counters_.candidates;
@@ -132,11 +143,10 @@ inline Placer::Search Placer::RandomPhase(int w, int len, int budget, Candidate&
 // The systematic scan, a start row at a time from the top: the first candidate that
 // fits in scan order, among the codes of the direction set.
 inline Placer::Search Placer::ScanPhase(int w, int len, int directions, Candidate& at) {
-  const int n = grid_.width();
   PuzzleRules rules = rules_;
   rules.directions = directions;
-  const ScanBounds bounds = MakeScanBounds(len, n, rules);
-  for (int r = 0; r < n; ++r) {
+  const ScanBounds bounds = MakeScanBounds(len, grid_.width(), grid_.height(), rules);
+  for (int r = 0; r < grid_.height(); ++r) {
     RowScan row = ScanRow(boards_, bounds, &words_.letters[w][1], len, r);
     counters_.candidates += row.offered;
     if (BreakAtPoll(row.offered)) return Search::kBreak;
@@ -168,11 +178,11 @@ inline void Placer::WriteWord(int w, int len, const Candidate& at) {
 // of its own, so a break still ends the run.
 inline PassResult Placer::PlaceWord(int w, int budget) {
   observer_.WordBegun(w);
-  const int len = static_cast<int>(words_.words[w].size());
+  const int len = words_.lengths[w];
   since_poll_ = kPollEvery - 1;
   Candidate at;
   Search search = Search::kGoOn;
-  if (!HasStart(rules_.directions, len, grid_.width(), rules_.balanced != 0)) {
+  if (!HasStart(rules_.directions, len, grid_.width(), grid_.height(), rules_.balanced != 0)) {
     if (BreakAtPoll(1)) search = Search::kBreak;
   } else {
     search = RandomPhase(w, len, budget, at);
@@ -191,8 +201,18 @@ inline PassResult Placer::PlaceWord(int w, int budget) {
   return PassResult::kPlaced;
 }
 
+// The puzzle cells are listed once a pass when the grid has holes.
 PassResult Placer::PlaceAllWords(int budget) {
   LoadBoards(boards_, grid_);
+  starts_.clear();
+  const std::uint32_t whole = (std::uint32_t{1} << grid_.width()) - 1;
+  bool holes = false;
+  for (int r = 0; r < grid_.height(); ++r) holes = holes || grid_.PuzzleRow(r) != whole;
+  for (int r = 0; holes && r < grid_.height(); ++r) {
+    for (int c = 0; c < grid_.width(); ++c) {
+      if (grid_.InPuzzle(r, c)) starts_.push_back({r, c});
+    }
+  }
   used_ = {};
   for (int w = 1; w <= words_.count; ++w) {
     PassResult result = PlaceWord(w, budget);

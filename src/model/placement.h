@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "console/random.h"
 #include "model/board_scan.h"
@@ -34,23 +35,26 @@ class PlacementObserver {
   virtual bool BreakRequested() = 0;
 };
 
-// The start cells a word of length len may have along code d in a grid of side n:
-// row offsets low_row to high_row, column offsets low_col to high_col. Words reading
-// downwards or to the right stop one short of the last row or column; those reading
-// upwards or to the left may start on it. With symmetric (the fair placement) every
-// word may reach every edge.
+// The start cells a word of length len may have along code d in a grid of width x
+// height: row offsets low_row to high_row, column offsets low_col to high_col. Words
+// reading downwards or to the right stop one short of the last row or column; those
+// reading upwards or to the left may start on it. With symmetric (the fair placement)
+// every word may reach every edge.
 struct StartRange {
   int low_row;
   int high_row;
   int low_col;
   int high_col;
 };
-inline StartRange StartRangeOf(int d, int len, int n, bool symmetric = false) {
+inline StartRange StartRangeOf(int d, int len, int width, int height, bool symmetric = false) {
   const Direction& step = kDirections[d];
-  const int high = symmetric ? n - len : n - 1 - len;
-  return {step.row_step < 0 ? len - 1 : 0, step.row_step > 0 ? high : n - 1,
-          step.col_step < 0 ? len - 1 : 0, step.col_step > 0 ? high : n - 1};
+  const int high_row = symmetric ? height - len : height - 1 - len;
+  const int high_col = symmetric ? width - len : width - 1 - len;
+  return {step.row_step < 0 ? len - 1 : 0, step.row_step > 0 ? high_row : height - 1,
+          step.col_step < 0 ? len - 1 : 0, step.col_step > 0 ? high_col : width - 1};
 }
+// The same in a square grid of side n.
+inline StartRange StartRangeOf(int d, int len, int n) { return StartRangeOf(d, len, n, n); }
 
 // Whether (r, c) lies in range; every bound is tested, so no branch depends on which
 // one fails.
@@ -65,7 +69,10 @@ inline bool InBounds(int d, int r, int c, int len, int n) {
   return d >= 1 && d <= 8 && Within(StartRangeOf(d, len, n), r, c);
 }
 
-// The attempt budget a run starts with: random candidates per word, at least 1.
+// The attempt budget a run starts with in a grid of this many cells: random
+// candidates per word, at least 1.
+int CellsBudget(int cells, int letters);
+// The same in a square grid of this side.
 int StartBudget(int side, int letters);
 
 // Counters for measuring: passes started and candidates that passed the bounds test.
@@ -75,9 +82,9 @@ struct PlacementCounters {
 };
 
 // One placement run: the grid, words, rules, generator and observer it works with,
-// and its counters. The grid is square (its width is the side the bounds use); its
-// cells outside the puzzle take no letter. Each placed word's first cell and
-// direction go to the grid's word places.
+// and its counters. Its cells outside the puzzle take no letter: a random candidate
+// starts on a puzzle cell, and a word crossing a hole does not fit. Each placed word's first cell
+// and direction go to the grid's word places.
 class Placer {
  public:
   Placer(Grid& grid, const HiddenWords& words, const PuzzleRules& rules,
@@ -123,6 +130,7 @@ class Placer {
   std::array<int, 9> used_{};  // fair placement: words of the pass placed along each code 1..8
   bool fair_pass_;             // whether the pass under way shares the directions out equally
   int since_poll_ = 0;         // candidates offered since the last key poll
+  std::vector<std::array<int, 2>> starts_;  // the puzzle cells (row, column) when some are holes
 };
 
 }  // namespace model

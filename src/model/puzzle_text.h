@@ -8,6 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "devices/devices.h"
+#include "model/state.h"
+
 namespace model {
 
 // A text that always holds exactly 14 characters: a longer one is cut, a shorter
@@ -26,6 +29,10 @@ class ColumnCell {
 // that falls short of the exact quotient.
 int ListRows(int count, int columns);
 
+// The document format of the text layout's printout: UTF-8 text for a list read
+// under a language profile, else plain text as ever.
+devices::DocumentFormat TextFormat();
+
 // A puzzle's title: "QUILLORAMA PUZZLE " and its list's name (file_name).
 std::string PuzzleTitle(std::string_view name);
 
@@ -33,13 +40,14 @@ std::string PuzzleTitle(std::string_view name);
 // version line, word count and the words in four columns.
 std::vector<std::string> PrintedLines();
 
-// The puzzle text file, one entry per line, without line ends.
-std::vector<std::string> TextFileLines();
+// The puzzle text file of s, one entry per line, without line ends.
+std::vector<std::string> TextFileLines(const ProgramState& s = state());
 
-// The answer key, without line ends: a spacer line, the "ANSWER KEY" line, another
+// The answer key of s, without line ends: a spacer line, the "ANSWER KEY" line, another
 // spacer, then the grid rows in the puzzle's columns with every filler letter shown
 // as "."; with a message, a spacer and "MESSAGE: " with it upper-cased.
-std::vector<std::string> AnswerKeyLines(std::string_view message = {});
+std::vector<std::string> AnswerKeyLines(std::string_view message = {},
+                                        const ProgramState& s = state());
 
 // A print job's title: the list's name without the padding a listed name carries.
 std::string JobTitle();

@@ -5,20 +5,11 @@
 
 #include "model/language.h"
 #include "model/unicode_text.h"
+#include "model/word_rule.h"
+#include "model/words.h"
 
 namespace model {
 namespace {
-
-constexpr int kFewestLetters = 3;
-constexpr int kMostLetters = 12;
-
-// The item without the blanks and line ends around it, as the word file reader trims.
-std::string_view Trimmed(std::string_view item) {
-  constexpr std::string_view kBlanks = " \t\r\n";
-  size_t first = item.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return "";
-  return item.substr(first, item.find_last_not_of(kBlanks) - first + 1);
-}
 
 PuzzleWord Refused(WordFault fault, std::string detail, std::string script = "") {
   PuzzleWord word;
@@ -66,7 +57,7 @@ std::vector<std::string> FoldedLetter(const std::string& letter, const LanguageP
 
 PuzzleWord ToPuzzleWord(std::string_view item, const LanguageProfile& profile) {
   if (!IsValidUtf8(item)) return Refused(WordFault::kInvalidUtf8, "");
-  std::string upper = Nfc(Upper(Nfc(Trimmed(item)), profile.case_rules));
+  std::string upper = Nfc(Upper(Nfc(TrimBlanks(item)), profile.case_rules));
   std::vector<std::string> clusters = Graphemes(upper);
   for (const std::string& cluster : clusters) {
     if (!IsOneLetter(cluster)) return Refused(WordFault::kNotALetter, cluster);
@@ -88,10 +79,20 @@ PuzzleWord ToPuzzleWord(std::string_view item, const LanguageProfile& profile) {
     word.letters.insert(word.letters.end(), folded.begin(), folded.end());
   }
   int count = static_cast<int>(word.letters.size());
-  if (count < kFewestLetters) return Refused(WordFault::kTooShort, std::to_string(count), script);
-  if (count > kMostLetters) return Refused(WordFault::kTooLong, std::to_string(count), script);
+  if (count < kShortestWord) return Refused(WordFault::kTooShort, std::to_string(count), script);
+  if (count > kLongestWord) return Refused(WordFault::kTooLong, std::to_string(count), script);
   for (const std::string& letter : word.letters) word.text += letter;
   return word;
+}
+
+std::vector<std::string> PuzzleLetters(std::string_view text, const LanguageProfile& profile) {
+  std::vector<std::string> letters;
+  if (!IsValidUtf8(text)) return letters;
+  for (const std::string& cluster : Graphemes(Nfc(Upper(Nfc(text), profile.case_rules)))) {
+    if (!IsOneLetter(cluster) || Columns(cluster) != 1) continue;
+    for (std::string& letter : FoldedLetter(cluster, profile)) letters.push_back(std::move(letter));
+  }
+  return letters;
 }
 
 std::string FaultReason(const PuzzleWord& word, const LanguageProfile& profile) {
@@ -114,9 +115,9 @@ std::string FaultReason(const PuzzleWord& word, const LanguageProfile& profile) 
       return "has " + d + ", which is not a letter of " + profile.name;
     case WordFault::kTooShort:
       return "has " + d + (d == "1" ? " letter" : " letters") + ", fewer than " +
-             std::to_string(kFewestLetters);
+             std::to_string(kShortestWord);
     case WordFault::kTooLong:
-      return "has " + d + " letters, more than " + std::to_string(kMostLetters);
+      return "has " + d + " letters, more than " + std::to_string(kLongestWord);
   }
   return "";
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "model/sizes.h"
+#include "model/unicode_text.h"
 
 namespace model {
 
@@ -29,12 +30,13 @@ void DrawRandomSelection(ProgramState& s, int count, console::RandomSource& rand
   for (int i = 1; i <= count; ++i) {
     const std::string& word = s.word_list[chosen[i]];
     s.puzzle_words[i] = word;
-    s.max_word_len = std::max(s.max_word_len, static_cast<int>(word.size()));
-    s.selected_letters += static_cast<int>(word.size());
+    const int len = LetterCount(word);
+    s.max_word_len = std::max(s.max_word_len, len);
+    s.selected_letters += len;
   }
   for (int i = s.selected_count + 1; i < kListSize; ++i) s.puzzle_words[i].clear();
   s.selection_active = 1;
-  ComputeSizes();
+  ComputeSizes(s);
 }
 
 void SortWords(TextList& list, int n) {
@@ -42,7 +44,7 @@ void SortWords(TextList& list, int n) {
   while (exchanged) {
     exchanged = false;
     for (int i = 1; i < n; ++i) {
-      if (list[i] > list[i + 1]) {
+      if (SortsBefore(list[i + 1], list[i])) {
         std::swap(list[i], list[i + 1]);
         exchanged = true;
       }

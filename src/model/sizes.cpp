@@ -6,12 +6,29 @@
 #include <cmath>
 
 #include "console/numbers.h"
+#include "model/grid_outline.h"
 #include "model/state.h"
 
 namespace model {
+namespace {
 
-void ComputeSizes() {
-  ProgramState& s = state();
+// Another outline than the square takes the smallest side at which it holds the
+// list, and the side a run starts from rises to it; a fixed outline takes its own longer edge, and
+// one the list can never fit leaves the largest side.
+void FitOutline(ProgramState& s) {
+  const ListNeeds needs{s.selected_letters, s.average_len, s.max_word_len, s.rules};
+  const int smallest = SmallestOutlineSide(s.outline, needs);
+  if (!s.outline.FollowsSide()) {
+    s.min_side = std::max(s.outline.width, s.outline.height);
+  } else {
+    s.min_side = smallest == 0 ? kLargestSide : smallest;
+  }
+  s.grid_span = std::max(s.grid_span, s.min_side - 1);
+}
+
+}  // namespace
+
+void ComputeSizes(ProgramState& s) {
   if (s.selected_count == 0) {
     s.min_side = 0;
     s.grid_span = 0;
@@ -20,7 +37,7 @@ void ComputeSizes() {
   s.max_word_len = 0;
   s.selected_letters = 0;
   for (int i = 1; i <= s.selected_count; ++i) {
-    int len = static_cast<int>(s.puzzle_words[i].size());
+    int len = LetterCount(s.puzzle_words[i]);
     s.max_word_len = std::max(s.max_word_len, len);
     s.selected_letters += len;
   }
@@ -34,6 +51,7 @@ void ComputeSizes() {
   if (a >= 8 && side * side < s.selected_letters + 10) side += 1;
   side = std::max({side, s.max_word_len, 3});
   s.min_side = std::min(side, kLargestSide);
+  if (!s.outline.IsSquare()) FitOutline(s);
 }
 
 int LetterLimit(float average_len) {

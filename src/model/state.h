@@ -1,16 +1,27 @@
 // The puzzle's state: the open list, the puzzle and the rules, with each field's range
-// or unit. Each screen layer keeps its own record beside it; nothing of either is
-// written anywhere at exit.
+// or unit. Each screen layer keeps its own record beside it; only the puzzle in play
+// is kept beyond the run, by the play layer's saved game.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
+#include "model/filler.h"
 #include "model/grid.h"
+#include "model/grid_outline.h"
+#include "model/language.h"
+#include "model/letter_table.h"
 #include "model/rules.h"
 #include "model/words.h"
 
 namespace model {
+
+// The command line's language choices, kept for the whole run.
+struct LanguageChoice {
+  std::string code;        // --language; "" lets each list choose
+  bool lowercase = false;  // --lowercase
+};
 
 struct ProgramState {
   // Word lists.
@@ -44,6 +55,13 @@ struct ProgramState {
   std::string disguise_label;  // " OFF " or "  ON "
   int selection_active = 0;    // 0/1: puzzle_words is a random subset
   PuzzleRules rules;           // the command line's directions and crossings
+
+  // The open list's language.
+  LanguageChoice language;                 // the command line's
+  std::optional<LanguageProfile> profile;  // none: a list of A to Z alone, as ever
+  FillerAlphabet filler;                   // empty: the A to Z filler
+  LetterCase letter_case;                  // how the grid and the words are shown
+  GridOutline outline;  // the command line's rectangle, shape or mask; a square by default
 };
 
 // The one instance.
@@ -52,9 +70,14 @@ ProgramState& state();
 // Every field at its start value (also used by tests between cases).
 void SetStartValues();
 
+// The language choices SetStartValues gives from now on: the command line's.
+void SetStartLanguage(const LanguageChoice& choice);
+
 // The rules SetStartValues gives from now on: the command line's, once at start.
 // Every direction and crossings allowed until then.
 void SetStartRules(const PuzzleRules& rules);
+// Likewise the grid's outline: the square of the side until then.
+void SetStartOutline(const GridOutline& outline);
 
 // Empties both word lists, their counts and their letter totals.
 void EmptyWordLists();

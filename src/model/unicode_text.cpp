@@ -3,6 +3,7 @@
 #include "model/unicode_text.h"
 
 #include <unicode/brkiter.h>
+#include <unicode/coll.h>
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
@@ -142,6 +143,24 @@ std::string Upper(std::string_view text, std::string_view language) {
 std::string Lower(std::string_view text, std::string_view language) {
   icu::UnicodeString s = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), text.size()));
   return Utf8(s.toLower(CaseLocale(language)));
+}
+
+// One collator a thread, made at first use; byte order where none can be made.
+bool SortsBefore(std::string_view a, std::string_view b) {
+  auto ascii = [](std::string_view t) {
+    for (char c : t) {
+      if (c & 0x80) return false;
+    }
+    return true;
+  };
+  if (ascii(a) && ascii(b)) return a < b;
+  thread_local std::unique_ptr<icu::Collator> collator;
+  UErrorCode status = U_ZERO_ERROR;
+  if (!collator) collator.reset(icu::Collator::createInstance(icu::Locale::getRoot(), status));
+  if (!collator || U_FAILURE(status)) return a < b;
+  return collator->compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
+                               icu::StringPiece(b.data(), static_cast<int32_t>(b.size())),
+                               status) == UCOL_LESS;
 }
 
 }  // namespace model

@@ -44,4 +44,8 @@ std::string BaseLetter(std::string_view cluster);
 std::string Upper(std::string_view text, std::string_view language);
 std::string Lower(std::string_view text, std::string_view language);
 
+// Whether a sorts before b in a word list: by Unicode's default collation (Ä beside
+// A, not after Z) when either holds a letter beyond ASCII, else byte by byte.
+bool SortsBefore(std::string_view a, std::string_view b);
+
 }  // namespace model

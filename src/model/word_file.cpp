@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "model/letter_table.h"
+#include "model/list_language.h"
 #include "model/sizes.h"
 #include "model/word_rule.h"
 #include "terminal/text.h"
@@ -109,14 +111,25 @@ std::vector<std::string> ReadItems(std::string_view bytes) {
   return items;
 }
 
-std::vector<std::string> ReadWords(std::string_view bytes, SkippedItems* skipped) {
+std::vector<std::string> ReadWords(std::string_view bytes, SkippedItems* skipped,
+                                   const LanguageProfile* profile) {
   Bytes in = FileBytes(bytes);
   std::vector<std::string> words;
-  WordSieve sieve;
+  WordSieve sieve(profile);
   for (std::string item; NextItem(in, item);) {
     if (std::string word = sieve.Take(item); !word.empty()) words.push_back(std::move(word));
   }
   if (skipped) *skipped = sieve.skipped();
+  return words;
+}
+
+std::vector<std::string> ReadWordsAs(std::string_view bytes, SkippedItems* skipped) {
+  ProgramState& s = state();
+  s.profile = ListProfile(ReadItems(bytes), s.language.code);
+  std::vector<std::string> words = ReadWords(bytes, skipped, s.profile ? &*s.profile : nullptr);
+  s.filler = s.profile ? FillerFor(*s.profile, words) : FillerAlphabet{};
+  s.letter_case.rules = s.profile ? s.profile->case_rules : "";
+  ShowLettersIn(s.letter_case);
   return words;
 }
 
@@ -143,16 +156,18 @@ std::string WordFilePath(std::string_view name) {
 }
 
 SkippedItems LoadWords(std::string_view bytes) {
+  SkippedItems skipped;
+  std::vector<std::string> words = ReadWordsAs(bytes, &skipped);
   ProgramState& s = state();
   EmptyWordLists();
   s.max_word_len = 0;
-  SkippedItems skipped;
-  for (const std::string& word : ReadWords(bytes, &skipped)) {
+  for (const std::string& word : words) {
     ++s.word_count;
     s.word_list[s.word_count] = word;
     s.puzzle_words[s.word_count] = word;
-    s.max_word_len = std::max(s.max_word_len, static_cast<int>(word.size()));
-    s.selected_letters += static_cast<int>(word.size());
+    const int len = LetterCount(word);
+    s.max_word_len = std::max(s.max_word_len, len);
+    s.selected_letters += len;
   }
   s.selected_count = s.word_count;
   s.selection_active = 0;

@@ -25,7 +25,14 @@ std::vector<std::string> ReadItems(std::string_view bytes);
 // The words of a word file: each item trimmed and upper-cased, kept when it is 3
 // to 12 letters A to Z and not a repeat of an earlier word, up to the 60th word.
 // What was left out goes to skipped when it is given.
-std::vector<std::string> ReadWords(std::string_view bytes, SkippedItems* skipped = nullptr);
+// With a profile, the items are read as words of its language (model/language.h).
+std::vector<std::string> ReadWords(std::string_view bytes, SkippedItems* skipped = nullptr,
+                                   const LanguageProfile* profile = nullptr);
+
+// The words of a word file read under the profile the list takes (model/list_language.h),
+// which, with its filler and case rules, becomes the program state's. Throws
+// LanguageError when the profile cannot be had.
+std::vector<std::string> ReadWordsAs(std::string_view bytes, SkippedItems* skipped);
 
 // The bytes of a word file holding entries 1..count of list: one record of quote,
 // word, quote, CR, LF per word and nothing else.

@@ -2,17 +2,12 @@
 // over a list's items.
 #include "model/word_rule.h"
 
+#include "model/language.h"
 #include "model/state.h"
 #include "model/words.h"
 #include "terminal/text.h"
 
 namespace model {
-namespace {
-
-constexpr size_t kMinWordLen = 3;
-
-}  // namespace
-
 std::string_view TrimBlanks(std::string_view item) {
   constexpr std::string_view kBlanks = " \t\r\n";
   size_t first = item.find_first_not_of(kBlanks);
@@ -21,7 +16,9 @@ std::string_view TrimBlanks(std::string_view item) {
 }
 
 std::string CleanWord(std::string_view trimmed) {
-  if (trimmed.size() < kMinWordLen || trimmed.size() > static_cast<size_t>(kLongestWord)) return "";
+  if (trimmed.size() < static_cast<size_t>(kShortestWord) ||
+      trimmed.size() > static_cast<size_t>(kLongestWord))
+    return "";
   std::string word;
   for (char c : trimmed) {
     c = terminal::UpperChar(c);
@@ -34,9 +31,18 @@ std::string CleanWord(std::string_view trimmed) {
 std::string WordSieve::Take(std::string_view item) {
   std::string_view trimmed = TrimBlanks(item);
   if (trimmed.empty()) return "";
-  std::string word = CleanWord(trimmed);
+  std::string word;
+  std::string reason;
+  if (profile_) {
+    PuzzleWord puzzle_word = ToPuzzleWord(trimmed, *profile_);
+    word = puzzle_word.text;
+    reason = FaultReason(puzzle_word, *profile_);
+  } else {
+    word = CleanWord(trimmed);
+  }
   if (word.empty()) {
     skipped_.not_words.emplace_back(trimmed);
+    skipped_.reasons.push_back(reason);
   } else if (!seen_.insert(word).second) {
     skipped_.repeats.push_back(word);
   } else if (kept_ == kMaxWords) {

@@ -22,13 +22,20 @@ std::string CleanWord(std::string_view trimmed);
 // earlier word and the words after the 60th. Blank items are not counted.
 struct SkippedItems {
   std::vector<std::string> not_words;   // items that are no word
+  std::vector<std::string> reasons;     // why each of not_words is none; "" for A to Z
   std::vector<std::string> repeats;     // words read before
   std::vector<std::string> past_limit;  // words beyond kMaxWords
 };
 
-// Takes a list's items in order and keeps the words the rules allow.
+struct LanguageProfile;
+
+// Takes a list's items in order and keeps the words the rules allow: 3 to 12 letters
+// A to Z, or with a profile, the puzzle forms of its letters.
 class WordSieve {
  public:
+  WordSieve() = default;
+  explicit WordSieve(const LanguageProfile* profile) : profile_(profile) {}
+
   // The item's word when it is kept; "" when it is blank or left out, which skipped()
   // then notes.
   std::string Take(std::string_view item);
@@ -36,9 +43,10 @@ class WordSieve {
   const SkippedItems& skipped() const { return skipped_; }
 
  private:
-  SkippedItems skipped_;                  // what was left out so far
-  std::unordered_set<std::string> seen_;  // every word read, kept or past the limit
-  int kept_ = 0;                          // words kept, 0..kMaxWords
+  const LanguageProfile* profile_ = nullptr;  // none: A to Z alone
+  SkippedItems skipped_;                      // what was left out so far
+  std::unordered_set<std::string> seen_;      // every word read, kept or past the limit
+  int kept_ = 0;                              // words kept, 0..kMaxWords
 };
 
 }  // namespace model

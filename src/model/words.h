@@ -12,18 +12,21 @@ constexpr int kListSize = 62;
 constexpr int kMaxWords = 60;
 using TextList = std::array<std::string, kListSize>;
 
-// The longest word a list may hold.
+// The shortest and the longest word a list may hold, in letters.
+constexpr int kShortestWord = 3;
 constexpr int kLongestWord = 12;
 
-// A puzzle's words in placement order, entries 1..count, each with its letter codes.
+// A puzzle's words in placement order, entries 1..count, each with its letter codes
+// (model/letters.h) and its length in letters.
 struct HiddenWords {
   TextList words;                                                      // longest first
   std::array<std::array<int, kLongestWord + 2>, kListSize> letters{};  // codes, 1..length
+  std::array<int, kListSize> lengths{};                                // letters, 0..12
   int count = 0;                                                       // 0..kMaxWords
 };
 
 // Puts the hidden words of a puzzle's words (entries 1..count) into hidden: longest
-// first, words of one length in the order given.
+// first (in letters), words of one length in the order given.
 void OrderForPlacement(const TextList& words, int count, HiddenWords& hidden);
 
 }  // namespace model

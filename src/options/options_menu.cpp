@@ -121,6 +121,24 @@ void Warn(const char* text) {
   WaitKey(kAnyClick);
 }
 
+// A list the grid can never take (letters without crossings past its cells, or a
+// shape too small at the largest side) is not built: row 23 says why until a key.
+// True when refused.
+bool RefuseUnfitBuild() {
+  using namespace console;
+  const model::ProgramState& s = model::state();
+  const model::ListNeeds needs{s.selected_letters, s.average_len, s.max_word_len, s.rules};
+  const std::string why = model::UnfitReason(s.outline, s.grid_span + 1, needs);
+  if (why.empty()) return false;
+  Tone(350, 1);
+  SetColours(kWhite, kRed);
+  WriteAt(23, 1, std::string(80, ' '));
+  WriteAt(23, 1, " Cannot build: " + why.substr(0, 64));
+  WaitKey(kAnyClick);
+  DrawFullPanel();
+  return true;
+}
+
 // Carries out a menu key other than ESC.
 void CarryOut(char key) {
   using namespace console;
@@ -171,7 +189,7 @@ void CarryOut(char key) {
     case terminal::kEnter:
       if (s.selected_count == 0) {
         Warn(kNothingSelectedWarning);
-      } else {
+      } else if (!RefuseUnfitBuild()) {
         generate::RunGeneration();
         d.abort_flag = 0;
         DrawFullPanel();

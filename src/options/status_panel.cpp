@@ -7,6 +7,7 @@
 #include "console/numbers.h"
 #include "console/screen.h"
 #include "console/screen_texts.h"
+#include "model/letter_table.h"
 #include "model/selection.h"
 #include "model/sizes.h"
 #include "model/state.h"
@@ -60,11 +61,11 @@ void DrawWordSlots() {
     WriteAt(row, col, blank);
     if (s.selection_active == 1) {
       SetColours(kGrey, kBlack);
-      WriteAt(row, col, word);
+      WriteLettersAt(row, col, model::CodeText(word));
       if (!IsSelected(word)) continue;
     }
     SetColours(kLightCyan, kBlack);
-    WriteAt(row, col, word);
+    WriteLettersAt(row, col, model::CodeText(word));
   }
 }
 

@@ -7,6 +7,9 @@
 #include "console/events.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "model/language.h"
+#include "model/letter_table.h"
+#include "model/list_language.h"
 #include "model/sizes.h"
 #include "model/state.h"
 #include "options/state.h"
@@ -88,10 +91,15 @@ void AddWord() {
       ClearEntry(kAddCol, kBlack, kGrey);
       return;
     }
-    const std::string word = d.entry_text;
+    const model::PuzzleWord typed = model::TypedWord(d.entry_text);
+    const std::string word = typed.text;
     bool rejected = false;
-    if (static_cast<int>(word.size()) < kMinLetters) {
+    if (typed.fault == model::WordFault::kTooShort ||
+        (typed.fault == model::WordFault::kNone && model::LetterCount(word) < kMinLetters)) {
       RejectEntry(350, kAddCol, kGrey, " Min 3 chars ");
+      rejected = true;
+    } else if (typed.fault != model::WordFault::kNone) {
+      RejectEntry(350, kAddCol, kGrey, " Not a word  ");
       rejected = true;
     }
     if (Find(s.word_list, s.word_count, word) != 0) {
@@ -101,7 +109,7 @@ void AddWord() {
     ClearEntry(kAddCol, kBlack, kGrey);
     if (rejected) continue;
 
-    int len = static_cast<int>(word.size());
+    int len = model::LetterCount(word);
     s.list_changed = 1;
     o.panel_refresh = 1;
     ++s.word_count;
@@ -133,7 +141,7 @@ void DeleteWord() {
     WriteAt(22, 29, "  ");
     widgets::EditField(23, kDeleteCol, d.entry_text, kWordField, d.abort_flag);
     if (d.abort_flag == 1) break;
-    const std::string word = d.entry_text;
+    const std::string word = model::TypedWord(d.entry_text).text;
     int i = Find(s.word_list, s.word_count, word);
     if (i == 0) {
       // Shown as blinking blue on grey: only the low bits of the background count.
@@ -142,7 +150,7 @@ void DeleteWord() {
     }
     // The word leaves puzzle_words too, wherever it stands there; without an active
     // selection that is the same place as in word_list, so both lists stay mirrored.
-    int len = static_cast<int>(word.size());
+    int len = model::LetterCount(word);
     s.word_letters -= len;
     RemoveEntry(s.word_list, s.word_count, i);
     int j = Find(s.puzzle_words, s.selected_count, word);

@@ -2,6 +2,7 @@
 // to twelve; ENTER reads the letters forwards, then backwards, against the list.
 #include "play/marking.h"
 
+#include <algorithm>
 #include <string>
 
 #include "console/events.h"
@@ -18,7 +19,7 @@ using namespace console;
 
 constexpr int kMaxSelection = 12;
 
-// The letter of the grid cell at a screen position; 0 off the grid.
+// The letter of the grid cell at a screen position; 0 off the grid and on a hole.
 char GridLetter(int row, int col) {
   const model::ProgramState& s = model::state();
   const int r = row - s.grid_top;
@@ -27,22 +28,11 @@ char GridLetter(int row, int col) {
   return static_cast<char>(s.grid.at(r, c));
 }
 
-// Counts entry i as found: the summary line, the entry greyed in the list and
-// emptied, so it can never match again.
+// Counts entry i as found.
 void RecordMatch(int i) {
   PlayState& s = state();
   s.matched_word = s.words_to_find[i];
-  ++s.words_found;
-  DrawSummaryLine();
-  ShowCursor(false);
-  for (int k = 1; k <= ListSlotCount(); ++k) {
-    if (s.words_to_find[k] != s.matched_word) continue;
-    ListSlot slot = ListSlotOf(k);
-    SetColours(kGrey, kBlack);
-    WriteAt(slot.row, slot.col, s.words_to_find[k]);
-    s.words_to_find[k].clear();
-    break;
-  }
+  CrossOffWord(s.matched_word);
   s.word_matched = 1;
 }
 
@@ -58,6 +48,26 @@ int FindEntry(const std::string& letters) {
 }
 
 }  // namespace
+
+bool StillToFind(const std::string& word) {
+  const model::TextList& left = state().words_to_find;
+  return std::find(left.begin() + 1, left.end(), word) != left.end();
+}
+
+void CrossOffWord(const std::string& word) {
+  PlayState& s = state();
+  ++s.words_found;
+  DrawSummaryLine();
+  ShowCursor(false);
+  for (int k = 1; k <= ListSlotCount(); ++k) {
+    if (s.words_to_find[k] != word) continue;
+    ListSlot slot = ListSlotOf(k);
+    SetColours(kGrey, kBlack);
+    WriteLettersAt(slot.row, slot.col, s.words_to_find[k]);
+    s.words_to_find[k].clear();
+    break;
+  }
+}
 
 void ExtendSelection() {
   PlayState& s = state();
@@ -87,11 +97,16 @@ void ExtendSelection() {
       return;
     }
   }
+  // A hole is no letter: the step onto it ends as one off the line does.
+  char letter = GridLetter(s.cursor_row, s.cursor_col);
+  if (letter == static_cast<char>(model::kNoCell)) {
+    Tone(350, 1);
+    return;
+  }
   int k = ++s.sel_count;
   s.sel_attrs[k] = ReadAttribute(s.cursor_row, s.cursor_col);
-  char letter = GridLetter(s.cursor_row, s.cursor_col);
   SetColours(kWhite, kBlack);
-  WriteAt(s.cursor_row, s.cursor_col, std::string(1, letter));
+  WriteLettersAt(s.cursor_row, s.cursor_col, std::string(1, letter));
   s.sel_letters += letter;
   s.sel_reversed.insert(s.sel_reversed.begin(), letter);
   s.sel_last_row = s.sel_rows[k] = s.cursor_row;
@@ -129,7 +144,7 @@ void RestoreSelectionCells() {
     } else {
       SetColours(kBlack, kGrey);
     }
-    WriteAt(s.sel_rows[k], s.sel_cols[k], s.sel_letters.substr(k - 1, 1));
+    WriteLettersAt(s.sel_rows[k], s.sel_cols[k], s.sel_letters.substr(k - 1, 1));
   }
   Locate(s.cursor_row, s.cursor_col);
   ShowCursor(true);

@@ -41,7 +41,7 @@ char PromptAnswer() {
 // One copy of the printout. The lines that went in before an abandon are still
 // submitted, as a printer would have printed them.
 void PrintCopy() {
-  devices::BeginPrintout(model::JobTitle(), devices::DocumentFormat::kText);
+  devices::BeginPrintout(model::JobTitle(), model::TextFormat());
   try {
     for (const std::string& line : model::PrintedLines()) devices::PrintLine(line);
   } catch (const devices::Abandoned&) {

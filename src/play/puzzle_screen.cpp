@@ -1,8 +1,10 @@
 // The puzzle screen: its fixed rows, the list of words to find, the play loop that
 // moves the cursor and feeds every key to the selection, and the quit prompt. A
-// click on a legend label is its key; the mouse on the grid marks words.
+// click on a legend label is its key; the mouse on the grid marks words. The clock
+// runs while the puzzle is played, and the puzzle is saved as it goes.
 #include "play/puzzle_screen.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -12,14 +14,19 @@
 #include "console/screen.h"
 #include "console/screen_texts.h"
 #include "help/help_pages.h"
+#include "model/letter_table.h"
 #include "model/selection.h"
 #include "model/state.h"
 #include "play/cheat_and_finale.h"
+#include "play/game_clock.h"
+#include "play/hint.h"
 #include "play/marking.h"
 #include "play/mouse_marking.h"
 #include "play/printing.h"
+#include "play/resume.h"
 #include "play/state.h"
 #include "play/text_save.h"
+#include "terminal/signals.h"
 #include "terminal/text.h"
 #include "widgets/state.h"
 #include "widgets/widgets.h"
@@ -33,11 +40,12 @@ constexpr int kLegendRow = 23;
 
 // The key legend, each a click on a label its key.
 constexpr ScreenText kLegend[] = {
-    {kLegendRow, 6, kWhite, kRed, "<F1> HELP", terminal::kExtended + terminal::kScanF1},
-    {kLegendRow, 20, kWhite, kBlue, "<F4> PRINT", terminal::kExtended + terminal::kScanF4},
-    {kLegendRow, 36, kWhite, kCyan, "<F5> SAVE", terminal::kExtended + terminal::kScanF5},
-    {kLegendRow, 51, kWhite, kGreen, "<F8> CHEAT", terminal::kExtended + terminal::kScanF8},
-    {kLegendRow, 66, kWhite, kRed, "<ESC> QUIT", terminal::kEsc},
+    {kLegendRow, 3, kWhite, kRed, "<F1> HELP", terminal::kExtended + terminal::kScanF1},
+    {kLegendRow, 15, kWhite, kMagenta, "<F2> HINT", terminal::kExtended + terminal::kScanF2},
+    {kLegendRow, 27, kWhite, kBlue, "<F4> PRINT", terminal::kExtended + terminal::kScanF4},
+    {kLegendRow, 40, kWhite, kCyan, "<F5> SAVE", terminal::kExtended + terminal::kScanF5},
+    {kLegendRow, 52, kWhite, kGreen, "<F8> CHEAT", terminal::kExtended + terminal::kScanF8},
+    {kLegendRow, 65, kWhite, kRed, "<ESC> QUIT", terminal::kEsc},
 };
 
 using PlayClicks = std::array<ClickZone, std::size(kLegend) + 1>;
@@ -60,20 +68,22 @@ void PuzzleHelp() {
   help::PuzzleScreenHelp();
 }
 
-// The screen's function keys and what each runs.
+// The screen's function keys and what each runs: help, printing, saving and the
+// answers stop the clock.
 struct PuzzleTrap {
   int scan;
   Handler handler;
 };
 
 constexpr PuzzleTrap kTraps[] = {
-    {terminal::kScanF1, PuzzleHelp},
-    {terminal::kScanF4, PrintPuzzle},
-    {terminal::kScanF5, SavePuzzleText},
-    {terminal::kScanF8, ShowCheat},
+    {terminal::kScanF1, WithClockStopped<PuzzleHelp>},
+    {terminal::kScanF2, ShowHint},
+    {terminal::kScanF4, WithClockStopped<PrintPuzzle>},
+    {terminal::kScanF5, WithClockStopped<SavePuzzleText>},
+    {terminal::kScanF8, WithClockStopped<ShowCheat>},
 };
 
-// Installs the puzzle screen's handlers and switches the four traps on.
+// Installs the puzzle screen's handlers and switches the five traps on.
 void ArmPuzzleTraps() {
   for (const PuzzleTrap& trap : kTraps) {
     SetKeyTrap(trap.scan, trap.handler);
@@ -140,8 +150,12 @@ void TakeKey(char c) {
   if (c == terminal::kEnter) {
     s.marking = 0;
     EvaluateSelection();
+    if (s.word_matched && s.words_found < model::state().selected_count) AutoSave(true);
   }
 }
+
+// What an ending signal leaves behind: the puzzle saved.
+void SaveBeforeEnd() { AutoSave(false); }
 
 // Moves the cursor and marks and evaluates words until every word is found or the
 // user quits.
@@ -149,7 +163,6 @@ void PlayLoop() {
   model::ProgramState& s = model::state();
   PlayState& p = state();
   DrawSummaryLine();
-  p.words_found = 0;
   p.sel_count = 0;
   // A selection left behind by an earlier puzzle must not shape the first one here.
   p.sel_last_row = p.sel_last_col = 0;
@@ -166,6 +179,9 @@ void PlayLoop() {
   do {
     KeyCode key = PlayKey(clicks);
     if (p.quit_requested) break;
+    ClearHint();
+    if (p.note_up) DrawKeyLegend();
+    if (IsCharacterKey(key)) continue;
     if (key != kMouseKey) {
       TakeKey(key.size() == 2 ? key[1] : key[0]);
       continue;
@@ -186,18 +202,36 @@ void DisarmPuzzleTraps() {
   for (const PuzzleTrap& trap : kTraps) KeyTrapOff(trap.scan);
 }
 
-void RunPuzzleScreen() {
-  state().quit_requested = 0;
-  DrawKeyLegend();
-  SetUpFindList();
-  PlayLoop();
+void RunPuzzleScreen() { PlayPuzzleFrom({0, 0, false, model::state().rules, {}}); }
+
+void PlayPuzzleFrom(const GameSoFar& so_far) {
   model::ProgramState& s = model::state();
   PlayState& p = state();
-  if (p.words_found == s.selected_count) ShowWellDone();
+  p.quit_requested = 0;
+  p.hints = so_far.hints;
+  p.cheated = so_far.cheated;
+  p.rules = so_far.rules;
+  // A resumed puzzle's hints go on past the words hinted before it was left.
+  p.hint_next = so_far.hints % std::max(1, s.selected_count) + 1;
+  p.hint_row = 0;
+  DrawKeyLegend();
+  SetUpFindList();
+  for (const std::string& word : so_far.found) CrossOffWord(word);
+  p.in_play = 1;
+  terminal::SetBeforeEnd(SaveBeforeEnd);
+  StartClock(so_far.seconds);
+  PlayLoop();
+  StopClock();
+  terminal::SetBeforeEnd(nullptr);
+  bool solved = p.words_found == s.selected_count;
+  if (!solved) AutoSave(false);
+  p.in_play = 0;
+  if (solved) ShowWellDone(FinishGame());
 }
 
 void DrawKeyLegend() {
   ArmPuzzleTraps();
+  state().note_up = 0;
   SetColours(kBlack, kBlack);
   WriteAt(kLegendRow, 1, widgets::state().blank_line);
   DrawTexts(kLegend);
@@ -231,7 +265,8 @@ void SetUpFindList() {
   for (int k = 1; k < model::kListSize; ++k) p.words_to_find[k].clear();
   p.words_found = 0;
   model::SortWords(s.puzzle_words, s.selected_count);
-  for (int k = 1; k <= s.selected_count; ++k) p.words_to_find[k] = s.puzzle_words[k];
+  for (int k = 1; k <= s.selected_count; ++k)
+    p.words_to_find[k] = model::CodeText(s.puzzle_words[k]);
   for (int row = kListTop; row <= kListBottom; ++row) {
     WriteAt(row, kListColumns[0], std::string(kListWidth, ' '));
   }
@@ -239,7 +274,7 @@ void SetUpFindList() {
   SetColours(kLightCyan, kBlack);
   for (int k = 1; k <= ListSlotCount(); ++k) {
     ListSlot slot = ListSlotOf(k);
-    WriteAt(slot.row, slot.col, p.words_to_find[k]);
+    WriteLettersAt(slot.row, slot.col, p.words_to_find[k]);
   }
 }
 

@@ -2,14 +2,29 @@
 // the key legend, the cursor over the grid and the quit prompt.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "model/state.h"
+
 namespace play {
 
 // Solves the completed grid on screen; returns when the user quits or has found
 // every word.
 void RunPuzzleScreen();
-// Row 23's key legend; arms the four function-key traps.
+// How far a puzzle had come when it was left: what a resumed one starts from.
+struct GameSoFar {
+  int seconds = 0;                 // play time, s
+  int hints = 0;                   // hints shown
+  bool cheated = false;            // the answers were shown
+  model::PuzzleRules rules;        // the rules it was built with
+  std::vector<std::string> found;  // the words found
+};
+// The puzzle screen over the grid on screen, from so_far on.
+void PlayPuzzleFrom(const GameSoFar& so_far);
+// Row 23's key legend; arms the five function-key traps.
 void DrawKeyLegend();
-// Switches the four function-key traps off, dropping a pending press.
+// Switches the five function-key traps off, dropping a pending press.
 void DisarmPuzzleTraps();
 // Row 1: the puzzle's name, its number of words and the words found so far.
 void DrawSummaryLine();

@@ -1,5 +1,6 @@
 // The puzzle screen's own record: the words still to find, the cursor, the selection
-// and the mouse hold and the grid colours.
+// and the mouse hold, the grid colours, and the game beyond one sitting: where it is
+// saved, its clock, its hints and the help taken.
 #pragma once
 
 #include <array>
@@ -35,6 +36,21 @@ struct PlayState {
   std::string matched_word;         // the listed word the last evaluation matched
   int mouse_hold = 0;               // button held: 0 no, 1 since it began the selection, 2 later
   int mouse_moved = 0;              // 0/1: the held button has stepped the selection on
+
+  std::string state_folder;  // where the save and the best times go, "" none (nothing saved)
+  int show_clock = 0;        // 0/1: the time taken shows on row 1 (set at start)
+  int in_play = 0;           // 0/1: a puzzle is on its screen, so a save would keep it
+  model::PuzzleRules rules;  // the rules the puzzle on screen was built with
+  double clock_base = 0;     // play time before the clock last started, s
+  double clock_since = -1;   // backend time the clock last started, s; -1 while stopped
+  int hints = 0;             // hints shown in this puzzle, 0..
+  int hint_next = 1;         // the hidden word the next hint looks at first, 1..selected_count
+  int hint_row = 0;          // screen row of the lit first letter, 0 none lit
+  int hint_col = 0;          // screen column of the lit first letter
+  int hint_attr = 0;         // that cell's attribute before it was lit
+  int cheated = 0;           // 0/1: the answers were shown in this puzzle
+  int save_failed = 0;       // 0/1: a save failed and row 23 has said so
+  int note_up = 0;           // 0/1: a note stands on row 23 until the next key
 };
 
 // The one instance.

@@ -12,6 +12,17 @@
 namespace sheets {
 namespace {
 
+// The font pango loads for family at weight; null when none.
+PangoFont* LoadFont(PangoFontMap* map, PangoContext* context, const char* family,
+                    PangoWeight weight) {
+  PangoFontDescription* want = pango_font_description_from_string(family);
+  pango_font_description_set_weight(want, weight);
+  pango_font_description_set_absolute_size(want, 12 * PANGO_SCALE);
+  PangoFont* font = pango_font_map_load_font(map, context, want);
+  pango_font_description_free(want);
+  return font;
+}
+
 // Every character the sheets print: the grid's and the bank's letters, numbers, the
 // texts' marks and the key's dash.
 constexpr const char* kSheetCharacters =
@@ -20,11 +31,7 @@ constexpr const char* kSheetCharacters =
 // Why family at weight cannot print the sheets, or "" when it can.
 std::string FontProblem(PangoFontMap* map, PangoContext* context, const char* family,
                         PangoWeight weight) {
-  PangoFontDescription* want = pango_font_description_from_string(family);
-  pango_font_description_set_weight(want, weight);
-  pango_font_description_set_absolute_size(want, 12 * PANGO_SCALE);
-  PangoFont* font = pango_font_map_load_font(map, context, want);
-  pango_font_description_free(want);
+  PangoFont* font = LoadFont(map, context, family, weight);
   if (!font) return "no font at all";
   PangoFontDescription* got = pango_font_describe(font);
   const char* got_family = pango_font_description_get_family(got);
@@ -46,6 +53,33 @@ std::string FontProblem(PangoFontMap* map, PangoContext* context, const char* fa
 }
 
 }  // namespace
+
+// Only text beyond the characters CheckSheetFont covers is looked at.
+void CheckSheetLetters(const char* family, std::string_view text) {
+  std::string wanted;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (static_cast<unsigned char>(text[i]) >= 0x80) wanted += text[i];
+  }
+  if (wanted.empty() || !g_utf8_validate(wanted.data(), -1, nullptr)) return;
+  PangoFontMap* map = pango_cairo_font_map_get_default();
+  PangoContext* context = pango_font_map_create_context(map);
+  std::string missing;
+  for (PangoWeight weight : {PANGO_WEIGHT_NORMAL, PANGO_WEIGHT_BOLD}) {
+    PangoFont* font = LoadFont(map, context, family, weight);
+    for (const char* at = wanted.c_str(); font && missing.empty() && *at;
+         at = g_utf8_next_char(at)) {
+      if (!pango_font_has_char(font, g_utf8_get_char(at))) {
+        missing.assign(at, g_utf8_next_char(at) - at);
+      }
+    }
+    if (font) g_object_unref(font);
+  }
+  g_object_unref(context);
+  if (!missing.empty()) {
+    throw std::runtime_error(std::string("the font ") + family + " has no letter " + missing +
+                             " for the PDF sheets; the sheets would show a box in its place");
+  }
+}
 
 std::string SheetFontProblem(const char* family) {
   PangoFontMap* map = pango_cairo_font_map_get_default();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace sheets {
 
@@ -13,5 +14,9 @@ std::string SheetFontProblem(const char* family);
 
 // Raises std::runtime_error naming family when it has a SheetFontProblem.
 void CheckSheetFont(const char* family);
+
+// Raises std::runtime_error naming the first letter of text that family, regular or
+// bold, has no glyph for: a sheet would show a box in its place.
+void CheckSheetLetters(const char* family, std::string_view text);
 
 }  // namespace sheets

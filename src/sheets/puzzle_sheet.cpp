@@ -13,10 +13,13 @@
 
 #include "model/band_colours.h"
 #include "model/directions.h"
+#include "model/letter_table.h"
 #include "model/letters.h"
 #include "model/puzzle_text.h"
 #include "model/word_span.h"
+#include "sheets/fonts.h"
 #include "sheets/pango_text.h"
+#include "sheets/shaped_grid.h"
 #include "sheets/sheet_page.h"
 #include "sheets/word_bank.h"
 #include "terminal/text.h"
@@ -98,6 +101,7 @@ Geometry Measure(cairo_t* cr, const Region& region, const PrintStyle& style,
                  const model::Puzzle& puzzle, const PageTexts& texts, const WordBank& bank) {
   const double width = region.width;
   const int side = puzzle.grid.width();
+  const int rows = puzzle.grid.height();
   const int words = static_cast<int>(texts.bank.words.size() + texts.bank.lines.size());
 
   // Large print, and a shared page in either print, measure at their own sizes.
@@ -116,12 +120,14 @@ Geometry Measure(cairo_t* cr, const Region& region, const PrintStyle& style,
       HeadingHeight(cr, style, own ? HeadingScale(style, region) : kLargeScale, region, texts) -
       2 * kGap;
 
-  const double grow = std::max(1.0, kFullSide / side);
+  const double grow = std::max(1.0, kFullSide / std::max(side, rows));
   const double bank_grow = std::clamp(kFullBank / std::max(words, 1), 1.0, kMostBankGrowth);
   double cell = std::min(width / side, grow * scale * kLargestLetter / fill);
+  // A grid taller than wide is bounded by the room below the heading too.
+  if (rows > side) cell = std::min(cell, room / (rows + 1));
   double size = bank_grow * scale * kLargestBank;
   const double step = bank.HasLines() ? kLineSizeStep : kSizeStep;
-  auto fits = [&] { return side * cell + kGap + bank.Height(size) <= room + kGap; };
+  auto fits = [&] { return rows * cell + kGap + bank.Height(size) <= room + kGap; };
   while (!fits() && size > scale * kSmallerBank) size -= step;
   // A shared page keeps its bank legible and lets the grid letters give way first.
   const double floor = style.shared_page ? kSmallestSharedLetter : kSmallestLetter;
@@ -138,7 +144,7 @@ Geometry Measure(cairo_t* cr, const Region& region, const PrintStyle& style,
     g.bank_size /= kLargeScale;
   }
   g.grid_left = region.x + (width - side * g.cell) / 2;
-  g.bank_top = g.grid_top + side * g.cell + kGap;
+  g.bank_top = g.grid_top + rows * g.cell + kGap;
   return g;
 }
 
@@ -160,11 +166,12 @@ void DrawHeading(cairo_t* cr, const Region& region, const PrintStyle& style,
 }
 
 // The grid's letters, each on its own and centred in its cell; with key, the filler
-// letters in grey. Each letter is shaped once a puzzle; a cell holding no letter A to
-// Z is left blank.
-void DrawLetters(cairo_t* cr, const std::string& family, const model::Grid& grid, const Geometry& g,
-                 bool key) {
-  std::array<std::unique_ptr<Text>, model::kLetterCount> shapes;
+// letters in grey. Each letter is shaped once a puzzle; a cell holding no letter is
+// left blank.
+void DrawLetters(cairo_t* cr, const std::string& family, const model::Puzzle& puzzle,
+                 const Geometry& g, bool key) {
+  const model::Grid& grid = puzzle.grid;
+  std::array<std::unique_ptr<Text>, model::kAllLetterCount> shapes;
   Text capital(cr, family, "H", g.letter, true);
   const double rise = capital.CapHeight() / 2 - capital.Baseline();
   for (int r = 0; r < grid.height(); ++r) {
@@ -175,9 +182,10 @@ void DrawLetters(cairo_t* cr, const std::string& family, const model::Grid& grid
       double grey = key && filler ? kFillerGrey : 0;
       cairo_set_source_rgb(cr, grey, grey, grey);
       std::unique_ptr<Text>& letter = shapes[index];
-      if (!letter)
-        letter = std::make_unique<Text>(
-            cr, family, std::string(1, static_cast<char>(grid.at(r, c))), g.letter, true);
+      if (!letter) {
+        letter = std::make_unique<Text>(cr, family, model::ShownLetter(grid.at(r, c), puzzle.shown),
+                                        g.letter, true);
+      }
       double cx = g.grid_left + (c + 0.5) * g.cell;
       double cy = g.grid_top + (r + 0.5) * g.cell;
       letter->Draw(cr, cx - letter->Width() / 2, cy + rise);
@@ -185,22 +193,46 @@ void DrawLetters(cairo_t* cr, const std::string& family, const model::Grid& grid
   }
 }
 
-// Hair-lines between the cells and a firmer frame around the grid.
+// Every letter a page shows: the grid's and the word bank's.
+std::string PageLetters(const model::Puzzle& puzzle) {
+  std::string letters;
+  for (int r = 0; r < puzzle.grid.height(); ++r) {
+    for (int c = 0; c < puzzle.grid.width(); ++c) {
+      if (model::IsLetter(puzzle.grid.at(r, c))) {
+        letters += model::ShownLetter(puzzle.grid.at(r, c), puzzle.shown);
+      }
+    }
+  }
+  for (const std::string& word : puzzle.words) letters += word;
+  return letters;
+}
+
+// Hair-lines between the cells and a firmer frame around the grid; a grid with holes
+// has its puzzle cells ruled one by one, the frame following its outline.
 void DrawCellBorders(cairo_t* cr, const model::Grid& grid, const Geometry& g) {
-  const int side = grid.width();
-  const double size = side * g.cell;
+  if (HasHoles(grid)) {
+    DrawShapedBorders(cr, grid,
+                      {g.grid_left, g.grid_top, g.cell, kRuleGrey, kHairLine, kFrameLine});
+    return;
+  }
+  const double width = grid.width() * g.cell;
+  const double height = grid.height() * g.cell;
   cairo_set_source_rgb(cr, kRuleGrey, kRuleGrey, kRuleGrey);
   cairo_set_line_width(cr, kHairLine);
-  for (int i = 1; i < side; ++i) {
-    cairo_move_to(cr, g.grid_left + i * g.cell, g.grid_top);
-    cairo_rel_line_to(cr, 0, size);
-    cairo_move_to(cr, g.grid_left, g.grid_top + i * g.cell);
-    cairo_rel_line_to(cr, size, 0);
+  for (int i = 1; i < std::max(grid.width(), grid.height()); ++i) {
+    if (i < grid.width()) {
+      cairo_move_to(cr, g.grid_left + i * g.cell, g.grid_top);
+      cairo_rel_line_to(cr, 0, height);
+    }
+    if (i < grid.height()) {
+      cairo_move_to(cr, g.grid_left, g.grid_top + i * g.cell);
+      cairo_rel_line_to(cr, width, 0);
+    }
   }
   cairo_stroke(cr);
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_set_line_width(cr, kFrameLine);
-  cairo_rectangle(cr, g.grid_left, g.grid_top, size, size);
+  cairo_rectangle(cr, g.grid_left, g.grid_top, width, height);
   cairo_stroke(cr);
 }
 
@@ -249,6 +281,7 @@ SideTooLarge::SideTooLarge(int side)
 
 void DrawPuzzle(cairo_t* cr, const Region& region, const PrintStyle& style,
                 const model::Puzzle& puzzle, std::uint32_t seed, const PageTexts& texts) {
+  CheckSheetLetters(style.family.c_str(), PageLetters(puzzle));
   WordBank bank(cr, style.family, texts.bank, region.width);
   Geometry g = Measure(cr, region, style, puzzle, texts, bank);
   if (style.shared_page && g.letter < kSmallestSharedLetter) {
@@ -257,7 +290,7 @@ void DrawPuzzle(cairo_t* cr, const Region& region, const PrintStyle& style,
   DrawHeading(cr, region, style, texts);
   if (texts.key) DrawBands(cr, puzzle, g);
   DrawCellBorders(cr, puzzle.grid, g);
-  DrawLetters(cr, style.family, puzzle.grid, g, texts.key);
+  DrawLetters(cr, style.family, puzzle, g, texts.key);
   bank.Draw(cr, region, g.bank_top, g.bank_size);
   DrawFooter(cr, region, style.family, g, seed, texts.place);
 }

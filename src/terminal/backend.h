@@ -9,10 +9,12 @@ namespace terminal {
 constexpr int kRows = 25;
 constexpr int kCols = 80;
 
-// One screen cell: a code page 437 character and a PC attribute byte.
+// One screen cell: a code page 437 character and a PC attribute byte; or, for a
+// letter of a word or the grid, a letter code whose glyph terminal/letter_glyphs holds.
 struct Cell {
   unsigned char ch = ' ';
   unsigned char attr = 7;
+  bool letter = false;  // ch is a letter code, not a code page 437 character
   bool operator==(const Cell&) const = default;
 };
 
@@ -30,11 +32,13 @@ struct CursorState {
 
 // Raw key codes a backend delivers: below 256 a character, kExtended + scan code for
 // an extended key, kKeypad + digit for a keypad key whose meaning follows Num Lock,
-// MouseCode(report) for a mouse report.
+// MouseCode(report) for a mouse report, kCharacter + code point for a character
+// beyond ASCII typed in a UTF-8 terminal.
 constexpr int kNoKey = -1;
 constexpr int kExtended = 256;
 constexpr int kKeypad = 512;
 constexpr int kMouse = 1024;
+constexpr int kCharacter = 1 << 21;
 
 // What the pointer did: the left button pressed, moved while held or released, or
 // the wheel turned up or down.

@@ -64,6 +64,9 @@ void InputParser::Feed(int value, bool is_code) {
     case State::kX10:
       X10(value);
       return;
+    case State::kUtf8:
+      Utf8(value);
+      return;
   }
 }
 
@@ -73,7 +76,39 @@ void InputParser::Ground(int byte) {
     state_ = State::kEscape;
     return;
   }
-  if (byte >= 0 && byte < 128) Emit(InputEvent::Kind::kByte, byte);
+  if (byte >= 0 && byte < 128) {
+    Emit(InputEvent::Kind::kByte, byte);
+    return;
+  }
+  // A lead byte of two, three or four bytes; anything else is dropped.
+  int length = byte >= 0xc2 && byte <= 0xdf   ? 2
+               : byte >= 0xe0 && byte <= 0xef ? 3
+               : byte >= 0xf0 && byte <= 0xf4 ? 4
+                                              : 0;
+  if (length == 0) return;
+  constexpr int kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+  code_point_ = byte & (0xff >> (length + 1));
+  utf8_left_ = length - 1;
+  utf8_least_ = kLeast[length];
+  state_ = State::kUtf8;
+}
+
+// A continuation byte of a UTF-8 character; any other byte ends it unread and is
+// read on its own. Overlong forms, surrogates and code points past U+10FFFF are
+// dropped.
+void InputParser::Utf8(int byte) {
+  if ((byte & 0xc0) != 0x80) {
+    state_ = State::kGround;
+    Ground(byte);
+    return;
+  }
+  code_point_ = (code_point_ << 6) | (byte & 0x3f);
+  if (--utf8_left_ > 0) return;
+  state_ = State::kGround;
+  const bool surrogate = code_point_ >= 0xd800 && code_point_ <= 0xdfff;
+  if (code_point_ >= utf8_least_ && code_point_ <= 0x10ffff && !surrogate) {
+    Emit(InputEvent::Kind::kCharacter, code_point_);
+  }
 }
 
 // A byte inside ESC [: parameters, then intermediates, then the final byte.

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <exception>
 #include <initializer_list>
+#include <utility>
 
 #include "terminal/terminfo.h"
 
@@ -32,6 +33,8 @@ bool g_have_termios = false;
 char g_restore_bytes[256];
 size_t g_restore_len = 0;
 void (*g_end_curses)() = nullptr;
+// What runs before an ending signal ends the program, nullptr nothing.
+void (*g_before_end)() = nullptr;
 
 void Wake() {
   if (g_wake[1] >= 0) {
@@ -141,9 +144,12 @@ NotedSignals TakeNotedSignals() {
 void NoteHangUp() { g_end_signal = SIGHUP; }
 
 void RaiseDefault(int sig) {
+  if (void (*hook)() = std::exchange(g_before_end, nullptr)) hook();
   Catch(sig, SIG_DFL);
   std::raise(sig);
 }
+
+void SetBeforeEnd(void (*hook)()) { g_before_end = hook; }
 
 void StopForSuspend() {
   Catch(SIGTSTP, SIG_DFL);

@@ -30,8 +30,10 @@ struct NotedSignals {
 NotedSignals TakeNotedSignals();
 // Notes a hang-up, as when the terminal has gone away.
 void NoteHangUp();
-// Ends the program by sig with its default action.
+// Ends the program by sig with its default action, after the hook set last (in the
+// program's own flow, never in a handler), so that work in progress can be kept.
 void RaiseDefault(int sig);
+void SetBeforeEnd(void (*hook)());
 // Stops the program for Ctrl-Z; returns once it is continued.
 void StopForSuspend();
 

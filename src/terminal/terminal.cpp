@@ -22,6 +22,7 @@
 
 #include "terminal/glyphs.h"
 #include "terminal/keys.h"
+#include "terminal/letter_glyphs.h"
 #include "terminal/palette.h"
 #include "terminal/signals.h"
 #include "terminal/terminal_state.h"
@@ -49,9 +50,12 @@ constexpr const char* kMouseOff = "\033[?1006l\033[?1002l";
 
 std::chrono::steady_clock::time_point SteadyNow() { return std::chrono::steady_clock::now(); }
 
-// Colour pairs for the 16 x 8 colour combinations, by what the terminal offers.
+// Colour pairs for the 16 x 8 colour combinations, by what the terminal offers. A
+// non-empty NO_COLOR gets the attributes of a terminal without colours.
 void SetUpColours() {
   TerminalState& t = term();
+  const char* no_colour = std::getenv("NO_COLOR");
+  if (no_colour && *no_colour) return;
   if (!has_colors() || start_color() == ERR) return;
   if (COLORS >= 256 && COLOR_PAIRS > 128) {
     t.palette = Palette::k256;
@@ -109,6 +113,25 @@ void PutCell(int y, int x, const Cell& cell) {
   TerminalState& t = term();
   short pair = 0;
   attr_t a = CellAttributes(cell.attr, pair);
+  if (t.utf8 && cell.letter) {
+    // The letter and its combining marks, as wide characters of the UTF-8 locale.
+    std::wstring text(8, L'\0');
+    const std::string glyph = LetterGlyph(cell.ch);
+    size_t n = std::mbstowcs(text.data(), glyph.c_str(), text.size() - 1);
+    text.resize(n == static_cast<size_t>(-1) ? 0 : n);
+    if (text.empty()) text = L"?";
+    cchar_t cc;
+    setcchar(&cc, text.c_str(), a, pair, nullptr);
+    mvadd_wch(y, x, &cc);
+    return;
+  }
+  if (cell.letter) {
+    // Without UTF-8 only ASCII letters can be drawn; a list beyond them never loads.
+    const std::string glyph = LetterGlyph(cell.ch);
+    const char shown = glyph.size() == 1 ? glyph[0] : '?';
+    mvaddch(y, x, static_cast<chtype>(static_cast<unsigned char>(shown)) | a | COLOR_PAIR(pair));
+    return;
+  }
   if (t.utf8) {
     wchar_t text[2] = {t.wide[cell.ch], L'\0'};
     cchar_t cc;

@@ -54,6 +54,8 @@ int RawCode(const InputEvent& event) {
       return MapKey(false, event.value);
     case InputEvent::Kind::kCode:
       return MapKey(true, event.value);
+    case InputEvent::Kind::kCharacter:
+      return kCharacter + event.value;
     case InputEvent::Kind::kMouse:
       break;
   }

@@ -2,11 +2,18 @@
 // of a key loop.
 #include "widgets/widgets.h"
 
+#include <string>
+#include <vector>
+
 #include "console/events.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "console/screen_texts.h"
 #include "console/version.h"
+#include "model/letter_table.h"
+#include "model/state.h"
+#include "model/unicode_text.h"
+#include "terminal/letter_glyphs.h"
 #include "terminal/text.h"
 #include "widgets/state.h"
 
@@ -29,6 +36,29 @@ bool Accepted(char c, int max_len) {
   if (max_len == 8) return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
   if (max_len == 2) return c >= 47 && c <= 58;
   return false;
+}
+
+// The text of a word field with one more typed character beyond ASCII, or "" when
+// the character cannot go in: it is no letter, and no mark that joins the letter
+// before it, or the field holds max_len letters already.
+std::string WithCharacter(const std::string& text, const std::string& key, int max_len) {
+  const std::string joined = model::Nfc(text + key);
+  const size_t before = model::Graphemes(text).size();
+  const std::vector<std::string> after = model::Graphemes(joined);
+  const bool joins = before > 0 && after.size() == before;
+  const bool letter = model::IsOneLetter(model::Nfc(key)) && model::Columns(key) == 1;
+  if (joins ? !model::IsOneLetter(after.back()) : !letter || static_cast<int>(before) >= max_len) {
+    return "";
+  }
+  return joined;
+}
+
+// Draws a word field's text from col: its letters in upper case, then a blank.
+void DrawWordField(int row, int col, const std::string& text) {
+  const model::ProgramState& s = model::state();
+  console::WriteLettersAt(row, col,
+                          model::ScreenText(model::Upper(text, s.letter_case.rules)) + " ");
+  console::Locate(row, col + model::LetterCount(text));
 }
 
 }  // namespace
@@ -83,15 +113,36 @@ void EditField(int row, int col, std::string& text, int max_len, int& aborted) {
       aborted = 1;
       break;
     }
+    const bool word_field = max_len > 10;
     if (key == std::string(1, terminal::kBackspace) && !text.empty()) {
+      if (word_field && !model::IsAscii(text)) {
+        std::vector<std::string> letters = model::Graphemes(text);
+        letters.pop_back();
+        text.clear();
+        for (const std::string& letter : letters) text += letter;
+        DrawWordField(row, col, text);
+        continue;
+      }
       text.pop_back();
       WriteAt(row, col, text + " ");
       WriteAt(row, col, text);
     }
-    if (static_cast<int>(text.size()) < max_len && key.size() == 1 && Accepted(key[0], max_len)) {
+    // A word field takes letters beyond ASCII, and marks that join the letter before.
+    if (word_field && IsCharacterKey(key) && terminal::LocaleIsUtf8()) {
+      if (std::string joined = WithCharacter(text, key, max_len); !joined.empty()) {
+        text = joined;
+        DrawWordField(row, col, text);
+      }
+      continue;
+    }
+    if (model::LetterCount(text) < max_len && key.size() == 1 && Accepted(key[0], max_len)) {
       text += key;
-      Locate(row, col);
-      Write(text);
+      if (model::IsAscii(text)) {
+        Locate(row, col);
+        Write(text);
+      } else {
+        DrawWordField(row, col, text);
+      }
     }
   } while (key != std::string(1, terminal::kEnter));
   if (text.empty()) {

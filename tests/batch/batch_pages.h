@@ -4,17 +4,22 @@
 #include <cstdint>
 #include <string>
 
+#include "batch/batch_pool.h"
 #include "batch/batch_run.h"
 
 namespace batch_test {
 
-// Every page of the options' puzzles from seed first, as one text; the list must be
-// loaded. Empty when a puzzle could not be built.
-inline std::string BatchBytes(const batch::BatchOptions& options, std::uint32_t first) {
+// Every page of the options' puzzles from seed first built on jobs workers, as one
+// text; the list must be loaded. Empty when a puzzle could not be built.
+inline std::string BatchBytes(const batch::BatchOptions& options, std::uint32_t first,
+                              int jobs = 1) {
   std::string bytes;
-  batch::BuildResult built = batch::BuildEach(
-      options, first, false,
-      [&](std::uint32_t, int number) { bytes += batch::TextPage(options, number); });
+  batch::BuildResult built = batch::BuildPages(
+      options, first, false, jobs,
+      [&](const model::ProgramState& s, int number) {
+        return batch::MadePage{batch::TextPage(options, s, number), std::nullopt};
+      },
+      [&](std::uint32_t, int, batch::MadePage& page) { bytes += page.text; });
   return built == batch::BuildResult::kBuilt ? bytes : "";
 }
 

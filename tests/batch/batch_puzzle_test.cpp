@@ -360,7 +360,9 @@ TEST_F(BatchPuzzleTest, AMessageFillsTheFreeCellsToTheLastButNoFurther) {
   batch::LoadPuzzleList("ANIMALS.Q_R");
   model::state().rules.no_crossings = 1;
   int used = 0;
-  EXPECT_EQ(batch::BuildEach(options, 1, false, [&](std::uint32_t, int) { ++used; }),
+  auto make = [](const model::ProgramState&, int) { return batch::MadePage{}; };
+  EXPECT_EQ(batch::BuildPages(options, 1, false, 1, make,
+                              [&](std::uint32_t, int, batch::MadePage&) { ++used; }),
             batch::BuildResult::kNoRoom);
   EXPECT_EQ(used, 0);
 }

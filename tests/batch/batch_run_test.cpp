@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <filesystem>
 
 #include "batch/batch_pages.h"
@@ -66,8 +67,9 @@ class BatchRunTest : public testing_support::DiskTest {
   std::string err_;
 };
 
-// Readings of the batch clock, which a build reads at its start and at each key poll.
-int clock_readings = 0;
+// Readings of the batch clock, which a build reads at its start and at each key poll,
+// on any of the run's workers.
+std::atomic<int> clock_readings = 0;
 double CountingClock() {
   ++clock_readings;
   return 0;
@@ -115,30 +117,36 @@ TEST_F(BatchRunTest, SkippedItemsGetALineForEachKind) {
   std::string many;  // 62 words, six misfits among them
   for (int i = 0; i < 62; ++i)
     many += std::string{'W', char('A' + i / 26), char('A' + i % 26)} + ",";
-  many += "\r\n1,2,\"3\r\n\",  4\t,5,\"a very long item that never seems to end\",éé\r\n";
+  many += "\r\n1,2,\"3\r\n\",  4\t,5,\"a very long item that never seems to end\"\r\n";
   struct Case {
     std::string bytes;
     std::string err;
   } cases[] = {
       {"\"CAT\"\r\n\"DOG\"\r\n\r\n\"EMU\"\r\n", ""},
-      {"\"ice cream\"\r\n\"T-Rex\"\r\n\"café\"\r\ncat\r\nCAT\r\ndog\r\nDOG\r\nemu\r\n",
-       "quillorama: skipped 3 items that are not 3 to 12 letters A to Z: ICE CREAM, T-REX, CAFÉ\n"
-       "quillorama: skipped 2 repeated words: CAT, DOG\n"},
+      // An ASCII list keeps today's lines.
       {many + "WAA\r\n",
-       "quillorama: skipped 7 items that are not 3 to 12 letters A to Z: 1, 2, 3, 4, 5, ...\n"
+       "quillorama: skipped 6 items that are not 3 to 12 letters A to Z: 1, 2, 3, 4, 5, ...\n"
        "quillorama: skipped 1 repeated word: WAA\n"
        "quillorama: skipped 2 words past the 60th: WCI, WCJ\n"},
+      // A list beyond ASCII is read as words of a language (here the generic one):
+      // CAFÉ is kept and each skipped item says why.
+      {"\"ice cream\"\r\n\"T-Rex\"\r\n\"café\"\r\ncat\r\nCAT\r\ndog\r\nDOG\r\nemu\r\n",
+       "quillorama: skipped 2 items that are no words: ICE CREAM (has a blank inside), T-REX "
+       "(has '-', which is not a letter)\n"
+       "quillorama: skipped 2 repeated words: CAT, DOG\n"},
       // Names are cut after 24 bytes, never inside a character.
       {"éa\r\nA very long item that never ends\r\nmeeé,x\x01\r\naéééééééééééé\r\nCAT,DOG,EMU",
-       "quillorama: skipped 5 items that are not 3 to 12 letters A to Z: ÉA, "
-       "A VERY LONG ITEM THAT NE..., MEEÉ, X, AÉÉÉÉÉÉÉÉÉÉÉ...\n"},
+       "quillorama: skipped 4 items that are no words: ÉA (has 2 letters, fewer than 3), "
+       "A VERY LONG ITEM THAT NE... (has a blank inside), X (has '\\x01', which is not a "
+       "letter), AÉÉÉÉÉÉÉÉÉÉÉ... (has 13 letters, more than 12)\n"},
       // The division sign shares its lead byte with the small accented letters.
       {"3÷4\r\nCAT,DOG,EMU",
-       "quillorama: skipped 1 item that is not 3 to 12 letters A to Z: 3÷4\n"},
+       "quillorama: skipped 1 item that is no word: 3÷4 (has '3', which is not a letter)\n"},
       // A control character that is no blank (here the C1 CSI) is shown as an escape.
       {"a\xc2\x9b"
        "2J\r\nCAT,DOG,EMU",
-       "quillorama: skipped 1 item that is not 3 to 12 letters A to Z: A\\xc2\\x9b2J\n"},
+       "quillorama: skipped 1 item that is no word: A\\xc2\\x9b2J (has '\\xc2\\x9b', which is "
+       "not a letter)\n"},
   };
   options_.count = 1;
   options_.output = "OUT.TXT";

@@ -29,10 +29,12 @@ TEST(CommandLine, ModesWithoutBatchWork) {
   EXPECT_EQ(Parse({"--puzzle", "A.Q_R", "--help"}).mode, Mode::kHelp);
   EXPECT_FALSE(Parse({}).quiet);
   EXPECT_TRUE(Parse({}).mouse);
-  cli::CommandLine quiet = Parse({"--quiet", "--no-mouse"});
+  EXPECT_TRUE(Parse({}).timer);
+  cli::CommandLine quiet = Parse({"--quiet", "--no-mouse", "--no-timer"});
   EXPECT_EQ(quiet.mode, Mode::kInteractive);
   EXPECT_TRUE(quiet.quiet);
   EXPECT_FALSE(quiet.mouse);
+  EXPECT_FALSE(quiet.timer);
 }
 
 TEST(CommandLine, EveryOptionInBothSpellingsAndAbbreviated) {
@@ -137,8 +139,13 @@ TEST(CommandLine, UsageErrorsNameTheirCause) {
        "--message may hold only letters, spaces and punctuation"},
       {{"--puzzle", "W", "--message", "Tab\there"},
        "--message may hold only letters, spaces and punctuation"},
-      {{"--puzzle", "W", "--message", "Caf\xc3\xa9"},
+      {{"--puzzle", "W", "--message", "Caf\xc3"},
        "--message may hold only letters, spaces and punctuation"},
+      {{"--puzzle", "W", "--message", "\xe6\x97\xa5\xe6\x9c\xac"},
+       "--message may hold only letters, spaces and punctuation"},
+      {{"--language", "xx"},
+       "--language: unknown language 'xx' (known: cs, da, de, el, en, es, fi, fr, it, nb, nl, pl, "
+       "pt, ru, sv, tr, uk)"},
       {{"--puzzle", "W", "--message", "?! ..."}, "--message needs at least one letter"},
       {{"--puzzle", "W", "--message="}, "--message needs at least one letter"},
       {{"--message", "Hi"}, "the batch options need --puzzle FILE"},
@@ -239,6 +246,7 @@ TEST(CommandLine, HelpListsEveryOption) {
                              "--version",
                              "--quiet",
                              "--no-mouse",
+                             "--no-timer",
                              "--puzzle FILE",
                              "--side N",
                              "--select N",

@@ -152,6 +152,9 @@ void Session::SendKey(NamedKey key) {
     case NamedKey::kF1:
       vterm_key = static_cast<VTermKey>(VTERM_KEY_FUNCTION(1));
       break;
+    case NamedKey::kF2:
+      vterm_key = static_cast<VTermKey>(VTERM_KEY_FUNCTION(2));
+      break;
     case NamedKey::kF4:
       vterm_key = static_cast<VTermKey>(VTERM_KEY_FUNCTION(4));
       break;

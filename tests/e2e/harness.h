@@ -1,6 +1,6 @@
 // The end-to-end harness: the real program in a pseudo-terminal of 80x25
-// (TERM=xterm-256color, LANG=C.UTF-8), its output read back through libvterm, so
-// tests see the screen, colours and blink as a user does.
+// (TERM=xterm-256color, LANG=C.UTF-8, a fresh XDG_STATE_HOME), its output read back
+// through libvterm, so tests see the screen, colours and blink as a user does.
 #pragma once
 
 #include <string>
@@ -23,6 +23,7 @@ enum class NamedKey {
   kPgUp,
   kPgDn,
   kF1,
+  kF2,
   kF4,
   kF5,
   kF8,

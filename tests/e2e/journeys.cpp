@@ -233,8 +233,11 @@ std::vector<ListEntry> ReadList(Session& session) {
 void MoveCursor(Session& session, int& row, int& col, int to_row, int to_col) {
   for (; row < to_row; ++row) session.SendKey(NamedKey::kDown);
   for (; row > to_row; --row) session.SendKey(NamedKey::kUp);
+  // The program keeps at most 15 keys waiting: let the moves so far be taken first.
+  session.Settle(100);
   for (; col < to_col; ++col) session.SendKey(NamedKey::kRight);
   for (; col > to_col; --col) session.SendKey(NamedKey::kLeft);
+  session.Settle(100);
 }
 
 void MarkWord(Session& session, int& row, int& col, const Direction& dir, int letters) {

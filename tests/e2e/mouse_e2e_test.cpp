@@ -197,11 +197,11 @@ TEST_F(MousePlayE2e, LegendLabelsAreTheirKeys) {
   session.Click(23, 55);  // <F8> CHEAT
   ASSERT_TRUE(session.WaitForTextAt(23, 30, "PRESS ANY KEY TO CONTINUE")) << session.Screen();
   session.Click(5, 60);
-  ASSERT_TRUE(session.WaitForTextAt(23, 51, "<F8> CHEAT")) << session.Screen();
+  ASSERT_TRUE(session.WaitForTextAt(23, 52, "<F8> CHEAT")) << session.Screen();
   session.Click(23, 8);  // <F1> HELP
   ASSERT_TRUE(session.WaitForText("QUILLORAMA HELP - SCREEN PUZZLE")) << session.Screen();
   session.Click(23, 8);
-  ASSERT_TRUE(session.WaitForTextAt(23, 6, "<F1> HELP")) << session.Screen();
+  ASSERT_TRUE(session.WaitForTextAt(23, 3, "<F1> HELP")) << session.Screen();
   session.Click(23, 70);  // <ESC> QUIT
   ASSERT_TRUE(session.WaitForText("OK TO QUIT BACK TO MENU")) << session.Screen();
   session.Click(23, 40);

@@ -93,7 +93,7 @@ TEST(PrintJourney, EachEnterPrintsOneJobOfTheLayout) {
   EXPECT_EQ(server.Jobs()[1], expected);
 
   session.SendKey(NamedKey::kEsc);
-  ASSERT_TRUE(session.WaitForTextAt(23, 20, "<F4> PRINT")) << session.Screen();
+  ASSERT_TRUE(session.WaitForTextAt(23, 27, "<F4> PRINT")) << session.Screen();
   EXPECT_EQ(server.Jobs().size(), 2u);
   EXPECT_EQ(e2e::ReadGrid(session).rows, grid.rows);
 }
@@ -148,7 +148,7 @@ TEST(PrintJourney, StoppedQueueShowsTheSwitchedOffMessageUntilItIsStartedAgain) 
   EXPECT_TRUE(session.CellAt(23, 9).blink);
   EXPECT_EQ(session.CellAt(23, 9).fg, 7);
   session.SendKey(NamedKey::kEsc);
-  ASSERT_TRUE(session.WaitForTextAt(23, 20, "<F4> PRINT")) << session.Screen();
+  ASSERT_TRUE(session.WaitForTextAt(23, 27, "<F4> PRINT")) << session.Screen();
 
   // Started again while its message shows, the printer takes the lines that follow.
   OpenPrompt(session);
@@ -160,7 +160,7 @@ TEST(PrintJourney, StoppedQueueShowsTheSwitchedOffMessageUntilItIsStartedAgain) 
   EXPECT_EQ(server.Jobs()[0], expected.substr(2));
   EXPECT_TRUE(session.WaitForTextAt(23, 3, kPrompt)) << session.Screen();
   session.SendKey(NamedKey::kEsc);
-  EXPECT_TRUE(session.WaitForTextAt(23, 20, "<F4> PRINT")) << session.Screen();
+  EXPECT_TRUE(session.WaitForTextAt(23, 27, "<F4> PRINT")) << session.Screen();
   EXPECT_EQ(server.Jobs().size(), 1u);
 }
 
@@ -188,7 +188,7 @@ TEST(PrintJourney, OutOfPaperAsksOncePerLineAndEscGoesOn) {
   for (int k = 0; k < lines; ++k) session.SendKey(NamedKey::kEsc);
   ASSERT_TRUE(session.WaitForTextAt(23, 3, kPrompt)) << session.Screen();
   session.SendKey(NamedKey::kEsc);
-  EXPECT_TRUE(session.WaitForTextAt(23, 20, "<F4> PRINT")) << session.Screen();
+  EXPECT_TRUE(session.WaitForTextAt(23, 27, "<F4> PRINT")) << session.Screen();
   EXPECT_TRUE(server.Jobs().empty());
 }
 
@@ -207,7 +207,7 @@ TEST(PrintJourney, ASchedulerThatStopsAnsweringIsASwitchedOffPrinter) {
   session.SendKey(NamedKey::kEnter);
   ASSERT_TRUE(session.WaitForTextAt(23, 5, kSwitchedOff, 10000)) << session.Screen();
   session.SendKey(NamedKey::kEsc);
-  ASSERT_TRUE(session.WaitForTextAt(23, 20, "<F4> PRINT")) << session.Screen();
+  ASSERT_TRUE(session.WaitForTextAt(23, 27, "<F4> PRINT")) << session.Screen();
   EXPECT_EQ(server.PendingJobs(), std::vector<std::string>{});
   EXPECT_TRUE(server.Jobs().empty());
 }
@@ -220,7 +220,7 @@ TEST(PrintJourney, NoSchedulerIsASwitchedOffPrinter) {
   session.SendKey(NamedKey::kEnter);
   ASSERT_TRUE(session.WaitForTextAt(23, 5, kSwitchedOff)) << session.Screen();
   session.SendKey(NamedKey::kEsc);
-  ASSERT_TRUE(session.WaitForTextAt(23, 20, "<F4> PRINT")) << session.Screen();
+  ASSERT_TRUE(session.WaitForTextAt(23, 27, "<F4> PRINT")) << session.Screen();
   // The program carries on: the puzzle is left as usual.
   session.SendKey(NamedKey::kEsc);
   ASSERT_TRUE(session.WaitForText("OK TO QUIT BACK TO MENU")) << session.Screen();

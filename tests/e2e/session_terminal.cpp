@@ -70,7 +70,8 @@ int ColourNumber(VTermColor colour, bool foreground, bool bold) {
 std::vector<char*> Environment(std::vector<std::string>& storage,
                                const std::vector<std::string>& extra) {
   auto dropped = [](std::string_view entry) {
-    for (std::string_view name : {"TERM=", "LANG=", "LC_", "LINES=", "COLUMNS=", "TERMINFO"}) {
+    for (std::string_view name : {"TERM=", "LANG=", "LC_", "LINES=", "COLUMNS=", "TERMINFO",
+                                  "XDG_STATE_HOME=", "NO_COLOR="}) {
       if (entry.starts_with(name)) return true;
     }
     return false;
@@ -80,6 +81,8 @@ std::vector<char*> Environment(std::vector<std::string>& storage,
   }
   storage.emplace_back("TERM=xterm-256color");
   storage.emplace_back("LANG=C.UTF-8");
+  // Saved games and best times of a session of its own, unless it is given a folder.
+  storage.emplace_back("XDG_STATE_HOME=" + MakeTempDir());
   for (const std::string& entry : extra) {
     std::string name = entry.substr(0, entry.find('=') + 1);
     std::erase_if(storage, [&](const std::string& e) { return e.starts_with(name); });

@@ -215,7 +215,7 @@ TEST_P(BeepJourney, TheBeepIsAToneOnTheDeviceOrElseTheBell) {
   session.Settle(300);
   EXPECT_EQ(session.Bells(), c.bells);
   session.SendKey(NamedKey::kEsc);
-  ASSERT_TRUE(session.WaitForTextAt(23, 20, "<F4> PRINT")) << session.Screen();
+  ASSERT_TRUE(session.WaitForTextAt(23, 27, "<F4> PRINT")) << session.Screen();
   session.Signal(SIGTERM);
   EXPECT_EQ(session.WaitExit(), 128 + SIGTERM);
   if (!c.recorder) return;

@@ -90,13 +90,19 @@ TEST(TerminalKeys, DelErasesWhereBackspaceIsCtrlH) {
   EXPECT_TRUE(probe.WaitForTextAt(1, 1, "2: 8 ")) << probe.Row(1);
 }
 
-TEST(TerminalKeys, KeysWithoutUseAreDropped) {
+// A letter outside ASCII arrives as its character, also when its two bytes come in
+// separate writes; a key this terminal type does not name is dropped.
+TEST(TerminalKeys, KeysWithoutUseAreDroppedAndLettersPastAsciiArrive) {
   Session probe("", {}, QUILLORAMA_KEY_PROBE);
   ASSERT_TRUE(probe.WaitForTextAt(1, 1, "ready"));
-  probe.Send("\xc3\xa9");  // a letter outside ASCII
-  probe.Send("\x1b[57~");  // a key this terminal type does not name
+  probe.Send("\xc3");
+  probe.Settle(100);
+  probe.Send("\xa9");
+  const std::string e_acute = std::to_string(terminal::kCharacter + 0xe9);
+  EXPECT_TRUE(probe.WaitForTextAt(1, 1, "1: " + e_acute + " ")) << probe.Row(1);
+  probe.Send("\x1b[57~");
   probe.Send("z");
-  EXPECT_TRUE(probe.WaitForTextAt(1, 1, "1: 122 ")) << probe.Row(1);
+  EXPECT_TRUE(probe.WaitForTextAt(1, 1, "2: 122 ")) << probe.Row(1);
 }
 
 TEST(TerminalSize, SmallTerminalAsksToEnlargeThenCarriesOn) {

@@ -63,7 +63,7 @@ TEST_F(CheatTest, AKeyRepaintsTheFillerAndTheSelectionGoesOn) {
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
   ExpectFillerCells(0, kGreen, kBlack);
   EXPECT_TRUE(Cells(0, 0, 0, 1, "TABQ", kGreen, kBlack));
-  EXPECT_TEXT(23, 51, "<F8> CHEAT", kWhite, kGreen);
+  EXPECT_TEXT(23, 52, "<F8> CHEAT", kWhite, kGreen);
   EXPECT_TRUE(Cursor().shown);
   // Both cheats played their tone; the selection TABQ was then evaluated as a miss.
   ASSERT_EQ(backend.tones.size(), 5u);

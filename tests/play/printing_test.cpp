@@ -91,7 +91,7 @@ TEST_F(PrintingTest, EachEnterPrintsACopyOfTheStoredLettersOnly) {
   EXPECT_EQ(devices.Jobs(), (std::vector<std::string>{AnimalPrintout(), AnimalPrintout()}));
   for (const auto& printout : devices.printouts()) EXPECT_EQ(printout.title, "ANIMALS");
   // Back in the play loop: the legend is redrawn and the selection went on with R.
-  EXPECT_TEXT(23, 20, "<F4> PRINT", kWhite, kBlue);
+  EXPECT_TEXT(23, 27, "<F4> PRINT", kWhite, kBlue);
   EXPECT_EQ(play::state().cursor_row, RowOf(2));
   EXPECT_EQ(play::state().cursor_col, ColOf(4));
 }
@@ -103,7 +103,7 @@ TEST_F(PrintingTest, EscAtThePromptPrintsNothing) {
   Key(terminal::kEsc, kLater);
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
   EXPECT_TRUE(devices.printouts().empty());
-  EXPECT_TEXT(23, 66, "<ESC> QUIT", kWhite, kRed);
+  EXPECT_TEXT(23, 65, "<ESC> QUIT", kWhite, kRed);
   EXPECT_TRUE(Cursor().shown);
 }
 
@@ -204,8 +204,8 @@ TEST_F(FailingPrinterTest, EscAtTheSwitchedOffMessageAbandonsThePrint) {
     EXPECT_EQ(devices.printouts()[0].tried, c.after + 1);
     EXPECT_EQ(devices.Jobs(), c.jobs);
     // The abandon point: the legend is back and the play loop took R.
-    EXPECT_TEXT(23, 6, "<F1> HELP", kWhite, kRed);
-    EXPECT_TEXT(23, 66, "<ESC> QUIT", kWhite, kRed);
+    EXPECT_TEXT(23, 3, "<F1> HELP", kWhite, kRed);
+    EXPECT_TEXT(23, 65, "<ESC> QUIT", kWhite, kRed);
     EXPECT_EQ(play::state().cursor_col, ColOf(1));
     EXPECT_EQ(backend.beeps, 1);
   }

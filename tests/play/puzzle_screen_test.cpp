@@ -27,12 +27,13 @@ TEST_F(PuzzleScreenTest, DrawsSummaryLegendAndSortedList) {
   EXPECT_TEXT(1, 12, "PUZZLE : ANIMALS", kYellow, kRed);
   EXPECT_TEXT(1, 43, "TOTAL WORDS : 5 ", kYellow, kRed);
   EXPECT_TEXT(1, 63, "WORDS FOUND : 0 ", kWhite, kRed);
-  EXPECT_TEXT(23, 1, "     ", kBlack, kBlack);
-  EXPECT_TEXT(23, 6, "<F1> HELP", kWhite, kRed);
-  EXPECT_TEXT(23, 20, "<F4> PRINT", kWhite, kBlue);
-  EXPECT_TEXT(23, 36, "<F5> SAVE", kWhite, kCyan);
-  EXPECT_TEXT(23, 51, "<F8> CHEAT", kWhite, kGreen);
-  EXPECT_TEXT(23, 66, "<ESC> QUIT", kWhite, kRed);
+  EXPECT_TEXT(23, 1, "  ", kBlack, kBlack);
+  EXPECT_TEXT(23, 15, "<F2> HINT", kWhite, kMagenta);
+  EXPECT_TEXT(23, 3, "<F1> HELP", kWhite, kRed);
+  EXPECT_TEXT(23, 27, "<F4> PRINT", kWhite, kBlue);
+  EXPECT_TEXT(23, 40, "<F5> SAVE", kWhite, kCyan);
+  EXPECT_TEXT(23, 52, "<F8> CHEAT", kWhite, kGreen);
+  EXPECT_TEXT(23, 65, "<ESC> QUIT", kWhite, kRed);
   const char* sorted[] = {"BAT", "CAT", "DOG", "EAR", "TAB"};
   for (int k = 1; k <= 5; ++k) {
     EXPECT_TEXT(9 + k, 43, sorted[k - 1], kLightCyan, kBlack);
@@ -190,7 +191,7 @@ TEST_F(PuzzleScreenTest, EscThenNoKeepsTheSelectionGoing) {
   Type("n");
   Play("R\r");
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
-  EXPECT_TEXT(23, 51, "<F8> CHEAT", kWhite, kGreen);
+  EXPECT_TEXT(23, 52, "<F8> CHEAT", kWhite, kGreen);
   // The ESC reached the selection (300 Hz, the cursor had not moved), then TAB matched.
   std::vector<testing_support::ToneRecord> want = {{300, 1}, {300, 1}, {850, 2}, {80, 2}, {460, 2}};
   EXPECT_EQ(backend.tones, want);
@@ -210,7 +211,7 @@ TEST_F(PuzzleScreenTest, AClickOnALegendLabelIsItsKey) {
       {44, 1, 2, 30, " SAVE PUZZLE AS TEXT "},
       {60, 0, 23, 30, "PRESS ANY KEY TO CONTINUE"},
       {66, 0, 23, 22, " OK TO QUIT BACK TO MENU   (Y/N) "},
-      {16, 0, 23, 6, "<F1> HELP"},  // between labels: nothing
+      {13, 0, 23, 3, "<F1> HELP"},  // between labels: nothing
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.col);

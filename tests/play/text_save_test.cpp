@@ -239,7 +239,7 @@ TEST_F(TextSaveTest, FromThePlayLoop) {
   EXPECT_TRUE(Cells(0, 0, 0, 1, "TAB", kBlack, kGrey));
   EXPECT_TRUE(Cells(1, 2, 0, 1, "PEA", kWhite, kBlack));
   EXPECT_EQ(p.sel_letters, "PEA");
-  EXPECT_TEXT(23, 36, "<F5> SAVE", kWhite, kCyan);
+  EXPECT_TEXT(23, 40, "<F5> SAVE", kWhite, kCyan);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ std::vector<std::string> PageWords(const std::string& path, int page) {
 
 TEST(SheetDocumentTest, ACellWithoutALetterStaysBlank) {
   // CAT across the top row of a 3 x 3 grid; the other six cells hold the empty mark.
-  model::Puzzle puzzle{"ANIMALS ", {"CAT"}, {3}, model::Grid::Square(3), {}};
+  model::Puzzle puzzle{"ANIMALS ", {"CAT"}, {3}, model::Grid::Square(3), {}, {}};
   puzzle.grid.at(0, 0) = 'C';
   puzzle.grid.at(0, 1) = 'A';
   puzzle.grid.at(0, 2) = 'T';

@@ -97,8 +97,33 @@ TEST(InputParserTest, ACutReportGoesOnUntilTheDelayEndsIt) {
   EXPECT_EQ(event.value, 'y');
 }
 
-TEST(InputParserTest, BytesPastAsciiAreIgnoredAndKeyCodesEndASequence) {
-  EXPECT_EQ(Parse("\xc3\xa9\xff\xfez"), "z");
+// Bytes past ASCII are read as UTF-8 characters; what is no UTF-8 is dropped and
+// the byte that broke a sequence is read on its own.
+TEST(InputParserTest, BytesPastAsciiAreUtf8AndKeyCodesEndASequence) {
+  struct Case {
+    std::string_view bytes;
+    std::vector<int> points;  // the events' values, in order
+  } cases[] = {
+      {"\xc3\xa9z", {0xe9, 'z'}},                 // é
+      {"A\xcc\x88", {'A', 0x308}},                // A and a combining diaeresis
+      {"\xd0\x96\xe2\x82\xac", {0x416, 0x20ac}},  // Ж and the euro sign
+      {"\xf0\x9f\x98\x80", {0x1f600}},            // four bytes
+      {"\xff\xfe\x80z", {'z'}},                   // no lead byte
+      {"\xc3z", {'z'}},                           // a lead byte cut short
+      {"\xc0\xaf\xe0\x80\xaf", {}},               // overlong forms
+      {"\xed\xa0\x80\xf4\x90\x80\x80", {}},       // a surrogate, past U+10FFFF
+  };
+  for (const Case& c : cases) {
+    InputParser parser;
+    for (char byte : c.bytes) parser.Feed(static_cast<unsigned char>(byte), false);
+    std::vector<int> got;
+    for (InputEvent event; parser.Take(event);) {
+      got.push_back(event.value);
+      EXPECT_EQ(event.kind,
+                event.value < 128 ? InputEvent::Kind::kByte : InputEvent::Kind::kCharacter);
+    }
+    EXPECT_EQ(got, c.points) << c.bytes;
+  }
   InputParser parser;
   for (int byte : {'\033', '[', '\033'}) parser.Feed(byte, false);
   parser.Feed(0403, true);  // a key curses decoded, after ESC [ and then ESC alone

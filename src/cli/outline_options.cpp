@@ -1,0 +1,66 @@
+// The outline options turned into the grid's outline. A PNG picture is read once per
+// side it is asked at and kept.
+#include "cli/outline_options.h"
+
+#include <strings.h>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "model/mask_picture.h"
+#include "model/sizes.h"
+#include "sheets/png_mask.h"
+
+namespace cli {
+namespace {
+
+// Whether the name ends in .png, in any case.
+bool NamesPng(const std::string& name) {
+  return name.size() >= 4 && strcasecmp(name.c_str() + name.size() - 4, ".png") == 0;
+}
+
+// The PNG picture's cells at each side, read when first asked for; a side the
+// picture cannot be read at (it changed since) gives no cell.
+model::PictureCells PngCells(const std::string& path) {
+  auto kept =
+      std::make_shared<std::array<std::optional<model::CellMask>, model::kLargestSide + 1>>();
+  return [path, kept](int side) {
+    std::optional<model::CellMask>& mask = (*kept)[side];
+    if (!mask) {
+      model::CellMask read;
+      sheets::ReadPngMask(path, side, sheets::PngScale::kAspect, read);
+      mask = read;
+    }
+    return *mask;
+  };
+}
+
+}  // namespace
+
+std::string SettleOutline(const OutlineRequest& request, model::GridOutline& outline) {
+  outline = {};
+  outline.width = request.width;
+  outline.height = request.height;
+  if (!request.shape.empty()) {
+    if (!request.mask.empty()) return "--shape and --mask cannot be given together";
+    outline.shape = model::ShapeNamed(request.shape);
+    if (!outline.shape) {
+      return "--shape: unknown shape '" + request.shape + "'; use " + model::ShapeNames();
+    }
+  }
+  if (request.mask.empty()) return "";
+  if (request.width != 0 || request.height != 0) {
+    return "--mask gives the grid its own size: --width and --height cannot go with it";
+  }
+  model::CellMask mask;
+  const bool png = NamesPng(request.mask);
+  const std::string why =
+      png ? sheets::ReadPngMask(request.mask, model::kLargestSide, sheets::PngScale::kAspect, mask)
+          : model::ReadMaskPicture(request.mask, mask);
+  if (!why.empty()) return "--mask: " + why;
+  outline.picture = png ? PngCells(request.mask) : [mask](int) { return mask; };
+  return "";
+}
+
+}  // namespace cli

@@ -1,0 +1,128 @@
+// Journeys with letters beyond A to Z: a Spanish list whose grid holds Ñ and whose
+// NIÑO is found by the keys, a German word typed as UTF-8 keys (a base letter and a
+// combining mark among them, and a letter split across two writes), and a list the
+// terminal's locale cannot draw, told on the load menu's bottom row.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "e2e/harness.h"
+#include "e2e/journeys.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using e2e::NamedKey;
+using e2e::Session;
+
+constexpr const char* kSpanish =
+    "\"niño\"\r\n\"camión\"\r\n\"árbol\"\r\n\"España\"\r\n\"montaña\"\r\n";
+
+// A fresh folder holding ES.Q_R.
+std::string SpanishDir() {
+  std::string dir = e2e::MakeTempDir();
+  std::ofstream(fs::path(dir) / "ES.Q_R", std::ios::binary) << kSpanish;
+  return dir;
+}
+
+// The puzzle screen's grid with Ñ read as '#', so that the journeys' word search
+// finds NIÑO as "NI#O".
+e2e::ScreenGrid SpanishGrid(Session& session, int& enyes) {
+  e2e::ScreenGrid grid;
+  enyes = 0;
+  for (int row = 2; row <= 22; ++row) {
+    std::string letters;
+    int first = 0;
+    for (int col = 1; col <= 41; col += 2) {
+      std::string ch = session.CellAt(row, col).ch;
+      if (ch == "Ñ") {
+        ++enyes;
+        ch = "#";
+      }
+      if (ch.size() != 1 || !((ch[0] >= 'A' && ch[0] <= 'Z') || ch[0] == '#')) continue;
+      if (first == 0) first = col;
+      letters += ch;
+    }
+    if (letters.empty()) continue;
+    if (grid.top == 0) {
+      grid.top = row;
+      grid.left = first;
+    }
+    grid.rows.push_back(letters);
+  }
+  return grid;
+}
+
+// Loads the Spanish list with --language es: the options menu shows the words as
+// hidden, the grid holds Ñ, and NIÑO marked with the keys counts as found.
+TEST(LanguageJourney, ASpanishListShowsEnyeAndNinoIsFound) {
+  Session session(SpanishDir(), {}, QUILLORAMA_BINARY, {"--language", "es", "--quiet"});
+  ASSERT_TRUE(e2e::ReachMainMenu(session)) << session.Screen();
+  session.Type("1");
+  ASSERT_TRUE(session.WaitForTextAt(16, 36, "ES      ")) << session.Screen();
+  session.SendKey(NamedKey::kEnter);
+  ASSERT_TRUE(session.WaitForText("NIÑO")) << session.Screen();
+  EXPECT_TRUE(session.WaitForText("CAMION")) << session.Screen();
+  EXPECT_TRUE(session.WaitForText("ESPAÑA")) << session.Screen();
+  session.SendKey(NamedKey::kEnter);
+  ASSERT_TRUE(session.WaitForText("WORDS FOUND : 0", 15000)) << session.Screen();
+  session.Settle(300);
+  int enyes = 0;
+  e2e::ScreenGrid grid = SpanishGrid(session, enyes);
+  // NIÑO, ESPAÑA and MONTAÑA each hold one, unless they cross on it.
+  EXPECT_GE(enyes, 1) << session.Screen();
+  int r0 = 0;
+  int c0 = 0;
+  e2e::Direction dir{};
+  ASSERT_TRUE(e2e::Locate(grid, "NI#O", r0, c0, dir)) << session.Screen();
+  int row = 0;
+  int col = 0;
+  e2e::MoveCursor(session, row, col, r0, c0);
+  e2e::MarkWord(session, row, col, dir, 4);
+  session.SendKey(NamedKey::kEnter);
+  EXPECT_TRUE(session.WaitForText("WORDS FOUND : 1")) << session.Screen();
+  // The marked cells keep their letters once the fanfare has played.
+  session.Settle(800);
+  EXPECT_EQ(SpanishGrid(session, enyes).rows, grid.rows) << session.Screen();
+}
+
+// ÄRGER typed into a new list with --language de: Ä as one two-byte key split across
+// two writes, then as A and a combining diaeresis; the second is a duplicate.
+TEST(LanguageJourney, ArgerTypedAsUtf8KeysJoinsTheList) {
+  Session session("", {}, QUILLORAMA_BINARY, {"--language", "de", "--quiet"});
+  ASSERT_TRUE(e2e::ReachMainMenu(session)) << session.Screen();
+  session.Type("2");
+  ASSERT_TRUE(session.WaitForTextAt(23, 75, " 0<")) << session.Screen();
+  session.Type("1");
+  ASSERT_TRUE(session.WaitForText("Type the word you wish to ADD.")) << session.Screen();
+  session.Send("\xc3");
+  session.Settle(100);
+  session.Send("\x84rger");
+  ASSERT_TRUE(session.WaitForText("ÄRGER")) << session.Screen();
+  session.SendKey(NamedKey::kEnter);
+  ASSERT_TRUE(session.WaitForTextAt(23, 75, " 1<")) << session.Screen();
+  EXPECT_TRUE(session.WaitForText("ÄRGER")) << session.Screen();
+  session.Type("1");
+  ASSERT_TRUE(session.WaitForText("Type the word you wish to ADD.")) << session.Screen();
+  session.Send("a\xcc\x88rger");
+  session.SendKey(NamedKey::kEnter);
+  EXPECT_TRUE(session.WaitForText("Duplicate")) << session.Screen();
+}
+
+// In a terminal whose locale is not UTF-8 the Spanish list cannot be drawn: row 23
+// says so, naming UTF-8, over the load menu, which comes back.
+TEST(LanguageJourney, ALocaleWithoutUtf8IsToldOnRow23) {
+  Session session(SpanishDir(), {"LANG=C"});
+  ASSERT_TRUE(e2e::ReachMainMenu(session)) << session.Screen();
+  session.Type("1");
+  ASSERT_TRUE(session.WaitForTextAt(16, 36, "ES      ")) << session.Screen();
+  session.SendKey(NamedKey::kEnter);
+  ASSERT_TRUE(session.WaitForText("UTF-8")) << session.Screen();
+  EXPECT_NE(session.Row(23).find("need a UTF-8 locale"), std::string::npos) << session.Screen();
+  EXPECT_TRUE(session.WaitForTextAt(16, 36, "ES      ")) << session.Screen();
+  EXPECT_EQ(session.Screen().find("Ñ"), std::string::npos);
+}
+
+}  // namespace
