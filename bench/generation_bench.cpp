@@ -24,6 +24,7 @@
 #include "e2e/harness.h"
 #include "generate/progress_panel.h"
 #include "model/directions.h"
+#include "model/fair_fill.h"
 #include "model/filler.h"
 #include "model/grid_outline.h"
 #include "model/placement.h"
@@ -80,6 +81,13 @@ void GeneratePuzzles(benchmark::State& bench, const Workload& w) {
     placer.PlaceWithPasses(s.attempt_budget);
     auto placed = std::chrono::steady_clock::now();
     model::CompleteGrid(s.grid, console::Generator());
+    // The fair placement places again while a word reads twice on words' letters alone.
+    for (int tried = 1; w.balanced && tried < model::kFairPlacementTries &&
+                        !model::BreakSecondReadings(s.grid, s.hidden, console::Generator(), 0);
+         ++tried) {
+      placer.PlaceWithPasses(s.attempt_budget);
+      model::CompleteGrid(s.grid, console::Generator());
+    }
     model::SetRowTexts(s);
     auto done = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(s.grid);
@@ -163,10 +171,12 @@ bool RegisterWorkloads() {
     for (int side : sides) runs.push_back({list, side});
     // Across and down only, at one and a half times the default side (21 at most).
     runs.push_back({list, std::min(21, default_side * 3 / 2), model::LevelDirections(1)});
+    // The fair placement at the default side.
+    runs.push_back({list, default_side, model::kAllDirections, 1});
     for (const Workload& w : runs) {
       std::string label = "Generate/" + name +
                           (w.directions == model::kAllDirections ? "" : "/level:1") +
-                          "/side:" + std::to_string(w.side);
+                          (w.balanced ? "/balanced" : "") + "/side:" + std::to_string(w.side);
       benchmark::RegisterBenchmark(label.c_str(),
                                    [w](benchmark::State& b) { GeneratePuzzles(b, w); })
           ->Unit(benchmark::kMillisecond)

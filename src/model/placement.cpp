@@ -13,6 +13,10 @@ namespace {
 
 // The key is polled at a word's first candidate and then once every this many.
 constexpr int kPollEvery = 64;
+// Passes of a run that share the directions out equally under the fair placement;
+// a list so dense that they all fail is placed by the plain draw after them, its
+// words still reaching every edge, so that it takes no longer than without.
+constexpr int kFairPasses = 4;
 
 // Whether some code of the direction set has a start cell for a word of length len
 // in a grid of width x height.
@@ -102,16 +106,16 @@ int Placer::FairSet(int len, int slack) const {
 // Random candidates while the attempt count stays within the budget: the one that
 // exceeds it is still tried. The draws stay in locals until the end: a store through
 // at could alias the generator's position and the codes, which would then go back to
-// memory at every draw. The code is drawn from the rules' direction set, then
-// the row and the column; in a grid with holes one draw picks a puzzle cell. The fair
-// placement draws first among the codes used least and in the second half of the
-// budget among those used once more too, and its start cell within the code's own
-// range, so that no code loses candidates to the bounds test.
+// memory at every draw. The code is drawn from the rules' direction set, then the row
+// and the column; in a grid with holes one draw picks a puzzle cell. A fair pass draws
+// its code among those used least (in the second half of the budget also among those
+// used once more), and its start cell within the code's own range, so that no code
+// loses candidates to the bounds test.
 inline Placer::Search Placer::RandomPhase(int w, int len, int budget, Candidate& at) {
   const int width = grid_.width();
   const int height = grid_.height();
   const int starts = static_cast<int>(starts_.size());
-  const bool fair = rules_.balanced != 0;
+  const bool fair = fair_pass_;
   const std::array<StartRange, 9>& ranges = BoundsOf(len).ranges;
   const std::array<int, 8> codes = codes_;
   const float code_count = static_cast<float>(code_count_);
@@ -206,7 +210,7 @@ inline PassResult Placer::PlaceWord(int w, int budget) {
   } else {
     search = RandomPhase(w, len, budget, at);
     // The fair placement scans the codes used least before all of them.
-    if (search == Search::kGoOn && rules_.balanced) {
+    if (search == Search::kGoOn && fair_pass_) {
       search = ScanPhase(w, len, FairSet(len, 0), at);
     }
     if (search == Search::kGoOn) search = ScanPhase(w, len, rules_.directions, at);
@@ -249,7 +253,9 @@ PassResult Placer::PlaceWithPasses(int& budget) {
   // The emptied grid's boards are the same at every pass: loaded at the first, kept
   // once a pass has failed and copied at every pass after.
   CellBoards cleared;
-  for (bool kept = false;;) {
+  bool kept = false;
+  for (int pass = 1;; ++pass) {
+    fair_pass_ = rules_.balanced != 0 && pass <= kFairPasses;
     ++counters_.passes;
     grid_.Clear();
     observer_.PassBegun();

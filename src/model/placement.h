@@ -89,7 +89,12 @@ class Placer {
  public:
   Placer(Grid& grid, const HiddenWords& words, const PuzzleRules& rules,
          console::RandomSource& random, PlacementObserver& observer)
-      : grid_(grid), words_(words), rules_(rules), random_(random), observer_(observer) {
+      : grid_(grid),
+        words_(words),
+        rules_(rules),
+        random_(random),
+        observer_(observer),
+        fair_pass_(rules.balanced != 0) {
     code_count_ = DirectionCodes(rules_.directions, codes_);
   }
 
@@ -139,6 +144,7 @@ class Placer {
   std::array<int, 8> codes_{};  // the codes of the rules' direction set, ascending
   int code_count_ = 0;          // codes in codes_, 0..8
   std::array<int, 9> used_{};   // fair placement: words of the pass placed along each code 1..8
+  bool fair_pass_;              // whether the pass under way shares the directions out equally
   int since_poll_ = 0;          // candidates offered since the last key poll
   std::vector<std::array<int, 2>> starts_;  // the puzzle cells (row, column) when some are holes
 };

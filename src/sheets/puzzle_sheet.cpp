@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -54,6 +55,9 @@ constexpr double kLineSizeStep = 0.5;
 constexpr double kFullSide = 15;
 constexpr double kFullBank = 12;
 constexpr double kMostBankGrowth = 1.6;
+// A region narrower than this many points sets its heading kNarrowHeading as large.
+constexpr double kNarrowRegion = 320;
+constexpr double kNarrowHeading = 0.75;
 // On a shared page the grid letters may not fall below this size in points.
 constexpr double kSmallestSharedLetter = 7;
 // The key's bands: their width in cells.
@@ -74,8 +78,12 @@ struct Geometry {
   double footer_top = 0;  // the footer line's top
 };
 
-// The heading's sizes: larger in large print.
-double HeadingScale(const PrintStyle& style) { return style.large_print ? kLargeScale : 1; }
+// The heading's sizes: larger in large print, smaller in a region narrower than
+// kNarrowRegion (a quarter page).
+double HeadingScale(const PrintStyle& style, const Region& region) {
+  return (style.large_print ? kLargeScale : 1) *
+         (region.width < kNarrowRegion ? kNarrowHeading : 1);
+}
 
 // The height of the heading's three lines and their gaps.
 double HeadingHeight(cairo_t* cr, const PrintStyle& style, double scale, const Region& region,
@@ -91,11 +99,24 @@ double HeadingHeight(cairo_t* cr, const PrintStyle& style, double scale, const R
 // of its own then takes at most 1/1.4 of each, so it always fits where large print
 // fits.
 Geometry Measure(cairo_t* cr, const Region& region, const PrintStyle& style,
-                 const model::Puzzle& puzzle, const PageTexts& texts, const WordBank& bank) {
+                 const model::Puzzle& puzzle, const PageTexts& texts, const WordBank& bank,
+                 const WordBank* pair_bank) {
   const double width = region.width;
   const int side = puzzle.grid.width();
   const int rows = puzzle.grid.height();
-  const int words = static_cast<int>(texts.bank.words.size() + texts.bank.lines.size());
+  auto items = [](const PageTexts& t) {
+    return static_cast<int>(t.bank.words.size() + t.bank.lines.size());
+  };
+  const int words = std::max(items(texts), texts.pair ? items(*texts.pair) : 0);
+  // The taller heading and bank of the page and its pair.
+  auto heading = [&](double scale) {
+    double height = HeadingHeight(cr, style, scale, region, texts);
+    if (texts.pair) height = std::max(height, HeadingHeight(cr, style, scale, region, *texts.pair));
+    return height;
+  };
+  auto bank_height = [&](double size) {
+    return std::max(bank.Height(size), pair_bank ? pair_bank->Height(size) : 0.0);
+  };
 
   // Large print, and a shared page in either print, measure at their own sizes.
   const bool own = style.large_print || style.shared_page;
@@ -104,11 +125,11 @@ Geometry Measure(cairo_t* cr, const Region& region, const PrintStyle& style,
 
   Text footer(cr, style.family, "seed", kFooterSize, false);
   Geometry g;
-  g.grid_top = region.y + HeadingHeight(cr, style, HeadingScale(style), region, texts) + kGap;
+  g.grid_top = region.y + heading(HeadingScale(style, region)) + kGap;
   g.footer_top = region.y + region.height - footer.Height();
   // The measuring pass's room is below its own print's heading.
-  const double room =
-      g.footer_top - kGap - region.y - HeadingHeight(cr, style, scale, region, texts) - 2 * kGap;
+  const double room = g.footer_top - kGap - region.y -
+                      heading(own ? HeadingScale(style, region) : kLargeScale) - 2 * kGap;
 
   const double grow = std::max(1.0, kFullSide / std::max(side, rows));
   const double bank_grow = std::clamp(kFullBank / std::max(words, 1), 1.0, kMostBankGrowth);
@@ -116,8 +137,9 @@ Geometry Measure(cairo_t* cr, const Region& region, const PrintStyle& style,
   // A grid taller than wide is bounded by the room below the heading too.
   if (rows > side) cell = std::min(cell, room / (rows + 1));
   double size = bank_grow * scale * kLargestBank;
-  const double step = bank.HasLines() ? kLineSizeStep : kSizeStep;
-  auto fits = [&] { return rows * cell + kGap + bank.Height(size) <= room + kGap; };
+  const bool lines = bank.HasLines() || (pair_bank && pair_bank->HasLines());
+  const double step = lines ? kLineSizeStep : kSizeStep;
+  auto fits = [&] { return rows * cell + kGap + bank_height(size) <= room + kGap; };
   while (!fits() && size > scale * kSmallerBank) size -= step;
   // A shared page keeps its bank legible and lets the grid letters give way first.
   const double floor = style.shared_page ? kSmallestSharedLetter : kSmallestLetter;
@@ -142,7 +164,7 @@ Geometry Measure(cairo_t* cr, const Region& region, const PrintStyle& style,
 // and the sentence under that.
 void DrawHeading(cairo_t* cr, const Region& region, const PrintStyle& style,
                  const PageTexts& texts) {
-  const double scale = HeadingScale(style);
+  const double scale = HeadingScale(style, region);
   cairo_set_source_rgb(cr, 0, 0, 0);
   Text title(cr, style.family, texts.title, kTitleSize * scale, true, region.width);
   double y = region.y;
@@ -273,7 +295,9 @@ void DrawPuzzle(cairo_t* cr, const Region& region, const PrintStyle& style,
                 const model::Puzzle& puzzle, std::uint32_t seed, const PageTexts& texts) {
   CheckSheetLetters(style.family.c_str(), PageLetters(puzzle));
   WordBank bank(cr, style.family, texts.bank, region.width);
-  Geometry g = Measure(cr, region, style, puzzle, texts, bank);
+  std::optional<WordBank> pair_bank;
+  if (texts.pair) pair_bank.emplace(cr, style.family, texts.pair->bank, region.width);
+  Geometry g = Measure(cr, region, style, puzzle, texts, bank, pair_bank ? &*pair_bank : nullptr);
   if (style.shared_page && g.letter < kSmallestSharedLetter) {
     throw SideTooLarge(puzzle.grid.width());
   }

@@ -70,7 +70,8 @@ class SheetDocument {
   // A puzzle built from seed to solve, puzzle index of count: a page, or the next
   // share of one.
   void AddPuzzlePage(const model::Puzzle& puzzle, std::uint32_t seed, int index, int count);
-  // The puzzle's answer key, every hidden word on a band; the first key starts a page.
+  // The puzzle's answer key: its grid at the same size and place, every hidden word
+  // on a band; the first key starts a page.
   void AddKeyPage(const model::Puzzle& puzzle, std::uint32_t seed, int index, int count);
   // Writes the rest of the document (fonts, page tree, trailer).
   void Finish();

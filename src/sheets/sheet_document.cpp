@@ -103,6 +103,30 @@ std::string Sentence(const SheetStyle& style, const model::Puzzle& puzzle) {
   return "Each clue below tells one of the hidden words. " + InstructionText(puzzle);
 }
 
+// The texts of the page to solve, puzzle index of count.
+PageTexts PuzzleTexts(const SheetStyle& style, const model::Puzzle& puzzle, int index, int count) {
+  return {false,
+          style.title.empty() ? TitleText(puzzle.name) : style.title,
+          style.per_page == 4 ? "Name ____________  Date ________"
+                              : "Name ____________________    Date ____________",
+          Sentence(style, puzzle),
+          PuzzleBank(style, puzzle),
+          "puzzle " + std::to_string(index) + " of " + std::to_string(count)};
+}
+
+// The texts of the puzzle's answer key.
+PageTexts KeyTexts(const SheetStyle& style, const model::Puzzle& puzzle, std::uint32_t seed,
+                   int index, int count) {
+  std::string name =
+      style.title.empty() ? std::string(terminal::TrimRight(puzzle.name)) : style.title;
+  return {true,
+          "ANSWER KEY \u2013 " + name,
+          "seed " + std::to_string(seed),
+          "Each hidden word lies on a coloured band.",
+          KeyBank(style, puzzle),
+          "answer key " + std::to_string(index) + " of " + std::to_string(count)};
+}
+
 }  // namespace
 
 SheetDocument::SheetDocument(Paper paper, bool large_print, std::string_view list_name,
@@ -145,22 +169,18 @@ void SheetDocument::AddShare(const model::Puzzle& puzzle, std::uint32_t seed,
 
 void SheetDocument::AddPuzzlePage(const model::Puzzle& puzzle, std::uint32_t seed, int index,
                                   int count) {
-  AddShare(puzzle, seed,
-           {false, style_.title.empty() ? TitleText(puzzle.name) : style_.title,
-            style_.per_page == 4 ? "Name ____________  Date ________"
-                                 : "Name ____________________    Date ____________",
-            Sentence(style_, puzzle), PuzzleBank(style_, puzzle),
-            "puzzle " + std::to_string(index) + " of " + std::to_string(count)});
+  PageTexts texts = PuzzleTexts(style_, puzzle, index, count);
+  const PageTexts key = KeyTexts(style_, puzzle, seed, index, count);
+  texts.pair = &key;
+  AddShare(puzzle, seed, texts);
 }
 
 void SheetDocument::AddKeyPage(const model::Puzzle& puzzle, std::uint32_t seed, int index,
                                int count) {
-  std::string name =
-      style_.title.empty() ? std::string(terminal::TrimRight(puzzle.name)) : style_.title;
-  AddShare(puzzle, seed,
-           {true, "ANSWER KEY \u2013 " + name, "seed " + std::to_string(seed),
-            "Each hidden word lies on a coloured band.", KeyBank(style_, puzzle),
-            "answer key " + std::to_string(index) + " of " + std::to_string(count)});
+  PageTexts texts = KeyTexts(style_, puzzle, seed, index, count);
+  const PageTexts solve = PuzzleTexts(style_, puzzle, index, count);
+  texts.pair = &solve;
+  AddShare(puzzle, seed, texts);
 }
 
 void SheetDocument::Finish() {

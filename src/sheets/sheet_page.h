@@ -25,7 +25,7 @@ struct PrintStyle {
 };
 
 // What a puzzle shows besides the grid: whether it is a key, the heading's three
-// lines, the bank and the footer's place.
+// lines, the bank, the footer's place and the other page of the puzzle.
 struct PageTexts {
   bool key;
   std::string title;
@@ -33,6 +33,9 @@ struct PageTexts {
   std::string sentence;
   BankContent bank;
   std::string place;
+  // The puzzle's other page (its key, or the puzzle of a key), measured alike so that
+  // both grids take the same size and place; none when null.
+  const PageTexts* pair = nullptr;
 };
 
 // One whole puzzle in its region: the key's bands lie under the cell borders and the

@@ -1,7 +1,8 @@
 // A puzzle generated in a real terminal: ENTER on a list of three words shows the
 // progress panel with its figures, the finished grid and the announcement, and then
 // the puzzle screen with the grid where it was built; started with a level, the
-// program hides its words only in that level's directions.
+// program hides its words only in that level's directions; started with --balanced,
+// no word can be read twice on the screen.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -89,6 +90,31 @@ TEST(GenerationJourney, LevelOneHidesEveryWordAcrossOrDown) {
   for (const char* word : {"CAT", "DOG", "HORSE", "MOUSE", "SNAKE", "TIGER"}) {
     EXPECT_TRUE(ReadsAlong(grid, word, 0, 1) || ReadsAlong(grid, word, 1, 0)) << word << "\n"
                                                                               << session.Screen();
+  }
+}
+
+// Started with the fair placement, the puzzle screen shows a grid in which every
+// word reads exactly once, in any of the eight directions.
+TEST(GenerationJourney, BalancedShowsEveryWordReadableOnce) {
+  Session session("", {}, "", {"--balanced"});
+  const std::vector<std::string> words = {"ANT", "BEE", "CAT", "DOG", "EEL", "EMU", "GNU"};
+  e2e::StartPuzzle(session, {"ANT", "BEE", "CAT", "DOG", "EEL", "EMU", "GNU"});
+  ASSERT_FALSE(HasFatalFailure());
+  e2e::ScreenGrid grid = e2e::ReadGrid(session);
+  ASSERT_GE(grid.rows.size(), 5u) << session.Screen();
+  const int n = static_cast<int>(grid.rows.size());
+  for (const std::string& word : words) {
+    int readings = 0;
+    for (int r = 0; r < n; ++r) {
+      for (int c = 0; c < n; ++c) {
+        for (int dr = -1; dr <= 1; ++dr) {
+          for (int dc = -1; dc <= 1; ++dc) {
+            readings += (dr != 0 || dc != 0) && e2e::ReadsAt(grid, word, r, c, dr, dc);
+          }
+        }
+      }
+    }
+    EXPECT_EQ(readings, 1) << word << "\n" << session.Screen();
   }
 }
 

@@ -1,5 +1,6 @@
 // The generation run on the scripted backend: the progress panel, the clock, the
-// disguise, the completion signal and announcement, and the user break.
+// disguise, the completion signal and announcement, the user break, and the fair
+// placement's redrawn filler on the screen.
 #include "generate/generation_run.h"
 
 #include "console/events.h"
@@ -11,6 +12,7 @@
 #include "generate/state.h"
 #include "generate_fixture.h"
 #include "model/directions.h"
+#include "model/fair_placement.h"
 #include "model/placement.h"
 #include "model/puzzle.h"
 #include "play/puzzle_screen.h"
@@ -220,6 +222,26 @@ TEST_F(GenerationRunTest, DialogsAfterABuildSleepBetweenKeys) {
     double seconds = backend.Now() - start;
     EXPECT_GE(seconds, c.gap * static_cast<double>(std::char_traits<char>::length(c.keys)));
     EXPECT_LT((backend.reads - reads) / seconds, 300);
+  }
+}
+
+// Under the fair placement every build of a crowded small list shows on the screen
+// the grid it holds, filler drawn again included, and no word reads twice in it.
+TEST_F(GenerationRunTest, FairBuildsShowTheirRedrawnFiller) {
+  for (int build = 0; build < 40; ++build) {
+    SetWords({"ANT", "BEE", "CAT", "DOG", "EEL", "EMU", "GNU"}, 5);
+    s.rules.balanced = 1;
+    ASSERT_TRUE(generate::BuildPuzzle());
+    std::vector<std::string> rows = GridRows();
+    for (int r = 0; r < 5; ++r) {
+      for (int c = 0; c < 5; ++c) {
+        ASSERT_EQ(ReadChar(s.grid_top + r, 2 * (s.grid_left + c) - 1), rows[r][c])
+            << "build " << build << " cell " << r << "," << c;
+      }
+    }
+    for (int w = 1; w <= s.hidden.count; ++w) {
+      EXPECT_EQ(model::Readings(rows, s.hidden.words[w]).size(), 1u) << s.hidden.words[w];
+    }
   }
 }
 

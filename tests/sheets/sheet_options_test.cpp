@@ -10,6 +10,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/band_colours.h"
@@ -36,6 +37,20 @@ constexpr const char* kClues =
 
 class SheetOptionsTest : public PuzzleSheetTest {
  protected:
+  // Whether the puzzle page and its key page hold their grids at the same size and
+  // place, their first and last letters' boxes alike.
+  void ExpectSameGrid(const std::string& file, int puzzle_page, int key_page) {
+    auto puzzle = GridCells(Words(file, puzzle_page));
+    auto key = GridCells(Words(file, key_page));
+    ASSERT_FALSE(puzzle.empty());
+    ASSERT_EQ(puzzle.size(), key.size());
+    for (auto [a, b] : {std::pair{puzzle.front().front(), key.front().front()},
+                        std::pair{puzzle.back().back(), key.back().back()}}) {
+      EXPECT_NEAR(a.cx(), b.cx(), sheet_test::kTolerance) << file;
+      EXPECT_NEAR(a.cy(), b.cy(), sheet_test::kTolerance) << file;
+    }
+  }
+
   // The page's text, every run of blanks and line ends one space.
   std::string PageText(const std::string& file, int page) {
     std::string text = Tool("pdftotext", {"-f", std::to_string(page), "-l", std::to_string(page),
@@ -49,7 +64,8 @@ class SheetOptionsTest : public PuzzleSheetTest {
 };
 
 // The clues stand numbered and whole in the list's order of words, under the given
-// title and instructions; the key pairs each number with its word and clue.
+// title and instructions; the key pairs each number with its word and clue, its grid
+// where the puzzle's is though its list is longer.
 TEST_F(SheetOptionsTest, CluesStandWholeAndNumberedAndTheKeyPairsThem) {
   PutFile("animals.txt", kClues);
   ProgramResult run =
@@ -71,6 +87,7 @@ TEST_F(SheetOptionsTest, CluesStandWholeAndNumberedAndTheKeyPairsThem) {
             std::string::npos)
       << key;
   EXPECT_NE(key.find("4. OTTER \u2013 A river animal"), std::string::npos) << key;
+  ExpectSameGrid("c.pdf", 1, 2);
 
   // The same list without --clues is an ordinary puzzle of its words.
   ASSERT_EQ(Run({"--puzzle", "animals.txt", "--seed", "3", "--output", "w.pdf"}).status, 0);
@@ -93,8 +110,8 @@ TEST_F(SheetOptionsTest, CluesWithoutAClueListIsAUsageError) {
 }
 
 // Without a bank the puzzle says how many words there are and lists none; the key
-// lists them all. With a message the puzzle gives a line to write it on and the key
-// shows it.
+// lists them all, its grid where the puzzle's is. With a message the puzzle gives a
+// line to write it on and the key shows it.
 TEST_F(SheetOptionsTest, NoBankCountsTheWordsAndTheMessageGetsALine) {
   ASSERT_EQ(Run({"--puzzle", "SPORTS.Q_R", "--no-bank", "--key", "--seed", "5", "--message",
                  "Well done", "--output", "n.pdf"})
@@ -110,6 +127,17 @@ TEST_F(SheetOptionsTest, NoBankCountsTheWordsAndTheMessageGetsALine) {
   const std::string key = PageText("n.pdf", 2);
   EXPECT_NE(key.find("ARCHERY BADMINTON"), std::string::npos) << key;
   EXPECT_NE(key.find("Hidden message: WELL DONE"), std::string::npos) << key;
+  ExpectSameGrid("n.pdf", 1, 2);
+
+  // Sixty words fill the key's page, and the puzzle's grid is sized to match it.
+  std::ifstream list(std::string(QUILLORAMA_SOURCE_DIR) + "/bench/lists/w60mix.txt");
+  std::vector<std::string> words;
+  for (std::string word; std::getline(list, word);) words.push_back(word);
+  PutDense(words);
+  ASSERT_EQ(Run({"--puzzle", "DENSE.Q_R", "--no-bank", "--key", "--seed", "5", "--output", "d.pdf"})
+                .status,
+            0);
+  ExpectSameGrid("d.pdf", 1, 2);
 }
 
 // Two puzzles a page, and their keys likewise from a page of their own; a side too

@@ -32,6 +32,7 @@ void LoadWorkload(const Workload& w) {
   model::SortWords(s.puzzle_words, s.selected_count);
   s.grid_span = w.side - 1;
   s.rules.directions = w.directions;
+  s.rules.balanced = w.balanced;
 }
 
 void WriteListFile(const std::string& path, const std::vector<std::string>& words) {

@@ -17,10 +17,11 @@ struct Workload {
   std::vector<std::string> words;          // the list's words, as its file gives them
   int side = 0;                            // the grid's side
   int directions = model::kAllDirections;  // the direction set of the placement
+  int balanced = 0;                        // 0/1: the fair placement
 };
 
 // Loads the workload into puzzle_words as the options panel leaves it (sorted,
-// counted) from the start values, with its side and direction set.
+// counted) from the start values, with its side, direction set and placement.
 void LoadWorkload(const Workload& w);
 
 // Writes words as the word file at path.
