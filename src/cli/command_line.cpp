@@ -6,15 +6,13 @@
 #include <strings.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
-#include <initializer_list>
 #include <limits>
 #include <string_view>
 #include <vector>
 
 #include "batch/batch_pool.h"
-#include "model/sheet_text.h"
+#include "cli/option_values.h"
 #include "model/sizes.h"
 #include "model/state.h"
 #include "model/unicode_text.h"
@@ -100,45 +98,6 @@ const option kLongOptions[] = {
     {nullptr, 0, nullptr, 0},
 };
 
-// The whole text as a number from low to high; false for anything else (signs,
-// blanks and an empty text included).
-template <class Number>
-bool ParseNumber(const char* text, Number low, Number high, Number& value) {
-  std::string_view view(text);
-  unsigned long long parsed = 0;
-  auto [end, ec] = std::from_chars(view.data(), view.data() + view.size(), parsed);
-  if (ec != std::errc() || end != view.data() + view.size()) return false;
-  if (parsed < static_cast<unsigned long long>(low) ||
-      parsed > static_cast<unsigned long long>(high)) {
-    return false;
-  }
-  value = static_cast<Number>(parsed);
-  return true;
-}
-
-// "--side must be a number from 3 to 21".
-std::string RangeMessage(const char* name, unsigned long long low, unsigned long long high) {
-  return std::string("--") + name + " must be a number from " + std::to_string(low) + " to " +
-         std::to_string(high);
-}
-
-// The option's value into value when it lies in low..high; the error otherwise.
-template <class Number>
-bool TakeNumber(const char* name, Number low, Number high, Number& value, CommandLine& line) {
-  if (ParseNumber(optarg, low, high, value)) return true;
-  line.mode = Mode::kUsageError;
-  line.error = RangeMessage(name, static_cast<unsigned long long>(low),
-                            static_cast<unsigned long long>(high));
-  return false;
-}
-
-// A usage error of the option name.
-bool Refuse(const char* name, const std::string& why, CommandLine& line) {
-  line.mode = Mode::kUsageError;
-  line.error = std::string("--") + name + why;
-  return false;
-}
-
 // Letters, blanks and the ASCII punctuation marks, with at least one letter.
 std::string MessageError(std::string_view text) {
   const std::string kRefusal = " may hold only letters, spaces and punctuation";
@@ -195,24 +154,6 @@ bool ApplyRule(int id, int& chosen, CommandLine& line) {
   return Refuse("directions", ": " + error + "; use E, W, S, N, SE, NE, SW or NW", line);
 }
 
-// The option's value, in either case, as the index of one of the names; -1 after
-// the usage error.
-int TakeChoice(const char* option_name, std::initializer_list<std::string_view> names,
-               CommandLine& line) {
-  int index = 0;
-  std::string choices;
-  for (std::string_view name : names) {
-    if (strcasecmp(optarg, std::string(name).c_str()) == 0) return index;
-    ++index;
-    choices += (index == 1                                ? ""
-                : index == static_cast<int>(names.size()) ? " or "
-                                                          : ", ") +
-               std::string(name);
-  }
-  Refuse(option_name, " must be " + choices, line);
-  return -1;
-}
-
 // Whether the name ends in .pdf, in any case.
 bool NamesPdf(const std::string& name) {
   return name.size() >= 4 && strcasecmp(name.c_str() + name.size() - 4, ".pdf") == 0;
@@ -235,15 +176,6 @@ bool SettleFormat(bool format_given, CommandLine& line) {
                 line);
 }
 
-// The option's value into name unless it is empty.
-bool TakeName(const char* option_name, std::string& name, CommandLine& line) {
-  name = optarg;
-  if (!name.empty()) return true;
-  line.mode = Mode::kUsageError;
-  line.error = std::string("--") + option_name + " needs a file name";
-  return false;
-}
-
 // Applies --width, --height, --shape or --mask as given; false after a usage error.
 bool ApplyOutlineOption(int id, CommandLine& line) {
   OutlineRequest& request = line.outline_request;
@@ -252,13 +184,6 @@ bool ApplyOutlineOption(int id, CommandLine& line) {
   if (id == kOptMask) return TakeName("mask", request.mask, line);
   request.shape = optarg;
   return true;
-}
-
-// The option's value into text when it may stand on a sheet; the error otherwise.
-bool TakeSheetText(const char* option_name, std::string& text, CommandLine& line) {
-  text = optarg;
-  std::string error = model::SheetTextError(text);
-  return error.empty() || Refuse(option_name, error, line);
 }
 
 // Applies one recognised option; false after a usage error.
