@@ -11,20 +11,15 @@
 #include <sstream>
 
 #include "batch/batch_pages.h"
-#include "console/events.h"
-#include "console/keyboard.h"
 #include "console/random.h"
 #include "files/disk_test.h"
 #include "files/word_file.h"
 #include "generate/generate_fixture.h"
 #include "generate/generation_run.h"
 #include "model/directions.h"
-#include "model/placement.h"
 #include "model/puzzle_text.h"
 #include "model/selection.h"
 #include "model/state.h"
-#include "model/word_file.h"
-#include "options/random_select.h"
 #include "widgets/state.h"
 #include "widgets/widgets.h"
 
@@ -394,14 +389,6 @@ TEST_F(BatchPuzzleTest, LeavesTheInstalledBackendAndItsKeysAlone) {
   Type("q");
   ASSERT_EQ(batch::BuildBatchPuzzle(batch::BatchOptions{}, 3), batch::BuildResult::kBuilt);
   EXPECT_EQ(console::WaitKey(), "q");
-}
-
-TEST(TitleName, TheListingFieldOrTheBaseNameUpperCased) {
-  EXPECT_EQ(batch::TitleName("ANIMALS.Q_R"), "ANIMALS ");
-  EXPECT_EQ(batch::TitleName("lists/kitchen.q_r"), "KITCHEN ");
-  EXPECT_EQ(batch::TitleName("/tmp/a.txt"), "A       ");
-  EXPECT_EQ(batch::TitleName("Year-5 words.q_r"), "YEAR-5 WORDS");
-  EXPECT_EQ(batch::TitleName("my_list"), "MY_LIST ");
 }
 
 }  // namespace

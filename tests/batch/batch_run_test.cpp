@@ -213,4 +213,12 @@ TEST_F(BatchRunTest, ARefusingPrinterEndsWithOneLineAndNoJob) {
   EXPECT_TRUE(devices.Jobs().empty());
 }
 
+TEST(TitleName, TheListingFieldOrTheBaseNameUpperCased) {
+  EXPECT_EQ(batch::TitleName("ANIMALS.Q_R"), "ANIMALS ");
+  EXPECT_EQ(batch::TitleName("lists/kitchen.q_r"), "KITCHEN ");
+  EXPECT_EQ(batch::TitleName("/tmp/a.txt"), "A       ");
+  EXPECT_EQ(batch::TitleName("Year-5 words.q_r"), "YEAR-5 WORDS");
+  EXPECT_EQ(batch::TitleName("my_list"), "MY_LIST ");
+}
+
 }  // namespace
