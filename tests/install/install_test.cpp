@@ -1,5 +1,5 @@
 // The installed tree: `cmake --install` of this build into a temporary DESTDIR
-// holds the program, its manual page, the sample word lists and the README, and
+// holds the program, its manual page, the sample word lists, the README and its guides, and
 // nothing else; the program runs from there; the manual page renders without a
 // warning and names every option the program lists; lintian accepts the package.
 #include <gtest/gtest.h>
@@ -47,6 +47,10 @@ constexpr const char* kSampleLists[] = {"ANIMALS", "FRUIT",  "KITCHEN",
                                         "SPACE",   "SPORTS", "WEATHER"};
 
 // The language profiles of the source tree, by file name.
+// The guides the README links to, under guides/ beside it as in the source tree.
+constexpr const char* kGuides[] = {"guides/command-line.md", "guides/languages.md",
+                                   "guides/sheet-top.png", "guides/shape-heart.png"};
+
 std::set<std::string> LanguageFiles() {
   std::set<std::string> files;
   for (const fs::directory_entry& entry :
@@ -56,7 +60,7 @@ std::set<std::string> LanguageFiles() {
   return files;
 }
 
-TEST(InstallTest, InstallsTheProgramManualSamplesProfilesAndReadmeOnly) {
+TEST(InstallTest, InstallsTheProgramManualSamplesProfilesReadmeAndGuidesOnly) {
   fs::path root = InstallTree();
   std::set<std::string> want = {"usr/bin/quillorama", "usr/share/man/man6/quillorama.6",
                                 "usr/share/doc/quillorama/README.md"};
@@ -66,6 +70,7 @@ TEST(InstallTest, InstallsTheProgramManualSamplesProfilesAndReadmeOnly) {
   for (const std::string& file : LanguageFiles()) {
     want.insert("usr/share/quillorama/languages/" + file);
   }
+  for (const char* guide : kGuides) want.insert(std::string("usr/share/doc/quillorama/") + guide);
   std::set<std::string> got;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
     if (!entry.is_directory()) got.insert(fs::relative(entry.path(), root).string());
@@ -79,6 +84,10 @@ TEST(InstallTest, InstallsTheProgramManualSamplesProfilesAndReadmeOnly) {
   EXPECT_NE(FileBytes(kManualPage).find("\"quillorama 7.0\""), std::string::npos);
   EXPECT_EQ(FileBytes(root / "usr/share/doc/quillorama/README.md"),
             FileBytes(source + "/README.md"));
+  for (const char* guide : kGuides) {
+    EXPECT_EQ(FileBytes(root / "usr/share/doc/quillorama" / guide), FileBytes(source + "/" + guide))
+        << guide;
+  }
   for (const char* name : kSampleLists) {
     std::string file = std::string(name) + ".Q_R";
     EXPECT_EQ(FileBytes(root / "usr/share/quillorama/words" / file),
@@ -122,7 +131,7 @@ TEST(ManualPageTest, RendersWithoutAWarning) {
 }
 
 // The options the program's usage lists, each in the manual page's synopsis and
-// described in its options section, and each in the README.
+// described in its options section, and each in the README or a guide it links to.
 TEST(ManualPageTest, NamesEveryOptionTheProgramLists) {
   CommandResult help = RunCommand(std::string(QUILLORAMA_BINARY) + " --help");
   ASSERT_EQ(help.status, 0) << help.output;
@@ -132,6 +141,11 @@ TEST(ManualPageTest, NamesEveryOptionTheProgramLists) {
   std::string synopsis = page.substr(0, options_section);
   std::string options = page.substr(options_section, page.find("\n.SH ", options_section + 1));
   std::string readme = FileBytes(std::string(QUILLORAMA_SOURCE_DIR) + "/README.md");
+  for (const char* guide : kGuides) {
+    if (std::string_view(guide).ends_with(".md")) {
+      readme += FileBytes(std::string(QUILLORAMA_SOURCE_DIR) + "/" + guide);
+    }
+  }
   std::regex option("--[a-z]+(-[a-z]+)*");
   int count = 0;
   for (std::sregex_iterator it(help.output.begin(), help.output.end(), option), end; it != end;
@@ -143,7 +157,7 @@ TEST(ManualPageTest, NamesEveryOptionTheProgramLists) {
                      options.find("\n.TP\n.BI " + escaped + " ") != std::string::npos;
     EXPECT_TRUE(described) << name << " not in the options";
     EXPECT_TRUE(std::regex_search(readme, std::regex(name + "[^a-z]")))
-        << name << " not in the README";
+        << name << " not in the README or its guides";
   }
   EXPECT_GE(count, 2) << help.output;
 }
