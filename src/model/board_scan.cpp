@@ -33,7 +33,8 @@ std::uint32_t LinedUp(const CellBoards& boards, int code, int r, int k, int col_
 
 void LoadBoards(CellBoards& boards, const Grid& grid) {
   boards.empty = {};
-  const int in_use = kLetterCount + ExtraLettersInUse();
+  const int extra = ExtraLettersInUse();
+  const int in_use = extra == 0 ? kLetterCount : BoardOf(kFirstExtraLetter) + extra;
   std::fill(boards.letter.begin(), boards.letter.begin() + in_use,
             std::array<std::uint32_t, Grid::kMaxSide>{});
   for (int r = 0; r < grid.height(); ++r) {

@@ -109,8 +109,8 @@ class Placer {
   console::RandomSource& random_;
   PlacementObserver& observer_;
   PlacementCounters counters_;
-  CellBoards boards_{};  // the grid of the pass under way, kept in step with every word
   int since_poll_ = 0;   // candidates offered since the last key poll
+  CellBoards boards_{};  // the grid of the pass under way, kept in step with every word
 };
 
 }  // namespace model
