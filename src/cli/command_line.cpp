@@ -9,13 +9,12 @@
 #include <cstdio>
 #include <limits>
 #include <string_view>
-#include <vector>
 
 #include "batch/batch_pool.h"
+#include "cli/language_options.h"
 #include "cli/option_values.h"
 #include "model/sizes.h"
 #include "model/state.h"
-#include "model/unicode_text.h"
 #include "terminal/text.h"
 
 namespace cli {
@@ -98,33 +97,12 @@ const option kLongOptions[] = {
     {nullptr, 0, nullptr, 0},
 };
 
-// Letters, blanks and the ASCII punctuation marks, with at least one letter.
-std::string MessageError(std::string_view text) {
-  const std::string kRefusal = " may hold only letters, spaces and punctuation";
-  if (!model::IsValidUtf8(text)) return kRefusal;
-  bool letter = false;
-  for (const std::string& cluster : model::Graphemes(text)) {
-    const char c = cluster[0];
-    bool alpha = model::IsOneLetter(cluster) && model::Columns(cluster) == 1;
-    bool mark = cluster.size() == 1 && c > ' ' && c < 127 && !(c >= '0' && c <= '9');
-    if (!alpha && !mark && cluster != " ") return kRefusal;
-    letter = letter || alpha;
-  }
-  return letter ? "" : " needs at least one letter";
-}
-
 // Takes --language's code when a profile file of that name is installed.
 bool TakeLanguage(CommandLine& line) {
-  const std::string dir = model::LanguagesDir();
-  std::vector<std::string> known = model::KnownLanguages(dir);
-  if (std::find(known.begin(), known.end(), optarg) != known.end()) {
-    line.language.code = optarg;
-    return true;
-  }
-  return Refuse("language",
-                ": unknown language '" + std::string(optarg) +
-                    "' (known: " + model::KnownLanguagesText(dir) + ")",
-                line);
+  std::string why = LanguageRefusal(optarg);
+  if (!why.empty()) return Refuse("language", why, line);
+  line.language.code = optarg;
+  return true;
 }
 
 // Applies --level, --directions or --no-crossings; false after a usage error. chosen
@@ -207,7 +185,7 @@ bool ApplyOption(int id, CommandLine& line) {
       return true;
     case kOptMessage: {
       b.message = optarg;
-      std::string error = MessageError(b.message);
+      std::string error = MessageRefusal(b.message);
       return error.empty() || Refuse("message", error, line);
     }
     case kOptOutput:

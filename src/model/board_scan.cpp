@@ -32,7 +32,8 @@ int CountBits(std::uint32_t x) {
 
 void LoadBoards(CellBoards& boards, const Grid& grid) {
   boards.empty = {};
-  const int in_use = kLetterCount + ExtraLettersInUse();
+  const int extra = ExtraLettersInUse();
+  const int in_use = extra == 0 ? kLetterCount : BoardOf(kFirstExtraLetter) + extra;
   std::fill(boards.letter.begin(), boards.letter.begin() + in_use, CellBoards::Rows{});
   for (int r = 0; r < grid.height(); ++r) {
     for (int c = 0; c < grid.width(); ++c) {

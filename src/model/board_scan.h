@@ -27,17 +27,17 @@ struct CellBoards {
   static constexpr int kPad = kLongestWord;
   static constexpr int kRows = Grid::kMaxSide + 2 * kPad;
   using Rows = std::array<std::uint32_t, kRows>;
-  Rows empty;                                // the empty cells
-  std::array<Rows, kAllLetterCount> letter;  // the cells holding each letter, by LetterIndex
+  Rows empty;                                   // the empty cells
+  std::array<Rows, 256 - kFirstLetter> letter;  // the cells holding each letter, by BoardOf
 };
 
 // The boards of a grid; only the boards of letters in use are cleared first.
 void LoadBoards(CellBoards& boards, const Grid& grid);
 
-// The board of a letter code (A to Z, or beyond): LetterIndex without the check.
-inline int BoardOf(int code) {
-  return code < kFirstExtraLetter ? code - kFirstLetter : code - kFirstExtraLetter + kLetterCount;
-}
+// The board of a letter code (A to Z, or beyond): its distance from A, as cheap as
+// the scan's inner loop needs; the codes between Z and the first beyond it have
+// boards no letter uses.
+inline int BoardOf(int code) { return code - kFirstLetter; }
 
 // Records that the cell at row offset r, column offset c now holds letter code.
 inline void PutLetter(CellBoards& boards, int r, int c, int code) {

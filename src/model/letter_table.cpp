@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <mutex>
+#include <unordered_map>
 
 #include "model/unicode_text.h"
 #include "terminal/letter_glyphs.h"
@@ -101,12 +102,19 @@ int ExtraLettersInUse() {
   return t.used;
 }
 
+// A list's words are spelt again for every puzzle: each thread keeps the spellings of
+// the words beyond ASCII it has met (codes never change once handed out).
 std::vector<Letter> Spell(std::string_view word) {
   std::vector<Letter> codes;
   if (IsAscii(word)) {
     for (char c : word) codes.push_back(LetterCode(std::string_view(&c, 1)));
   } else {
-    for (const std::string& cluster : Graphemes(word)) codes.push_back(LetterCode(cluster));
+    thread_local std::unordered_map<std::string, std::vector<Letter>> spelt;
+    auto [at, fresh] = spelt.try_emplace(std::string(word));
+    if (fresh) {
+      for (const std::string& cluster : Graphemes(word)) at->second.push_back(LetterCode(cluster));
+    }
+    codes = at->second;
   }
   if (std::find(codes.begin(), codes.end(), kNoCell) != codes.end()) codes.clear();
   return codes;
@@ -121,7 +129,7 @@ std::string ShownWord(std::string_view word, const LetterCase& shown) {
 }
 
 int LetterCount(std::string_view word) {
-  return IsAscii(word) ? static_cast<int>(word.size()) : static_cast<int>(Graphemes(word).size());
+  return IsAscii(word) ? static_cast<int>(word.size()) : static_cast<int>(Spell(word).size());
 }
 
 }  // namespace model

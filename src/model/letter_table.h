@@ -46,7 +46,8 @@ std::string ScreenText(std::string_view text);
 // of each letter beyond A to Z, and of A to Z themselves in lower case.
 void ShowLettersIn(const LetterCase& shown);
 
-// How many letters (grapheme clusters) a word has: its length for ASCII text.
+// How many letters (grapheme clusters) a word has: its length for ASCII text; for a
+// word whose letters cannot all take a code, 0.
 int LetterCount(std::string_view word);
 
 // A letter as shown: its text, lower-cased when the case says so.

@@ -50,6 +50,11 @@ ColumnCell& ColumnCell::operator=(std::string_view text) {
     text_.resize(14, ' ');
     return *this;
   }
+  if (const int count = LetterCount(text); count > 0 && count <= 14) {
+    text_.assign(text);
+    text_.append(14 - count, ' ');
+    return *this;
+  }
   std::vector<std::string> letters = Graphemes(text);
   letters.resize(std::min<size_t>(letters.size(), 14));
   text_.clear();

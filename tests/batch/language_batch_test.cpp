@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "batch/batch_puzzle.h"
+#include "e2e/print_server.h"
 #include "files/disk_test.h"
 #include "model/language.h"
 #include "model/letter_table.h"
@@ -122,6 +123,27 @@ TEST_F(LanguageBatch, RefusalsSayWhatAndExitAsTheyShould) {
     }
   }
   EXPECT_FALSE(fs::exists("c.pdf"));
+}
+
+// A printout of a list beyond ASCII goes as a text job asked for as UTF-8 (the
+// scheduler takes "text/plain;charset=utf-8" and hands its backend text/plain), its
+// letters as UTF-8 bytes; an A to Z list's as plain text.
+TEST_F(LanguageBatch, PrintedTextGoesAsUtf8Text) {
+  Put("ES.Q_R", kSpanish);
+  Put("AZ.Q_R", "\"CAT\"\r\n\"DOG\"\r\n\"EMU\"\r\n");
+  e2e::PrintServer server;
+  ASSERT_TRUE(server.Start());
+  ProgramResult spanish =
+      Run({"--puzzle", "ES.Q_R", "--language", "es", "--seed", "4", "--print"}, server.Env());
+  ASSERT_EQ(spanish.status, 0) << spanish.err;
+  ASSERT_TRUE(server.WaitForJobs(1));
+  ProgramResult plain = Run({"--puzzle", "AZ.Q_R", "--seed", "4", "--print"}, server.Env());
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  ASSERT_TRUE(server.WaitForJobs(2));
+  EXPECT_NE(server.Jobs()[0].find("NIÑO"), std::string::npos) << server.Jobs()[0];
+  const std::vector<std::string> formats = server.JobFormats();
+  EXPECT_EQ(formats[0], "text/plain");
+  EXPECT_EQ(formats[1], "text/plain");
 }
 
 // A message takes the profile's letters: Café! spells CAFE in a Spanish grid's first
