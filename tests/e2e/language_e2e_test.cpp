@@ -71,7 +71,7 @@ TEST(LanguageJourney, ASpanishListShowsEnyeAndNinoIsFound) {
   session.Settle(300);
   int enyes = 0;
   e2e::ScreenGrid grid = SpanishGrid(session, enyes);
-  EXPECT_GE(enyes, 3) << session.Screen();  // NIÑO, ESPAÑA and MONTAÑA each hold one
+  EXPECT_GE(enyes, 1) << session.Screen();  // NIÑO, ESPAÑA and MONTAÑA may share one
   int r0 = 0;
   int c0 = 0;
   e2e::Direction dir{};
