@@ -1,7 +1,8 @@
 // Journeys with letters beyond A to Z: a Spanish list whose grid holds Ñ and whose
 // NIÑO is found by the keys, a German word typed as UTF-8 keys (a base letter and a
-// combining mark among them, and a letter split across two writes), and a list the
-// terminal's locale cannot draw, told on the load menu's bottom row.
+// combining mark among them, and a letter split across two writes), the items a load
+// skipped told and guarded at a save, and a list the terminal's locale cannot draw,
+// told on the load menu's bottom row.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "e2e/harness.h"
 #include "e2e/journeys.h"
+#include "support/run_program.h"
 
 namespace {
 
@@ -71,8 +73,7 @@ TEST(LanguageJourney, ASpanishListShowsEnyeAndNinoIsFound) {
   session.Settle(300);
   int enyes = 0;
   e2e::ScreenGrid grid = SpanishGrid(session, enyes);
-  // NIÑO, ESPAÑA and MONTAÑA each hold one, unless they cross on it.
-  EXPECT_GE(enyes, 1) << session.Screen();
+  EXPECT_GE(enyes, 1) << session.Screen();  // NIÑO, ESPAÑA and MONTAÑA may share one
   int r0 = 0;
   int c0 = 0;
   e2e::Direction dir{};
@@ -109,6 +110,35 @@ TEST(LanguageJourney, ArgerTypedAsUtf8KeysJoinsTheList) {
   session.Send("a\xcc\x88rger");
   session.SendKey(NamedKey::kEnter);
   EXPECT_TRUE(session.WaitForText("Duplicate")) << session.Screen();
+}
+
+// A list whose load skipped items says so on row 23, naming them; a save over it asks
+// first, naming what it would lose, and N leaves the file as it was.
+TEST(LanguageJourney, SkippedItemsAreToldAndASaveOverThemAsksFirst) {
+  std::string dir = e2e::MakeTempDir();
+  const std::string bytes = "\"CAT\"\r\n\"DOG\"\r\n\"C4T\"\r\n\"日本\"\r\n\"EMU\"\r\n";
+  std::ofstream(fs::path(dir) / "MIX.Q_R", std::ios::binary) << bytes;
+  Session session(dir, {}, QUILLORAMA_BINARY, {"--quiet"});
+  ASSERT_TRUE(e2e::ReachMainMenu(session)) << session.Screen();
+  session.Type("1");
+  ASSERT_TRUE(session.WaitForTextAt(16, 36, "MIX     ")) << session.Screen();
+  session.SendKey(NamedKey::kEnter);
+  ASSERT_TRUE(session.WaitForText("2 items skipped, not words of this list: C4T, ??"))
+      << session.Screen();
+  EXPECT_NE(session.Row(23).find("C4T"), std::string::npos) << session.Screen();
+  session.Type("x");
+  ASSERT_TRUE(session.WaitForTextAt(23, 75, " 3<")) << session.Screen();
+  e2e::AddWord(session, "GNU", 4);
+  ASSERT_FALSE(HasFatalFailure());
+  session.Type("5");
+  ASSERT_TRUE(session.WaitForTextAt(23, 20, " Please enter the filename. ")) << session.Screen();
+  session.Type("MIX");
+  session.SendKey(NamedKey::kEnter);
+  ASSERT_TRUE(session.WaitForText("Overwrite and lose 2 skipped items: C4T, ?? (Y/N)?"))
+      << session.Screen();
+  session.Type("N");
+  session.Settle(300);
+  EXPECT_EQ(testing_support::FileBytes(fs::path(dir) / "MIX.Q_R"), bytes);
 }
 
 // In a terminal whose locale is not UTF-8 the Spanish list cannot be drawn: row 23
