@@ -41,10 +41,9 @@ constexpr const char* kCredit = "Quillorama 2026";
 constexpr const char* kPressPrompt =
     " Press <SPACEBAR> for introduction or any other key to CONTINUE";
 
-// The start values of the model and of every screen layer below this one; the app's
-// own record keeps what start-up has learnt: the toggles found at start and whether
-// SPACE ended the title.
-void SetStartValuesAfterTitle() {
+}  // namespace
+
+void SetLayerStartValues() {
   model::SetStartValues();
   widgets::ResetState();
   files::ResetState();
@@ -52,8 +51,6 @@ void SetStartValuesAfterTitle() {
   generate::ResetState();
   options::ResetState();
 }
-
-}  // namespace
 
 BannerCells BuildBannerCells() {
   BannerCells cells{};
@@ -127,7 +124,7 @@ void StartUp(devices::ErrorHook handler) {
   SetColours(kGrey, kBlack);
   Clear();
   WriteAt(12, 28, "Please wait loading");
-  SetStartValuesAfterTitle();
+  SetLayerStartValues();
   files::ListWordFiles();
   if (s.intro_requested == 1) help::IntroductionPages();
   SelectPage(0);

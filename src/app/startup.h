@@ -32,6 +32,11 @@ constexpr std::array<std::string_view, kBannerRows> banner_rows = {
 // banner column 1..62 (index 0 unused).
 using BannerCells = std::array<std::array<int, kBannerCols + 1>, kBannerRows + 1>;
 
+// The start values of the model and of every screen layer below the app; the app's
+// own record keeps what start-up has learnt: the toggles found at start and whether
+// SPACE ended the title.
+void SetLayerStartValues();
+
 BannerCells BuildBannerCells();
 
 // The screen position of a banner cell: the upper band on rows 4..8, the lower on

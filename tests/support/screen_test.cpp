@@ -1,6 +1,7 @@
 // The screen-test fixture and its checks.
 #include "support/screen_test.h"
 
+#include "app/startup.h"
 #include "app/state.h"
 #include "console/random.h"
 #include "console/screen.h"
@@ -41,12 +42,7 @@ bool ScreenTest::RunScript(const std::function<void()>& body) {
 }
 
 void ResetStates() {
-  model::SetStartValues();
-  widgets::ResetState();
-  files::ResetState();
-  play::ResetState();
-  generate::ResetState();
-  options::ResetState();
+  app::SetLayerStartValues();
   app::ResetState();
 }
 
