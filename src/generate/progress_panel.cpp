@@ -13,6 +13,7 @@
 #include "console/screen.h"
 #include "console/screen_texts.h"
 #include "generate/state.h"
+#include "model/letter_table.h"
 #include "model/puzzle_text.h"
 #include "model/state.h"
 #include "widgets/widgets.h"
@@ -69,7 +70,7 @@ void ClockTick() {
 void ShowWordLine(int w) {
   model::ProgramState& s = model::state();
   model::ColumnCell cell;
-  cell = s.hidden.words[w];
+  cell = model::CodeText(s.hidden.words[w]);
   console::SetForeground(console::kYellow);
   console::WriteLettersAt(16, 54, cell.str());
   console::WriteAt(16, 68, console::NumberText(w));

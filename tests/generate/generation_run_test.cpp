@@ -13,6 +13,7 @@
 #include "generate_fixture.h"
 #include "model/directions.h"
 #include "model/fair_placement.h"
+#include "model/letter_table.h"
 #include "model/placement.h"
 #include "model/puzzle.h"
 #include "play/puzzle_screen.h"
@@ -103,6 +104,15 @@ TEST_F(GenerationRunTest, EveryPassStartsFromADottedGridAndTheFirstWord) {
     for (int col = 15; col <= 25; col += 2) EXPECT_TEXT(y, col, ".", kWhite, kBlack);
   }
   EXPECT_TEXT(16, 54, "HORSE          1 ", kYellow, kBlack);
+}
+
+TEST_F(GenerationRunTest, TheWordLineShowsAWordBeyondAToZAsItsLetters) {
+  // One cell a letter, as the grid shows it, not a cell for each byte of its UTF-8.
+  SetWords({"NIÑO", "CAT"}, 6);
+  model::PreparePuzzle(s);
+  generate::DrawProgressPanel();
+  generate::ShowWordLine(1);
+  EXPECT_EQ(TextAt(16, 54, 6), model::CodeText("NIÑO") + "  ");
 }
 
 TEST_F(GenerationRunTest, EachRunSeedsFromTheClock) {
