@@ -7,20 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "cli/parse.h"
 #include "model/directions.h"
 
 namespace {
 
 using cli::Mode;
 
-cli::CommandLine Parse(std::vector<std::string> args) {
-  std::vector<char*> argv;
-  std::string name = "quillorama";
-  argv.push_back(name.data());
-  for (std::string& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  return cli::ParseCommandLine(static_cast<int>(argv.size()) - 1, argv.data());
-}
+using cli_test::Parse;
 
 TEST(CommandLine, ModesWithoutBatchWork) {
   EXPECT_EQ(Parse({}).mode, Mode::kInteractive);

@@ -10,20 +10,14 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/parse.h"
 #include "files/disk_test.h"
 
 namespace {
 
 using cli::Mode;
 
-cli::CommandLine Parse(std::vector<std::string> args) {
-  std::vector<char*> argv;
-  std::string name = "quillorama";
-  argv.push_back(name.data());
-  for (std::string& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  return cli::ParseCommandLine(static_cast<int>(argv.size()) - 1, argv.data());
-}
+using cli_test::Parse;
 
 class OutlineOptions : public testing_support::DiskTestOn<::testing::Test> {
  protected:
