@@ -5,9 +5,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,6 +17,7 @@
 #include "model/puzzle_text.h"
 #include "model/word_span.h"
 #include "sheets/fonts.h"
+#include "sheets/grid_letters.h"
 #include "sheets/pango_text.h"
 #include "sheets/shaped_grid.h"
 #include "sheets/sheet_page.h"
@@ -177,34 +176,6 @@ void DrawHeading(cairo_t* cr, const Region& region, const PrintStyle& style,
   instruction.Draw(cr, region.x, y);
 }
 
-// The grid's letters, each on its own and centred in its cell; with key, the filler
-// letters in grey. Each letter is shaped once a puzzle; a cell holding no letter is
-// left blank.
-void DrawLetters(cairo_t* cr, const std::string& family, const model::Puzzle& puzzle,
-                 const Geometry& g, bool key) {
-  const model::Grid& grid = puzzle.grid;
-  std::array<std::unique_ptr<Text>, model::kAllLetterCount> shapes;
-  Text capital(cr, family, "H", g.letter, true);
-  const double rise = capital.CapHeight() / 2 - capital.Baseline();
-  for (int r = 0; r < grid.height(); ++r) {
-    for (int c = 0; c < grid.width(); ++c) {
-      const int index = model::LetterIndex(grid.at(r, c));
-      if (index < 0) continue;
-      bool filler = grid.IsFiller(r, c);
-      double grey = key && filler ? kFillerGrey : 0;
-      cairo_set_source_rgb(cr, grey, grey, grey);
-      std::unique_ptr<Text>& letter = shapes[index];
-      if (!letter) {
-        letter = std::make_unique<Text>(cr, family, model::ShownLetter(grid.at(r, c), puzzle.shown),
-                                        g.letter, true);
-      }
-      double cx = g.grid_left + (c + 0.5) * g.cell;
-      double cy = g.grid_top + (r + 0.5) * g.cell;
-      letter->Draw(cr, cx - letter->Width() / 2, cy + rise);
-    }
-  }
-}
-
 // Every letter a page shows: the grid's and the word bank's.
 std::string PageLetters(const model::Puzzle& puzzle) {
   std::string letters;
@@ -304,7 +275,8 @@ void DrawPuzzle(cairo_t* cr, const Region& region, const PrintStyle& style,
   DrawHeading(cr, region, style, texts);
   if (texts.key) DrawBands(cr, puzzle, g);
   DrawCellBorders(cr, puzzle.grid, g);
-  DrawLetters(cr, style.family, puzzle, g, texts.key);
+  DrawGridLetters(cr, style.family, puzzle,
+                  {g.grid_left, g.grid_top, g.cell, g.letter, texts.key ? kFillerGrey : 0});
   bank.Draw(cr, region, g.bank_top, g.bank_size);
   DrawFooter(cr, region, style.family, g, seed, texts.place);
 }
