@@ -4,6 +4,7 @@
 #include "sheets/grid_letters.h"
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -14,24 +15,15 @@
 namespace sheets {
 namespace {
 
-// One glyph of a shaped letter: its font, its index and its origin from the letter's
-// top left corner.
-struct LetterGlyph {
-  cairo_scaled_font_t* font;  // owned by pango's font, which the layout keeps
-  unsigned long index;        // the glyph in that font
-  double x, y;                // points
-};
+using Glyph = GridLetters::Glyph;
+using Shape = GridLetters::Shape;
 
-// A letter shaped once: its text, its width and its glyphs.
-struct Shape {
-  std::unique_ptr<Text> text;
-  std::string utf8;
-  std::vector<LetterGlyph> glyphs;
-};
+// Shapes kept before the cache starts afresh: some sizes' letters.
+constexpr size_t kMostShapes = 512;
 
 // The glyphs of the letter's layout where pango's renderer would put them.
-std::vector<LetterGlyph> GlyphsOf(const Text& text) {
-  std::vector<LetterGlyph> glyphs;
+std::vector<Glyph> GlyphsOf(const Text& text) {
+  std::vector<Glyph> glyphs;
   PangoLayoutIter* iter = pango_layout_get_iter(text.layout());
   do {
     PangoGlyphItem* run = pango_layout_iter_get_run_readonly(iter);
@@ -62,7 +54,7 @@ class GlyphRun {
   // Adds the letter's glyphs with its top left corner at (x, y) in grey.
   void Add(const Shape& shape, double x, double y, double grey) {
     bool first = true;
-    for (const LetterGlyph& glyph : shape.glyphs) {
+    for (const Glyph& glyph : shape.glyphs) {
       if (glyph.font != font_ || grey != grey_) Flush();
       font_ = glyph.font;
       grey_ = grey;
@@ -97,24 +89,40 @@ class GlyphRun {
 
 }  // namespace
 
-void DrawGridLetters(cairo_t* cr, const std::string& family, const model::Puzzle& puzzle,
-                     const LetterSetting& setting) {
+GridLetters::GridLetters() = default;
+GridLetters::~GridLetters() = default;
+
+const Shape& GridLetters::ShapeOf(cairo_t* cr, const std::string& family, const std::string& utf8,
+                                  double size) {
+  auto key = std::make_tuple(family, std::lround(size * 1000), utf8);
+  auto known = shapes_.find(key);
+  if (known != shapes_.end()) return known->second;
+  Shape& shape = shapes_[key];
+  shape.utf8 = utf8;
+  shape.text = std::make_unique<Text>(cr, family, utf8, size, true);
+  shape.glyphs = GlyphsOf(*shape.text);
+  return shape;
+}
+
+void GridLetters::Draw(cairo_t* cr, const std::string& family, const model::Puzzle& puzzle,
+                       const LetterSetting& setting) {
   const model::Grid& grid = puzzle.grid;
-  std::array<Shape, model::kAllLetterCount> shapes;
-  Text capital(cr, family, "H", setting.size, true);
+  // Cleared only here, so that the shapes a page holds stay put while it draws.
+  if (shapes_.size() >= kMostShapes) shapes_.clear();
+  const Text& capital = *ShapeOf(cr, family, "H", setting.size).text;
   const double rise = capital.CapHeight() / 2 - capital.Baseline();
+  std::array<const Shape*, model::kAllLetterCount> page{};  // this page's, by letter
   cairo_save(cr);
   GlyphRun run(cr);
   for (int r = 0; r < grid.height(); ++r) {
     for (int c = 0; c < grid.width(); ++c) {
       const int index = model::LetterIndex(grid.at(r, c));
       if (index < 0) continue;
-      Shape& shape = shapes[index];
-      if (!shape.text) {
-        shape.utf8 = model::ShownLetter(grid.at(r, c), puzzle.shown);
-        shape.text = std::make_unique<Text>(cr, family, shape.utf8, setting.size, true);
-        shape.glyphs = GlyphsOf(*shape.text);
+      const Shape*& known = page[index];
+      if (!known) {
+        known = &ShapeOf(cr, family, model::ShownLetter(grid.at(r, c), puzzle.shown), setting.size);
       }
+      const Shape& shape = *known;
       const double cx = setting.left + (c + 0.5) * setting.cell;
       const double cy = setting.top + (r + 0.5) * setting.cell;
       run.Add(shape, cx - shape.text->Width() / 2, cy + rise,

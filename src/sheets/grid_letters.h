@@ -1,10 +1,15 @@
 // The grid letters of a puzzle sheet, each centred in its cell: every distinct letter
-// is shaped once a puzzle, and a row's letters of one colour go out as one glyph run.
+// is shaped once a document at each size, and a row's letters of one colour go out as
+// one glyph run.
 #pragma once
 
 #include <cairo.h>
 
+#include <map>
+#include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "model/puzzle.h"
 
@@ -19,8 +24,42 @@ struct LetterSetting {
   double filler_grey;  // 0..1, the filler letters' grey on a key; 0 for black
 };
 
-// The grid's letters in bold type of family; a cell holding no letter stays blank.
-void DrawGridLetters(cairo_t* cr, const std::string& family, const model::Puzzle& puzzle,
-                     const LetterSetting& setting);
+class Text;
+
+// A document's grid letters, their shapes kept from page to page.
+class GridLetters {
+ public:
+  GridLetters();
+  ~GridLetters();
+  GridLetters(const GridLetters&) = delete;
+  GridLetters& operator=(const GridLetters&) = delete;
+
+  // The grid's letters in bold type of family; a cell holding no letter stays blank.
+  void Draw(cairo_t* cr, const std::string& family, const model::Puzzle& puzzle,
+            const LetterSetting& setting);
+
+  // One glyph of a shaped letter: its font, its index and its origin from the
+  // letter's top left corner.
+  struct Glyph {
+    cairo_scaled_font_t* font;  // owned by pango's font, which the layout keeps
+    unsigned long index;        // the glyph in that font
+    double x, y;                // points
+  };
+  // A letter shaped once: its layout, its text and its glyphs.
+  struct Shape {
+    std::unique_ptr<Text> text;
+    std::string utf8;
+    std::vector<Glyph> glyphs;
+  };
+
+ private:
+  // The shape of utf8 in bold family at size, made on first use.
+  const Shape& ShapeOf(cairo_t* cr, const std::string& family, const std::string& utf8,
+                       double size);
+
+  // By family, size in thousandths of a point and text; cleared before a page when
+  // it has grown past a few sizes' worth.
+  std::map<std::tuple<std::string, long, std::string>, Shape> shapes_;
+};
 
 }  // namespace sheets

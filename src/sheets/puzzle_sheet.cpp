@@ -17,7 +17,6 @@
 #include "model/puzzle_text.h"
 #include "model/word_span.h"
 #include "sheets/fonts.h"
-#include "sheets/grid_letters.h"
 #include "sheets/pango_text.h"
 #include "sheets/shaped_grid.h"
 #include "sheets/sheet_page.h"
@@ -263,7 +262,8 @@ SideTooLarge::SideTooLarge(int side)
       side_(side) {}
 
 void DrawPuzzle(cairo_t* cr, const Region& region, const PrintStyle& style,
-                const model::Puzzle& puzzle, std::uint32_t seed, const PageTexts& texts) {
+                const model::Puzzle& puzzle, std::uint32_t seed, const PageTexts& texts,
+                GridLetters& letters) {
   CheckSheetLetters(style.family.c_str(), PageLetters(puzzle));
   WordBank bank(cr, style.family, texts.bank, region.width);
   std::optional<WordBank> pair_bank;
@@ -275,8 +275,8 @@ void DrawPuzzle(cairo_t* cr, const Region& region, const PrintStyle& style,
   DrawHeading(cr, region, style, texts);
   if (texts.key) DrawBands(cr, puzzle, g);
   DrawCellBorders(cr, puzzle.grid, g);
-  DrawGridLetters(cr, style.family, puzzle,
-                  {g.grid_left, g.grid_top, g.cell, g.letter, texts.key ? kFillerGrey : 0});
+  letters.Draw(cr, style.family, puzzle,
+               {g.grid_left, g.grid_top, g.cell, g.letter, texts.key ? kFillerGrey : 0});
   bank.Draw(cr, region, g.bank_top, g.bank_size);
   DrawFooter(cr, region, style.family, g, seed, texts.place);
 }

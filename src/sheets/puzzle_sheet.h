@@ -15,6 +15,7 @@
 
 #include "model/clue_list.h"
 #include "model/puzzle.h"
+#include "sheets/grid_letters.h"
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
@@ -98,6 +99,7 @@ class SheetDocument {
   double height_;            // ditto
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
+  GridLetters letters_;  // the grid letters' shapes, from page to page
 };
 
 }  // namespace sheets

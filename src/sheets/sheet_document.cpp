@@ -159,7 +159,8 @@ void SheetDocument::AddShare(const model::Puzzle& puzzle, std::uint32_t seed,
   }
   keys_begun_ = keys_begun_ || texts.key;
   const Region region = ShareRegion(width_, height_, style_.per_page, shares_used_);
-  DrawPuzzle(cr_, region, {style_.family, large_print_, style_.per_page > 1}, puzzle, seed, texts);
+  DrawPuzzle(cr_, region, {style_.family, large_print_, style_.per_page > 1}, puzzle, seed, texts,
+             letters_);
   if (++shares_used_ == style_.per_page) {
     cairo_show_page(cr_);
     shares_used_ = 0;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/puzzle.h"
+#include "sheets/grid_letters.h"
 #include "sheets/word_bank.h"
 
 typedef struct _cairo cairo_t;
@@ -39,10 +40,11 @@ struct PageTexts {
 };
 
 // One whole puzzle in its region: the key's bands lie under the cell borders and the
-// letters; the footer names seed. Raises SideTooLarge (sheets/puzzle_sheet.h) when a
-// shared page leaves the grid letters too small.
+// letters, whose shapes letters keeps for the document; the footer names seed. Raises SideTooLarge
+// (sheets/puzzle_sheet.h) when a shared page leaves the grid letters too small.
 void DrawPuzzle(cairo_t* cr, const Region& region, const PrintStyle& style,
-                const model::Puzzle& puzzle, std::uint32_t seed, const PageTexts& texts);
+                const model::Puzzle& puzzle, std::uint32_t seed, const PageTexts& texts,
+                GridLetters& letters);
 
 // The title of a puzzle of the list name as the text layout titles it, without the
 // name field's padding.
