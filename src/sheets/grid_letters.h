@@ -1,6 +1,6 @@
 // The grid letters of a puzzle sheet, each centred in its cell: every distinct letter
 // is shaped once a document at each size, and a row's letters of one colour go out as
-// one glyph run.
+// one glyph run (sheets/glyph_run.h).
 #pragma once
 
 #include <cairo.h>
@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 #include <tuple>
-#include <vector>
 
 #include "model/puzzle.h"
+#include "sheets/glyph_run.h"
 
 namespace sheets {
 
@@ -38,18 +38,10 @@ class GridLetters {
   void Draw(cairo_t* cr, const std::string& family, const model::Puzzle& puzzle,
             const LetterSetting& setting);
 
-  // One glyph of a shaped letter: its font, its index and its origin from the
-  // letter's top left corner.
-  struct Glyph {
-    cairo_scaled_font_t* font;  // owned by pango's font, which the layout keeps
-    unsigned long index;        // the glyph in that font
-    double x, y;                // points
-  };
-  // A letter shaped once: its layout, its text and its glyphs.
+  // A letter shaped once: its layout and its glyphs.
   struct Shape {
     std::unique_ptr<Text> text;
-    std::string utf8;
-    std::vector<Glyph> glyphs;
+    Glyphs glyphs;
   };
 
  private:

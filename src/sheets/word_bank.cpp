@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "model/puzzle_text.h"
+#include "sheets/glyph_run.h"
 #include "sheets/pango_text.h"
 
 namespace sheets {
@@ -75,7 +76,7 @@ void WordBank::Draw(cairo_t* cr, const Region& region, double top, double size) 
     const double left = region.x + (region.width - (columns * pitch - size * kColumnGapEm)) / 2;
     const double box = kBoxEm * size;
     Text word(cr, family_, "", size, false);
-    cairo_set_line_width(cr, kHairLine * 2);
+    GlyphRun run(cr);
     for (int column = 0; column < columns; ++column) {
       for (int row = 1; row <= rows; ++row) {
         int index = column * rows + row;
@@ -85,10 +86,14 @@ void WordBank::Draw(cairo_t* cr, const Region& region, double top, double size) 
         word.SetText(content_.words[index - 1]);
         double baseline = line_top + word.Baseline();
         cairo_rectangle(cr, x, baseline - box, box, box);
-        cairo_stroke(cr);
-        word.Draw(cr, x + kBoxAdvanceEm * size, line_top);
+        run.Add(word, GlyphsOf(word), x + kBoxAdvanceEm * size, line_top, 0);
       }
     }
+    run.Flush();
+    // The tick boxes, one path for all.
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_set_line_width(cr, kHairLine * 2);
+    cairo_stroke(cr);
     top += rows * size * kBankLeading;
   }
   auto draw_wrapped = [&](const std::vector<std::string>& texts) {
