@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,7 +16,6 @@
 
 #include "model/clue_list.h"
 #include "model/puzzle.h"
-#include "sheets/grid_letters.h"
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
@@ -35,6 +35,7 @@ Paper SystemPaper();
 using PageWriter = std::function<void(std::string_view bytes)>;
 
 struct PageTexts;
+struct SheetShapes;
 
 // What a teacher shapes on the sheets; the defaults draw them as they always were.
 struct SheetStyle {
@@ -99,7 +100,7 @@ class SheetDocument {
   double height_;            // ditto
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
-  GridLetters letters_;  // the grid letters' shapes, from page to page
+  std::unique_ptr<SheetShapes> shapes_;  // what repeats from page to page
 };
 
 }  // namespace sheets

@@ -8,6 +8,7 @@
 #include "model/puzzle_text.h"
 #include "sheets/glyph_run.h"
 #include "sheets/pango_text.h"
+#include "sheets/text_measure.h"
 
 namespace sheets {
 namespace {
@@ -26,12 +27,11 @@ constexpr double kHairLine = 0.3;
 
 }  // namespace
 
-WordBank::WordBank(cairo_t* cr, const std::string& family, const BankContent& content, double width)
+WordBank::WordBank(cairo_t* cr, TextMeasure& measure, const std::string& family,
+                   const BankContent& content, double width)
     : cr_(cr), family_(family), content_(content), width_(width) {
-  Text word(cr, family_, "", 1, false);
   for (const std::string& text : content_.words) {
-    word.SetText(text);
-    widest_em_ = std::max(widest_em_, word.Width());
+    widest_em_ = std::max(widest_em_, measure.Of(cr, family_, text, 1, false).width);
   }
 }
 
