@@ -271,8 +271,9 @@ void DrawPuzzle(cairo_t* cr, const Region& region, const PrintStyle& style,
   CheckSheetLetters(style.family.c_str(), PageLetters(puzzle));
   WordBank bank(cr, shapes.measure, style.family, texts.bank, region.width);
   std::optional<WordBank> pair_bank;
-  if (texts.pair)
+  if (texts.pair) {
     pair_bank.emplace(cr, shapes.measure, style.family, texts.pair->bank, region.width);
+  }
   Geometry g = Measure(cr, shapes.measure, region, style, puzzle, texts, bank,
                        pair_bank ? &*pair_bank : nullptr);
   if (style.shared_page && g.letter < kSmallestSharedLetter) {
