@@ -47,6 +47,8 @@ class Text {
     pango_layout_get_extents(layout_, &ink, nullptr);
     return (pango_layout_get_baseline(layout_) - ink.y) / static_cast<double>(PANGO_SCALE);
   }
+  // The layout itself, for reading its glyphs.
+  PangoLayout* layout() const { return layout_; }
   // Draws the text with its top left corner at (x, y).
   void Draw(cairo_t* cr, double x, double y) const {
     cairo_move_to(cr, x, y);

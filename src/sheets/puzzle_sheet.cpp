@@ -5,9 +5,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -22,6 +20,7 @@
 #include "sheets/pango_text.h"
 #include "sheets/shaped_grid.h"
 #include "sheets/sheet_page.h"
+#include "sheets/text_measure.h"
 #include "sheets/word_bank.h"
 #include "terminal/text.h"
 
@@ -86,19 +85,20 @@ double HeadingScale(const PrintStyle& style, const Region& region) {
 }
 
 // The height of the heading's three lines and their gaps.
-double HeadingHeight(cairo_t* cr, const PrintStyle& style, double scale, const Region& region,
-                     const PageTexts& texts) {
-  Text title(cr, style.family, texts.title, kTitleSize * scale, true, region.width);
-  Text line(cr, style.family, texts.line, kLineSize * scale, false, region.width);
-  Text instruction(cr, style.family, texts.sentence, kInstructionSize * scale, false, region.width);
-  return title.Height() + line.Height() + instruction.Height() + kGap;
+double HeadingHeight(cairo_t* cr, TextMeasure& measure, const PrintStyle& style, double scale,
+                     const Region& region, const PageTexts& texts) {
+  auto height = [&](const std::string& text, double size, bool bold) {
+    return measure.Of(cr, style.family, text, size * scale, bold, region.width).height;
+  };
+  return height(texts.title, kTitleSize, true) + height(texts.line, kLineSize, false) +
+         height(texts.sentence, kInstructionSize, false) + kGap;
 }
 
 // The sizes of a puzzle: first large print's, whose grid may fill the region's
 // width, with the bank giving way before the grid letters do; normal print on a page
 // of its own then takes at most 1/1.4 of each, so it always fits where large print
 // fits.
-Geometry Measure(cairo_t* cr, const Region& region, const PrintStyle& style,
+Geometry Measure(cairo_t* cr, TextMeasure& measure, const Region& region, const PrintStyle& style,
                  const model::Puzzle& puzzle, const PageTexts& texts, const WordBank& bank,
                  const WordBank* pair_bank) {
   const double width = region.width;
@@ -110,8 +110,10 @@ Geometry Measure(cairo_t* cr, const Region& region, const PrintStyle& style,
   const int words = std::max(items(texts), texts.pair ? items(*texts.pair) : 0);
   // The taller heading and bank of the page and its pair.
   auto heading = [&](double scale) {
-    double height = HeadingHeight(cr, style, scale, region, texts);
-    if (texts.pair) height = std::max(height, HeadingHeight(cr, style, scale, region, *texts.pair));
+    double height = HeadingHeight(cr, measure, style, scale, region, texts);
+    if (texts.pair) {
+      height = std::max(height, HeadingHeight(cr, measure, style, scale, region, *texts.pair));
+    }
     return height;
   };
   auto bank_height = [&](double size) {
@@ -123,10 +125,10 @@ Geometry Measure(cairo_t* cr, const Region& region, const PrintStyle& style,
   const double scale = own && !style.large_print ? 1 : kLargeScale;
   const double fill = own && !style.large_print ? kNormalFill : kLargeFill;
 
-  Text footer(cr, style.family, "seed", kFooterSize, false);
   Geometry g;
   g.grid_top = region.y + heading(HeadingScale(style, region)) + kGap;
-  g.footer_top = region.y + region.height - footer.Height();
+  g.footer_top =
+      region.y + region.height - measure.Of(cr, style.family, "seed", kFooterSize, false).height;
   // The measuring pass's room is below its own print's heading.
   const double room = g.footer_top - kGap - region.y -
                       heading(own ? HeadingScale(style, region) : kLargeScale) - 2 * kGap;
@@ -175,34 +177,6 @@ void DrawHeading(cairo_t* cr, const Region& region, const PrintStyle& style,
   y += line.Height() + kGap / 2;
   Text instruction(cr, style.family, texts.sentence, kInstructionSize * scale, false, region.width);
   instruction.Draw(cr, region.x, y);
-}
-
-// The grid's letters, each on its own and centred in its cell; with key, the filler
-// letters in grey. Each letter is shaped once a puzzle; a cell holding no letter is
-// left blank.
-void DrawLetters(cairo_t* cr, const std::string& family, const model::Puzzle& puzzle,
-                 const Geometry& g, bool key) {
-  const model::Grid& grid = puzzle.grid;
-  std::array<std::unique_ptr<Text>, model::kAllLetterCount> shapes;
-  Text capital(cr, family, "H", g.letter, true);
-  const double rise = capital.CapHeight() / 2 - capital.Baseline();
-  for (int r = 0; r < grid.height(); ++r) {
-    for (int c = 0; c < grid.width(); ++c) {
-      const int index = model::LetterIndex(grid.at(r, c));
-      if (index < 0) continue;
-      bool filler = grid.IsFiller(r, c);
-      double grey = key && filler ? kFillerGrey : 0;
-      cairo_set_source_rgb(cr, grey, grey, grey);
-      std::unique_ptr<Text>& letter = shapes[index];
-      if (!letter) {
-        letter = std::make_unique<Text>(cr, family, model::ShownLetter(grid.at(r, c), puzzle.shown),
-                                        g.letter, true);
-      }
-      double cx = g.grid_left + (c + 0.5) * g.cell;
-      double cy = g.grid_top + (r + 0.5) * g.cell;
-      letter->Draw(cr, cx - letter->Width() / 2, cy + rise);
-    }
-  }
 }
 
 // Every letter a page shows: the grid's and the word bank's.
@@ -292,19 +266,24 @@ SideTooLarge::SideTooLarge(int side)
       side_(side) {}
 
 void DrawPuzzle(cairo_t* cr, const Region& region, const PrintStyle& style,
-                const model::Puzzle& puzzle, std::uint32_t seed, const PageTexts& texts) {
+                const model::Puzzle& puzzle, std::uint32_t seed, const PageTexts& texts,
+                SheetShapes& shapes) {
   CheckSheetLetters(style.family.c_str(), PageLetters(puzzle));
-  WordBank bank(cr, style.family, texts.bank, region.width);
+  WordBank bank(cr, shapes.measure, style.family, texts.bank, region.width);
   std::optional<WordBank> pair_bank;
-  if (texts.pair) pair_bank.emplace(cr, style.family, texts.pair->bank, region.width);
-  Geometry g = Measure(cr, region, style, puzzle, texts, bank, pair_bank ? &*pair_bank : nullptr);
+  if (texts.pair) {
+    pair_bank.emplace(cr, shapes.measure, style.family, texts.pair->bank, region.width);
+  }
+  Geometry g = Measure(cr, shapes.measure, region, style, puzzle, texts, bank,
+                       pair_bank ? &*pair_bank : nullptr);
   if (style.shared_page && g.letter < kSmallestSharedLetter) {
     throw SideTooLarge(puzzle.grid.width());
   }
   DrawHeading(cr, region, style, texts);
   if (texts.key) DrawBands(cr, puzzle, g);
   DrawCellBorders(cr, puzzle.grid, g);
-  DrawLetters(cr, style.family, puzzle, g, texts.key);
+  shapes.letters.Draw(cr, style.family, puzzle,
+                      {g.grid_left, g.grid_top, g.cell, g.letter, texts.key ? kFillerGrey : 0});
   bank.Draw(cr, region, g.bank_top, g.bank_size);
   DrawFooter(cr, region, style.family, g, seed, texts.place);
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -34,6 +35,7 @@ Paper SystemPaper();
 using PageWriter = std::function<void(std::string_view bytes)>;
 
 struct PageTexts;
+struct SheetShapes;
 
 // What a teacher shapes on the sheets; the defaults draw them as they always were.
 struct SheetStyle {
@@ -98,6 +100,7 @@ class SheetDocument {
   double height_;            // ditto
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
+  std::unique_ptr<SheetShapes> shapes_;  // what repeats from page to page
 };
 
 }  // namespace sheets

@@ -135,7 +135,8 @@ SheetDocument::SheetDocument(Paper paper, bool large_print, std::string_view lis
       large_print_(large_print),
       style_(std::move(style)),
       width_(paper == Paper::kLetter ? kLetterWidth : kA4Width),
-      height_(paper == Paper::kLetter ? kLetterHeight : kA4Height) {
+      height_(paper == Paper::kLetter ? kLetterHeight : kA4Height),
+      shapes_(std::make_unique<SheetShapes>()) {
   if (style_.family.empty()) style_.family = kSheetFamily;
   CheckSheetFont(style_.family.c_str());
   surface_ = cairo_pdf_surface_create_for_stream(WriteOut, &output_, width_, height_);
@@ -159,7 +160,8 @@ void SheetDocument::AddShare(const model::Puzzle& puzzle, std::uint32_t seed,
   }
   keys_begun_ = keys_begun_ || texts.key;
   const Region region = ShareRegion(width_, height_, style_.per_page, shares_used_);
-  DrawPuzzle(cr_, region, {style_.family, large_print_, style_.per_page > 1}, puzzle, seed, texts);
+  DrawPuzzle(cr_, region, {style_.family, large_print_, style_.per_page > 1}, puzzle, seed, texts,
+             *shapes_);
   if (++shares_used_ == style_.per_page) {
     cairo_show_page(cr_);
     shares_used_ = 0;

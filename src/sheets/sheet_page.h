@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "model/puzzle.h"
+#include "sheets/grid_letters.h"
+#include "sheets/text_measure.h"
 #include "sheets/word_bank.h"
 
 typedef struct _cairo cairo_t;
@@ -38,11 +40,19 @@ struct PageTexts {
   const PageTexts* pair = nullptr;
 };
 
+// What a document lays out once and draws on every page: the grid letters' shapes
+// and the measures of the heading's lines and the bank's words.
+struct SheetShapes {
+  GridLetters letters;
+  TextMeasure measure;
+};
+
 // One whole puzzle in its region: the key's bands lie under the cell borders and the
-// letters; the footer names seed. Raises SideTooLarge (sheets/puzzle_sheet.h) when a
-// shared page leaves the grid letters too small.
+// letters; shapes keeps what repeats for the document; the footer names seed. Raises SideTooLarge
+// (sheets/puzzle_sheet.h) when a shared page leaves the grid letters too small.
 void DrawPuzzle(cairo_t* cr, const Region& region, const PrintStyle& style,
-                const model::Puzzle& puzzle, std::uint32_t seed, const PageTexts& texts);
+                const model::Puzzle& puzzle, std::uint32_t seed, const PageTexts& texts,
+                SheetShapes& shapes);
 
 // The title of a puzzle of the list name as the text layout titles it, without the
 // name field's padding.

@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "model/puzzle_text.h"
+#include "sheets/glyph_run.h"
 #include "sheets/pango_text.h"
+#include "sheets/text_measure.h"
 
 namespace sheets {
 namespace {
@@ -25,12 +27,11 @@ constexpr double kHairLine = 0.3;
 
 }  // namespace
 
-WordBank::WordBank(cairo_t* cr, const std::string& family, const BankContent& content, double width)
+WordBank::WordBank(cairo_t* cr, TextMeasure& measure, const std::string& family,
+                   const BankContent& content, double width)
     : cr_(cr), family_(family), content_(content), width_(width) {
-  Text word(cr, family_, "", 1, false);
   for (const std::string& text : content_.words) {
-    word.SetText(text);
-    widest_em_ = std::max(widest_em_, word.Width());
+    widest_em_ = std::max(widest_em_, measure.Of(cr, family_, text, 1, false).width);
   }
 }
 
@@ -75,7 +76,7 @@ void WordBank::Draw(cairo_t* cr, const Region& region, double top, double size) 
     const double left = region.x + (region.width - (columns * pitch - size * kColumnGapEm)) / 2;
     const double box = kBoxEm * size;
     Text word(cr, family_, "", size, false);
-    cairo_set_line_width(cr, kHairLine * 2);
+    GlyphRun run(cr);
     for (int column = 0; column < columns; ++column) {
       for (int row = 1; row <= rows; ++row) {
         int index = column * rows + row;
@@ -85,10 +86,14 @@ void WordBank::Draw(cairo_t* cr, const Region& region, double top, double size) 
         word.SetText(content_.words[index - 1]);
         double baseline = line_top + word.Baseline();
         cairo_rectangle(cr, x, baseline - box, box, box);
-        cairo_stroke(cr);
-        word.Draw(cr, x + kBoxAdvanceEm * size, line_top);
+        run.Add(word, GlyphsOf(word), x + kBoxAdvanceEm * size, line_top, 0);
       }
     }
+    run.Flush();
+    // The tick boxes, one path for all.
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_set_line_width(cr, kHairLine * 2);
+    cairo_stroke(cr);
     top += rows * size * kBankLeading;
   }
   auto draw_wrapped = [&](const std::vector<std::string>& texts) {

@@ -11,6 +11,8 @@ typedef struct _cairo cairo_t;
 
 namespace sheets {
 
+class TextMeasure;
+
 // The box a puzzle is drawn in, in points from the page's top left corner.
 struct Region {
   double x;       // left edge
@@ -28,7 +30,9 @@ struct BankContent {
 
 class WordBank {
  public:
-  WordBank(cairo_t* cr, const std::string& family, const BankContent& content, double width);
+  // The words' widths come from measure, which keeps them for the document.
+  WordBank(cairo_t* cr, TextMeasure& measure, const std::string& family, const BankContent& content,
+           double width);
 
   // The bank's height at type size in points; remembered per size.
   double Height(double size) const;
