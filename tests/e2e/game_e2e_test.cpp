@@ -46,13 +46,9 @@ ScreenGrid PlayReady(Session& session) {
 // cursor's grid cell follows in row and col.
 void FindWord(Session& session, const ScreenGrid& grid, const std::string& word, int& row, int& col,
               int found) {
-  int r0 = 0;
-  int c0 = 0;
-  Direction dir{};
-  ASSERT_TRUE(e2e::Locate(grid, word, r0, c0, dir)) << word << "\n" << session.Screen();
-  e2e::MoveCursor(session, row, col, r0, c0);
-  e2e::MarkWord(session, row, col, dir, static_cast<int>(word.size()));
-  session.SendKey(NamedKey::kEnter);
+  ASSERT_TRUE(e2e::MarkWordAt(session, grid, word, static_cast<int>(word.size()), row, col))
+      << word << "\n"
+      << session.Screen();
   if (found == 0) return;
   std::string count = "WORDS FOUND : " + std::to_string(found) + " ";
   ASSERT_TRUE(session.WaitForTextAt(1, 63, count))

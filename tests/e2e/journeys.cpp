@@ -249,4 +249,16 @@ void MarkWord(Session& session, int& row, int& col, const Direction& dir, int le
   }
 }
 
+bool MarkWordAt(Session& session, const ScreenGrid& grid, const std::string& word, int letters,
+                int& row, int& col) {
+  int r0 = 0;
+  int c0 = 0;
+  Direction dir{};
+  if (!Locate(grid, word, r0, c0, dir)) return false;
+  MoveCursor(session, row, col, r0, c0);
+  MarkWord(session, row, col, dir, letters);
+  session.SendKey(NamedKey::kEnter);
+  return true;
+}
+
 }  // namespace e2e

@@ -101,4 +101,10 @@ void MoveCursor(Session& session, int& row, int& col, int to_row, int to_col);
 // word of length letters; row and col follow the cursor. ENTER is left to the caller.
 void MarkWord(Session& session, int& row, int& col, const Direction& dir, int letters);
 
+// Finds word in the grid ('#' stands for any letter), moves the cursor there from grid
+// cell (row, col), marks its letters and presses ENTER; row and col follow the cursor.
+// False, with nothing typed, when the grid does not hold the word.
+bool MarkWordAt(Session& session, const ScreenGrid& grid, const std::string& word, int letters,
+                int& row, int& col);
+
 }  // namespace e2e

@@ -74,15 +74,9 @@ TEST(LanguageJourney, ASpanishListShowsEnyeAndNinoIsFound) {
   int enyes = 0;
   e2e::ScreenGrid grid = SpanishGrid(session, enyes);
   EXPECT_GE(enyes, 1) << session.Screen();  // NIÑO, ESPAÑA and MONTAÑA may share one
-  int r0 = 0;
-  int c0 = 0;
-  e2e::Direction dir{};
-  ASSERT_TRUE(e2e::Locate(grid, "NI#O", r0, c0, dir)) << session.Screen();
   int row = 0;
   int col = 0;
-  e2e::MoveCursor(session, row, col, r0, c0);
-  e2e::MarkWord(session, row, col, dir, 4);
-  session.SendKey(NamedKey::kEnter);
+  ASSERT_TRUE(e2e::MarkWordAt(session, grid, "NI#O", 4, row, col)) << session.Screen();
   EXPECT_TRUE(session.WaitForText("WORDS FOUND : 1")) << session.Screen();
   // The marked cells keep their letters once the fanfare has played.
   session.Settle(800);

@@ -141,13 +141,9 @@ TEST(SoundJourney, WhatAPuzzlePlaysReachesTheDefaultDevice) {
   ASSERT_EQ(list.size(), 3u) << session.Screen();
   int row = 0;
   int col = 0;
-  int r0 = 0;
-  int c0 = 0;
-  e2e::Direction dir{};
-  ASSERT_TRUE(e2e::Locate(grid, list[0].word, r0, c0, dir)) << session.Screen();
-  e2e::MoveCursor(session, row, col, r0, c0);
-  e2e::MarkWord(session, row, col, dir, static_cast<int>(list[0].word.size()));
-  session.SendKey(NamedKey::kEnter);
+  ASSERT_TRUE(
+      e2e::MarkWordAt(session, grid, list[0].word, static_cast<int>(list[0].word.size()), row, col))
+      << session.Screen();
   ASSERT_TRUE(session.WaitForTextAt(1, 63, "WORDS FOUND : 1 ")) << session.Screen();
   session.SendKey(NamedKey::kEsc);
   ASSERT_TRUE(session.WaitForText("OK TO QUIT BACK TO MENU")) << session.Screen();
