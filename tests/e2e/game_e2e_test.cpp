@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/fast_clock.h"
 #include "e2e/harness.h"
 #include "e2e/journeys.h"
 
@@ -26,8 +27,10 @@ using e2e::WaitUntil;
 constexpr const char* kResume = "(3) ..... RESUME the last puzzle.";
 const std::initializer_list<std::string> kWords = {"CAT", "DOG", "HORSE"};
 
-// A session whose saves go to state, a folder that outlives it.
-std::vector<std::string> StateEnv(const std::string& state) { return {"XDG_STATE_HOME=" + state}; }
+// A session on the fast clock whose saves go to state, a folder that outlives it.
+std::vector<std::string> StateEnv(const std::string& state, int rate = e2e::kFastClockRate) {
+  return e2e::FastClock({"XDG_STATE_HOME=" + state}, rate);
+}
 
 std::string SavePath(const std::string& state) { return state + "/quillorama/saved-game"; }
 
@@ -161,7 +164,8 @@ TEST(GameJourney, SigtermKeepsThePuzzle) {
 
 TEST(GameJourney, ASolvedPuzzleShowsItsTimeKeepsTheBestAndLeavesNoSave) {
   std::string state = e2e::MakeTempDir();
-  Session session("", StateEnv(state));
+  // A slower fast clock: the times shown stay well under a minute on a busy machine.
+  Session session("", StateEnv(state, 4));
   for (int run = 1; run <= 2; ++run) {
     SCOPED_TRACE(run);
     if (run == 1) {
@@ -238,10 +242,9 @@ TEST(GameJourney, ADamagedSaveIsPassedOverAndReplaced) {
 
 TEST(GameJourney, AnUnwritableStateFolderNeverStopsPlay) {
   std::string state = e2e::DirWithMode(0555);
-  std::vector<std::string> env = StateEnv(state);
-  std::vector<std::string> args = e2e::NobodyArgs();
+  std::vector<std::string> args = e2e::NobodyArgs(StateEnv(state));
   args.push_back("--quiet");
-  Session session(e2e::DirWithMode(0777), env, e2e::kSetpriv, args);
+  Session session(e2e::DirWithMode(0777), {}, e2e::kSetpriv, args);
   e2e::StartPuzzle(session, kWords);
   ASSERT_FALSE(HasFatalFailure());
   ScreenGrid grid = PlayReady(session);
@@ -312,31 +315,31 @@ TEST(GameJourney, F2LightsTheFirstLetterOfAWordToFind) {
   }
 }
 
+// The clock a second after the puzzle shows, on real time (the fast clock would have
+// passed ten seconds by then).
+TEST(GameJourney, TheClockShowsWithoutNoTimer) {
+  Session session;
+  e2e::StartPuzzle(session, kWords);
+  ASSERT_FALSE(HasFatalFailure());
+  session.Settle(1200);
+  EXPECT_TRUE(session.WaitForTextAt(1, 1, "TIME 0:0")) << session.Screen();
+}
+
+// On the fast clock the program lives through twelve seconds of play, its clock never
+// drawn.
 TEST(GameJourney, NoTimerHidesTheClock) {
-  for (bool timer : {true, false}) {
-    SCOPED_TRACE(timer);
-    Session session("", {}, "",
-                    timer ? std::vector<std::string>{} : std::vector<std::string>{"--no-timer"});
-    e2e::StartPuzzle(session, kWords);
-    ASSERT_FALSE(HasFatalFailure());
-    session.Settle(1200);
-    if (timer) {
-      EXPECT_TRUE(session.WaitForTextAt(1, 1, "TIME 0:0")) << session.Screen();
-    } else {
-      EXPECT_EQ(session.Row(1).substr(0, 11), std::string(11, ' ')) << session.Screen();
-    }
-  }
+  Session session("", e2e::FastClock(), "", {"--no-timer"});
+  e2e::StartPuzzle(session, kWords);
+  ASSERT_FALSE(HasFatalFailure());
+  session.Settle(1200);
+  EXPECT_EQ(session.Row(1).substr(0, 11), std::string(11, ' ')) << session.Screen();
 }
 
 TEST(GameJourney, NoColorWritesNoColourEscape) {
-  Session session("", {"NO_COLOR=1"});
+  Session session("", e2e::FastClock({"NO_COLOR=1"}));
   e2e::StartPuzzle(session, kWords);
   ASSERT_FALSE(HasFatalFailure());
   session.SendKey(NamedKey::kF2);
-  session.Settle(500);
-  // Any SGR that sets a colour: 30-49 and their 256-colour and bright forms.
-  std::regex colour("\x1b\\[([0-9;]*;)?(3[0-9]|4[0-9]|9[0-7]|10[0-7])(;[0-9;]*)?m");
-  EXPECT_FALSE(std::regex_search(session.Output(), colour));
   // The lit letter still stands apart: it blinks.
   EXPECT_TRUE(WaitUntil(session, [&] {
     for (int r = 2; r <= 22; ++r) {
@@ -346,6 +349,10 @@ TEST(GameJourney, NoColorWritesNoColourEscape) {
     }
     return false;
   })) << session.Screen();
+  // Any SGR that sets a colour: 30-49 and their 256-colour and bright forms, in all
+  // the program wrote up to and with the lit letter.
+  std::regex colour("\x1b\\[([0-9;]*;)?(3[0-9]|4[0-9]|9[0-7]|10[0-7])(;[0-9;]*)?m");
+  EXPECT_FALSE(std::regex_search(session.Output(), colour));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/fast_clock.h"
 #include "e2e/harness.h"
 #include "e2e/journeys.h"
 
@@ -82,7 +83,7 @@ bool ReadsAlong(const e2e::ScreenGrid& grid, const std::string& word, int dr, in
 }
 
 TEST(GenerationJourney, LevelOneHidesEveryWordAcrossOrDown) {
-  Session session("", {}, "", {"--level", "1"});
+  Session session("", e2e::FastClock(), "", {"--level", "1"});
   e2e::StartPuzzle(session, {"CAT", "DOG", "HORSE", "MOUSE", "SNAKE", "TIGER"});
   ASSERT_FALSE(HasFatalFailure());
   e2e::ScreenGrid grid = e2e::ReadGrid(session);
@@ -96,7 +97,7 @@ TEST(GenerationJourney, LevelOneHidesEveryWordAcrossOrDown) {
 // Started with the fair placement, the puzzle screen shows a grid in which every
 // word reads exactly once, in any of the eight directions.
 TEST(GenerationJourney, BalancedShowsEveryWordReadableOnce) {
-  Session session("", {}, "", {"--balanced"});
+  Session session("", e2e::FastClock(), "", {"--balanced"});
   const std::vector<std::string> words = {"ANT", "BEE", "CAT", "DOG", "EEL", "EMU", "GNU"};
   e2e::StartPuzzle(session, {"ANT", "BEE", "CAT", "DOG", "EEL", "EMU", "GNU"});
   ASSERT_FALSE(HasFatalFailure());

@@ -8,8 +8,10 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <semaphore.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -38,6 +40,14 @@ std::vector<std::string>& TempDirs() {
 void RemoveTempDirs() {
   std::error_code ignored;
   for (const std::string& dir : TempDirs()) std::filesystem::remove_all(dir, ignored);
+}
+
+// libfaketime shares a program's fast clock with its children through a semaphore and
+// shared memory named by the process id, which only the process that made them
+// removes, and only when it exits by itself: gone with the program, whoever made them.
+void RemoveFastClockTraces(int pid) {
+  sem_unlink(("/faketime_sem_" + std::to_string(pid)).c_str());
+  shm_unlink(("/faketime_shm_" + std::to_string(pid)).c_str());
 }
 
 }  // namespace
@@ -100,6 +110,7 @@ Session::~Session() {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
   }
+  if (pid_ > 0) RemoveFastClockTraces(pid_);
   if (impl_->fd >= 0) close(impl_->fd);
   vterm_free(impl_->vt);
   delete impl_;

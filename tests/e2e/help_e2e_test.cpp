@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/fast_clock.h"
 #include "e2e/harness.h"
 #include "e2e/journeys.h"
 
@@ -85,7 +86,7 @@ TEST(HelpJourney, F1OnEachScreenAndBack) {
     fs::copy_file(words / name, fs::path(dir) / name);
   }
   {
-    Session session(dir);
+    Session session(dir, e2e::FastClock());
     ASSERT_TRUE(e2e::ReachMainMenu(session)) << session.Screen();
     // ESC closes the page and does not ask to quit.
     HelpAndBack(session, 11, 2, " < ESC > ", [&] { session.SendKey(NamedKey::kEsc); });

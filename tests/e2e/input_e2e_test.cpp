@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/fast_clock.h"
 #include "e2e/harness.h"
 #include "e2e/journeys.h"
 
@@ -74,7 +75,7 @@ TEST(InputE2e, NoReportActsOnTheLoadMenu) {
 // Six words without a common letter never fit a side of 4: the build runs until
 // ESC. No payload ends it, and ESC after a cut report still does.
 TEST(InputE2e, NoReportActsDuringABuildAndACutReportKeepsTheNextEsc) {
-  Session session;
+  Session session("", e2e::FastClock());
   e2e::CreateList(session, {"ABC", "DEF", "GHI", "JKL", "MNO", "PQR"});
   ASSERT_FALSE(HasFatalFailure());
   session.Type("3");
@@ -87,7 +88,8 @@ TEST(InputE2e, NoReportActsDuringABuildAndACutReportKeepsTheNextEsc) {
   for (const std::string& payload : kPayloads) {
     session.Send(payload);
     session.Settle(60);
-    EXPECT_TRUE(session.WaitForText("< ESC > TO ABORT", 0)) << ::testing::PrintToString(payload);
+    EXPECT_NE(session.Screen().find("< ESC > TO ABORT"), std::string::npos)
+        << ::testing::PrintToString(payload);
   }
   session.Send("\x1b[<");
   session.Settle(60);

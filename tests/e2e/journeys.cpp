@@ -140,7 +140,7 @@ bool WaitForScreen(Session& session, const std::vector<CellInfo>& cells, int tim
 
 // A copy of the program that any user may run (a checkout under a private home
 // directory is out of another user's reach).
-std::vector<std::string> NobodyArgs() {
+std::vector<std::string> NobodyArgs(const std::vector<std::string>& env) {
   static const std::string binary = [] {
     std::string dir = MakeTempDir();
     EXPECT_EQ(::chmod(dir.c_str(), 0755), 0);
@@ -149,7 +149,13 @@ std::vector<std::string> NobodyArgs() {
     std::filesystem::permissions(copy, std::filesystem::perms(0755));
     return copy.string();
   }();
-  return {"--reuid=65534", "--regid=65534", "--clear-groups", binary};
+  std::vector<std::string> args = {"--reuid=65534", "--regid=65534", "--clear-groups"};
+  if (!env.empty()) {
+    args.emplace_back("/usr/bin/env");
+    args.insert(args.end(), env.begin(), env.end());
+  }
+  args.push_back(binary);
+  return args;
 }
 
 std::string DirWithMode(mode_t mode) {
@@ -230,14 +236,19 @@ std::vector<ListEntry> ReadList(Session& session) {
   return entries;
 }
 
-void MoveCursor(Session& session, int& row, int& col, int to_row, int to_col) {
+bool MoveCursor(Session& session, const ScreenGrid& grid, int& row, int& col, int to_row,
+                int to_col) {
+  auto at = [&] {
+    return WaitUntil(session, [&] {
+      return session.CursorRow() == grid.top + row && session.CursorCol() == grid.left + 2 * col;
+    });
+  };
   for (; row < to_row; ++row) session.SendKey(NamedKey::kDown);
   for (; row > to_row; --row) session.SendKey(NamedKey::kUp);
-  // The program keeps at most 15 keys waiting: let the moves so far be taken first.
-  session.Settle(100);
+  if (!at()) return false;
   for (; col < to_col; ++col) session.SendKey(NamedKey::kRight);
   for (; col > to_col; --col) session.SendKey(NamedKey::kLeft);
-  session.Settle(100);
+  return at();
 }
 
 void MarkWord(Session& session, int& row, int& col, const Direction& dir, int letters) {
@@ -254,8 +265,9 @@ bool MarkWordAt(Session& session, const ScreenGrid& grid, const std::string& wor
   int r0 = 0;
   int c0 = 0;
   Direction dir{};
-  if (!Locate(grid, word, r0, c0, dir)) return false;
-  MoveCursor(session, row, col, r0, c0);
+  if (!Locate(grid, word, r0, c0, dir) || !MoveCursor(session, grid, row, col, r0, c0)) {
+    return false;
+  }
   MarkWord(session, row, col, dir, letters);
   session.SendKey(NamedKey::kEnter);
   return true;

@@ -64,9 +64,11 @@ bool WaitForScreen(Session& session, const std::vector<CellInfo>& cells, int tim
 
 // The program run as the unprivileged user 65534 (root ignores permission bits): the
 // binary for a Session, and its arguments, which start a copy of the program any user
-// may run, wherever the build tree lies.
+// may run, wherever the build tree lies, with the environment entries env given to
+// the program alone (the fast clock's: libfaketime in setpriv, which runs as root,
+// would share the clock through memory the program may not open).
 constexpr const char* kSetpriv = "/usr/bin/setpriv";
-std::vector<std::string> NobodyArgs();
+std::vector<std::string> NobodyArgs(const std::vector<std::string>& env = {});
 
 // A fresh temporary directory with the given permission bits.
 std::string DirWithMode(mode_t mode);
@@ -94,8 +96,11 @@ struct ListEntry {
 std::vector<ListEntry> ReadList(Session& session);
 
 // Moves the play cursor from grid cell (row, col) to (to_row, to_col) with the arrow
-// keys; row and col follow it.
-void MoveCursor(Session& session, int& row, int& col, int to_row, int to_col);
+// keys, the moves down or up first, each run waited for until the cursor stands at its
+// end (the program keeps at most 15 keys waiting); row and col follow it. False when
+// the cursor does not get there.
+bool MoveCursor(Session& session, const ScreenGrid& grid, int& row, int& col, int to_row,
+                int to_col);
 
 // SPACE on the cursor's cell, then one key along dir for each further letter of a
 // word of length letters; row and col follow the cursor. ENTER is left to the caller.
@@ -103,7 +108,8 @@ void MarkWord(Session& session, int& row, int& col, const Direction& dir, int le
 
 // Finds word in the grid ('#' stands for any letter), moves the cursor there from grid
 // cell (row, col), marks its letters and presses ENTER; row and col follow the cursor.
-// False, with nothing typed, when the grid does not hold the word.
+// False, with nothing typed, when the grid does not hold the word, and false when the
+// cursor does not get there.
 bool MarkWordAt(Session& session, const ScreenGrid& grid, const std::string& word, int letters,
                 int& row, int& col);
 

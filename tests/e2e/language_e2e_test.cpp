@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "e2e/fast_clock.h"
 #include "e2e/harness.h"
 #include "e2e/journeys.h"
 #include "support/run_program.h"
@@ -60,7 +61,8 @@ e2e::ScreenGrid SpanishGrid(Session& session, int& enyes) {
 // Loads the Spanish list with --language es: the options menu shows the words as
 // hidden, the grid holds Ñ, and NIÑO marked with the keys counts as found.
 TEST(LanguageJourney, ASpanishListShowsEnyeAndNinoIsFound) {
-  Session session(SpanishDir(), {}, QUILLORAMA_BINARY, {"--language", "es", "--quiet"});
+  Session session(SpanishDir(), e2e::FastClock(), QUILLORAMA_BINARY,
+                  {"--language", "es", "--quiet"});
   ASSERT_TRUE(e2e::ReachMainMenu(session)) << session.Screen();
   session.Type("1");
   ASSERT_TRUE(session.WaitForTextAt(16, 36, "ES      ")) << session.Screen();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/fast_clock.h"
 #include "e2e/harness.h"
 #include "e2e/journeys.h"
 
@@ -146,7 +147,7 @@ class MousePlayE2e : public ::testing::Test {
     return session.WaitForTextAt(1, 63, "WORDS FOUND : " + std::to_string(count) + " ");
   }
 
-  Session session;
+  Session session{"", e2e::FastClock()};
   ScreenGrid grid;
 };
 

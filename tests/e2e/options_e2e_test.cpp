@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "e2e/fast_clock.h"
 #include "e2e/harness.h"
 #include "e2e/journeys.h"
 #include "terminal/text.h"
@@ -51,7 +52,7 @@ std::string Line(const std::vector<std::pair<int, std::string>>& parts) {
 }
 
 TEST(OptionsE2eTest, CreateAddRefuseResizeDeleteAndDisguise) {
-  Session s;
+  Session s("", e2e::FastClock());
   ASSERT_TRUE(ReachMainMenu(s)) << s.Screen();
   s.Type("2");
   ASSERT_TRUE(s.WaitForTextAt(23, 75, " 0<")) << s.Screen();

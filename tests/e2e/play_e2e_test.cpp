@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/fast_clock.h"
 #include "e2e/harness.h"
 #include "e2e/journeys.h"
 
@@ -21,7 +22,7 @@ using e2e::Session;
 using e2e::WaitUntil;
 
 TEST(PlayJourney, SolvesAGeneratedPuzzleOnScreen) {
-  Session session;
+  Session session("", e2e::FastClock());
   e2e::CreateList(session, {"CAT", "DOG", "HORSE"});
   ASSERT_FALSE(HasFatalFailure());
   session.SendKey(NamedKey::kEnter);
@@ -54,7 +55,7 @@ TEST(PlayJourney, SolvesAGeneratedPuzzleOnScreen) {
     int c0 = 0;
     Direction dir{};
     ASSERT_TRUE(e2e::Locate(grid, entry.word, r0, c0, dir)) << session.Screen();
-    e2e::MoveCursor(session, cur_r, cur_c, r0, c0);
+    ASSERT_TRUE(e2e::MoveCursor(session, grid, cur_r, cur_c, r0, c0)) << session.Screen();
     e2e::MarkWord(session, cur_r, cur_c, dir, static_cast<int>(entry.word.size()));
     // While marking, the selected letters stand out bright white.
     int last_row = grid.top + cur_r;

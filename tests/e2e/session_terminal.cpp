@@ -160,9 +160,11 @@ bool Session::Impl::Pump(int timeout_ms, long& bytes_received) {
 }
 
 // A text can show while the rest of its frame is still on its way: reads on until
-// the output has been quiet for a moment, so the whole frame is there. Always true.
+// the output has been quiet for a moment, so the whole frame is there, or for at
+// most 150 ms while it never pauses (an animation's frames come whole long before
+// that). Always true.
 bool Session::Impl::FinishFrame(long& bytes_received) {
-  auto limit = Clock::now() + std::chrono::milliseconds(500);
+  auto limit = Clock::now() + std::chrono::milliseconds(150);
   while (Clock::now() < limit && Pump(20, bytes_received)) {
   }
   return true;

@@ -110,7 +110,9 @@ struct Session::Impl {
   bool Pump(int timeout_ms, long& bytes_received);
 
   // A text can show while the rest of its frame is still on its way: reads on until
-  // the output has been quiet for a moment, so the whole frame is there. Always true.
+  // the output has been quiet for a moment, so the whole frame is there, or for at
+  // most 150 ms while it never pauses (an animation's frames come whole long before
+  // that). Always true.
   bool FinishFrame(long& bytes_received);
 
   // What libvterm sends for an event of its keyboard or mouse, taken out of to_send.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/fast_clock.h"
 #include "e2e/harness.h"
 #include "e2e/journeys.h"
 
@@ -42,7 +43,7 @@ e2e::ScreenGrid ReadShapedGrid(Session& session) {
 }
 
 TEST(ShapeJourney, ADiamondIsBuiltWithBlankHolesAndAWordIsFound) {
-  Session session("", {}, "", {"--shape", "diamond"});
+  Session session("", e2e::FastClock(), "", {"--shape", "diamond"});
   e2e::StartPuzzle(session, {"CAMEL", "HORSE", "ZEBRA"});
   ASSERT_FALSE(HasFatalFailure());
   const e2e::ScreenGrid grid = ReadShapedGrid(session);
@@ -74,7 +75,7 @@ TEST(ShapeJourney, ADiamondIsBuiltWithBlankHolesAndAWordIsFound) {
   ASSERT_TRUE(e2e::Locate(grid, "ZEBRA", r0, c0, dir)) << session.Screen();
   int row = 0;
   int col = 0;
-  e2e::MoveCursor(session, row, col, r0, c0);
+  ASSERT_TRUE(e2e::MoveCursor(session, grid, row, col, r0, c0)) << session.Screen();
   e2e::MarkWord(session, row, col, dir, 5);
   session.SendKey(NamedKey::kEnter);
   ASSERT_TRUE(session.WaitForTextAt(1, 63, "WORDS FOUND : 1 ")) << session.Screen();

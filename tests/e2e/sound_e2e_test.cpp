@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/fast_clock.h"
 #include "e2e/harness.h"
 #include "e2e/journeys.h"
 #include "support/run_program.h"
@@ -129,7 +130,7 @@ void QuitWithoutSaving(Session& session) {
 TEST(SoundJourney, WhatAPuzzlePlaysReachesTheDefaultDevice) {
   AlsaHome home;
   home.SetRecorder();
-  Session session("", home.Env());
+  Session session("", e2e::FastClock(home.Env()));
   BuildList(session);
   ASSERT_FALSE(HasFatalFailure());
   SecondsToPuzzle(session);
@@ -165,7 +166,7 @@ TEST(SoundJourney, WhatAPuzzlePlaysReachesTheDefaultDevice) {
 TEST(SoundJourney, AnEndingSignalStillHandsTheLastTonesToTheDevice) {
   AlsaHome home;
   home.SetRecorder();
-  Session session("", home.Env());
+  Session session("", e2e::FastClock(home.Env()));
   e2e::CreateList(session, {});
   RefuseTooShortWord(session);
   ASSERT_FALSE(HasFatalFailure());
@@ -199,7 +200,7 @@ TEST_P(BeepJourney, TheBeepIsAToneOnTheDeviceOrElseTheBell) {
   }
   std::vector<std::string> env = home.Env();
   env.push_back("CUPS_SERVER=" + home.dir + "/none.sock");
-  Session session("", env, "", c.args);
+  Session session("", e2e::FastClock(env), "", c.args);
   e2e::StartPuzzle(session, {"CAT", "DOG", "HORSE"});
   ASSERT_FALSE(HasFatalFailure());
   session.SendKey(NamedKey::kF4);
