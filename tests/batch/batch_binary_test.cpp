@@ -11,6 +11,7 @@
 
 #include "batch/batch_run.h"
 #include "cli/command_line.h"
+#include "e2e/fast_clock.h"
 #include "e2e/harness.h"
 #include "e2e/print_server.h"
 #include "e2e/stalling_scheduler.h"
@@ -281,8 +282,9 @@ TEST_F(BatchBinaryTest, PrintGoesToTheSchedulerAsOneJob) {
 
 // A scheduler that stops answering partway through a print: the run gives up and
 // exits 1, and leaves no empty job in the queue. Each question waits about two
-// seconds at most; a run still going after 10 s is ended with status 124. One test
-// a way of stalling, so that they run side by side.
+// seconds at most, on a clock three times as fast as real time; a run still going
+// after 10 s of it is ended with status 124. One test a way of stalling, so that they
+// run side by side.
 class SchedulerStallTest : public BatchBinaryTest,
                            public testing::WithParamInterface<e2e::StallingScheduler::Stall> {};
 
@@ -293,7 +295,7 @@ TEST_P(SchedulerStallTest, PrintGivesUpSoon) {
   ProgramResult run = testing_support::RunProgram(
       "/usr/bin/timeout",
       {"10", QUILLORAMA_BINARY, "--puzzle", "SPORTS.Q_R", "--seed", "5", "--print"}, dir_.string(),
-      scheduler.Env());
+      e2e::FastClock(scheduler.Env(), 3));
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "quillorama: error 25, device fault: Q\n");
   EXPECT_EQ(server.PendingJobs(), std::vector<std::string>{});

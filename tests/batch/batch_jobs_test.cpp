@@ -15,6 +15,7 @@
 #include "batch/batch_puzzle.h"
 #include "batch/kept_puzzle.h"
 #include "batch/sports_folder.h"
+#include "e2e/fast_clock.h"
 #include "model/shapes.h"
 #include "model/state.h"
 #include "support/bench_lists.h"
@@ -99,7 +100,8 @@ TEST_F(BatchJobsTest, AFailureMidRunEndsAParallelRunAsOneJobEndsIt) {
     std::vector<std::string> run_args = args;
     run_args.insert(run_args.end(), {"--jobs", c.jobs});
     if (c.to_file) run_args.insert(run_args.end(), {"--output", "out.txt"});
-    ProgramResult run = Run(run_args);
+    // The second of --timeout passes on the fast clock, a quarter of it in real time.
+    ProgramResult run = Run(run_args, e2e::FastClock({}, 4));
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, message);

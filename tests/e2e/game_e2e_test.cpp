@@ -315,13 +315,12 @@ TEST(GameJourney, F2LightsTheFirstLetterOfAWordToFind) {
   }
 }
 
-// The clock a second after the puzzle shows, on real time (the fast clock would have
-// passed ten seconds by then).
+// The clock 1.2 s after the puzzle shows, on a clock four times as fast: 300 ms.
 TEST(GameJourney, TheClockShowsWithoutNoTimer) {
-  Session session;
+  Session session("", e2e::FastClock({}, 4));
   e2e::StartPuzzle(session, kWords);
   ASSERT_FALSE(HasFatalFailure());
-  session.Settle(1200);
+  session.Settle(300);
   EXPECT_TRUE(session.WaitForTextAt(1, 1, "TIME 0:0")) << session.Screen();
 }
 

@@ -30,8 +30,10 @@ std::vector<std::string> GridAtItsPlace(Session& session) {
   return rows;
 }
 
+// On a clock four times as fast: the panel stays a quarter of a second after the
+// build ends, time enough to read it.
 TEST(GenerationJourney, ProgressPanelThenTheFinishedGrid) {
-  Session session;
+  Session session("", e2e::FastClock({}, 4));
   e2e::CreateList(session, {"CAT", "DOG", "HORSE"});
   ASSERT_FALSE(HasFatalFailure());
   session.SendKey(NamedKey::kEnter);

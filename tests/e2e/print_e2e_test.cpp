@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/fast_clock.h"
 #include "e2e/harness.h"
 #include "e2e/journeys.h"
 #include "e2e/print_server.h"
@@ -24,6 +25,10 @@ using e2e::ScreenGrid;
 using e2e::Session;
 
 const std::vector<std::string> kWords = {"CAT", "DOG", "HORSE"};
+// The program's clock against a scheduler on real time: three times as fast, which
+// leaves the spooler's one-second limits a third of a second, ample for a scheduler
+// on this machine.
+constexpr int kPrintClockRate = 3;
 constexpr const char* kPrompt = " MAKE SURE YOUR PRINTER IS READY ";
 
 // The printout of a puzzle: the title, the grid rows after 2 x grid_left + 15
@@ -74,7 +79,7 @@ void OpenPrompt(Session& session) {
 TEST(PrintJourney, EachEnterPrintsOneJobOfTheLayout) {
   PrintServer server;
   ASSERT_TRUE(server.Start());
-  Session session("", server.Env());
+  Session session("", e2e::FastClock(server.Env(), kPrintClockRate));
   e2e::StartPuzzle(session, {"CAT", "DOG", "HORSE"});
   ASSERT_FALSE(HasFatalFailure());
   ScreenGrid grid = e2e::ReadGrid(session);
@@ -117,7 +122,7 @@ TEST(PrintJourney, UserDefaultAndOptionsFromLpoptions) {
   std::filesystem::create_directories(home + "/.cups");
   std::ofstream(home + "/.cups/lpoptions")
       << "Default " << PrintServer::kQueue << " cpi=12 lpi=8\n";
-  Session session("", {server.ServerEnv(), "HOME=" + home});
+  Session session("", e2e::FastClock({server.ServerEnv(), "HOME=" + home}, kPrintClockRate));
   e2e::StartPuzzle(session, {"CAT", "DOG", "HORSE"});
   ASSERT_FALSE(HasFatalFailure());
   std::string expected = ScreenPrintout(session);
@@ -136,7 +141,7 @@ TEST(PrintJourney, StoppedQueueShowsTheSwitchedOffMessageUntilItIsStartedAgain) 
   PrintServer server;
   ASSERT_TRUE(server.Start());
   ASSERT_TRUE(server.Admin("cupsdisable Q"));
-  Session session("", server.Env());
+  Session session("", e2e::FastClock(server.Env(), kPrintClockRate));
   e2e::StartPuzzle(session, {"CAT", "DOG", "HORSE"});
   ASSERT_FALSE(HasFatalFailure());
   std::string expected = ScreenPrintout(session);
@@ -167,7 +172,7 @@ TEST(PrintJourney, StoppedQueueShowsTheSwitchedOffMessageUntilItIsStartedAgain) 
 TEST(PrintJourney, OutOfPaperAsksOncePerLineAndEscGoesOn) {
   PrintServer server;
   ASSERT_TRUE(server.Start());
-  Session session("", server.Env());
+  Session session("", e2e::FastClock(server.Env(), kPrintClockRate));
   e2e::StartPuzzle(session, {"CAT", "DOG", "HORSE"});
   ASSERT_FALSE(HasFatalFailure());
   std::string expected = ScreenPrintout(session);
@@ -200,7 +205,7 @@ TEST(PrintJourney, ASchedulerThatStopsAnsweringIsASwitchedOffPrinter) {
   PrintServer server;
   ASSERT_TRUE(server.Start());
   e2e::StallingScheduler scheduler(server, e2e::StallingScheduler::Stall::kAfterFirstRequest);
-  Session session("", scheduler.Env());
+  Session session("", e2e::FastClock(scheduler.Env(), kPrintClockRate));
   e2e::StartPuzzle(session, {"CAT", "DOG", "HORSE"});
   ASSERT_FALSE(HasFatalFailure());
   OpenPrompt(session);
@@ -213,7 +218,8 @@ TEST(PrintJourney, ASchedulerThatStopsAnsweringIsASwitchedOffPrinter) {
 }
 
 TEST(PrintJourney, NoSchedulerIsASwitchedOffPrinter) {
-  Session session("", {"CUPS_SERVER=" + e2e::MakeTempDir() + "/none.sock", "LPDEST=Q"});
+  Session session("",
+                  e2e::FastClock({"CUPS_SERVER=" + e2e::MakeTempDir() + "/none.sock", "LPDEST=Q"}));
   e2e::StartPuzzle(session, {"CAT", "DOG", "HORSE"});
   ASSERT_FALSE(HasFatalFailure());
   OpenPrompt(session);

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "e2e/fast_clock.h"
 #include "e2e/harness.h"
 #include "e2e/journeys.h"
 #include "support/run_program.h"
@@ -83,7 +84,7 @@ std::string WritableDir() {
 // fresh directory that it may write until the test says otherwise.
 struct NobodySession {
   std::string dir = WritableDir();
-  Session session{dir, {}, e2e::kSetpriv, e2e::NobodyArgs()};
+  Session session{dir, {}, e2e::kSetpriv, e2e::NobodyArgs(e2e::FastClock({}, 3))};
 };
 
 int EntryCount(const std::string& dir) {
@@ -93,7 +94,7 @@ int EntryCount(const std::string& dir) {
 }
 
 TEST(SaveJourney, PuzzleSavedAsText) {
-  Session session;
+  Session session("", e2e::FastClock({}, 3));
   e2e::StartPuzzle(session, {"HORSE", "CAT", "DOG"});
   ASSERT_FALSE(HasFatalFailure());
   e2e::ScreenGrid grid = e2e::ReadGrid(session);

@@ -102,8 +102,10 @@ double SecondsToPuzzle(Session& session) {
 }
 
 // The build's completion signal and its one-second pause, which the program waits
-// out whether or not it is heard.
-constexpr double kSignalAndPause = 13 / 18.2 + 1;
+// out whether or not it is heard: on a clock twice as fast as real time, half as long
+// in real time.
+constexpr int kTimedClockRate = 2;
+constexpr double kSignalAndPause = (13 / 18.2 + 1) / kTimedClockRate;
 
 // Tones of one tick from start in steps while not above top.
 void AddRun(std::vector<ExpectedTone>& tones, int start, int step, int top) {
@@ -238,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(Devices, BeepJourney,
 TEST(SoundJourney, ADeviceThatCannotOpenLeavesTheProgramSilentOnTime) {
   AlsaHome home;
   home.SetDefault("{ type plug slave.pcm \"hw:99\" }");
-  Session session("", home.Env());
+  Session session("", e2e::FastClock(home.Env(), kTimedClockRate));
   // The device is tried as the program starts; what ALSA would say about it lands on
   // the first rows, which the main menu leaves blank.
   ASSERT_TRUE(e2e::ReachMainMenu(session)) << session.Screen();
@@ -253,7 +255,7 @@ TEST(SoundJourney, ADeviceThatCannotOpenLeavesTheProgramSilentOnTime) {
 TEST(SoundJourney, QuietPlaysNothingAndKeepsTheTime) {
   AlsaHome home;
   home.SetRecorder();
-  Session session("", home.Env(), "", {"--quiet"});
+  Session session("", e2e::FastClock(home.Env(), kTimedClockRate), "", {"--quiet"});
   BuildList(session);
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_GE(SecondsToPuzzle(session), kSignalAndPause);
