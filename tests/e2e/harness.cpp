@@ -96,6 +96,7 @@ Session::Session(std::string dir, std::vector<std::string> extra_env, std::strin
   close(probe_slave);
   pid_ = forkpty(&impl.fd, nullptr, &impl.start_modes, &size);
   if (pid_ < 0) throw std::runtime_error("forkpty failed");
+  impl.pid = pid_;
   if (pid_ == 0) {
     if (chdir(dir_.c_str()) != 0) _exit(127);
     execve(argv[0], argv.data(), envp.data());
@@ -241,6 +242,10 @@ bool Session::WaitForTextAt(int row, int col, std::string_view text, int timeout
 
 void Session::Settle(int ms) {
   impl_->PumpUntil(Clock::now() + std::chrono::milliseconds(ms), bytes_received_);
+}
+
+void Session::AwaitFrame(int timeout_ms) {
+  if (impl_->Pump(timeout_ms, bytes_received_)) impl_->FinishFrame(bytes_received_);
 }
 
 std::string Session::Row(int row) {

@@ -82,6 +82,8 @@ class Session {
   bool WaitForTextAt(int row, int col, std::string_view text, int timeout_ms = 5000);
   // Reads output for ms milliseconds.
   void Settle(int ms = 150);
+  // Waits up to timeout_ms for output, and reads the whole frame of what comes.
+  void AwaitFrame(int timeout_ms);
 
   // Row 1..25 as UTF-8, 80 cells.
   std::string Row(int row);

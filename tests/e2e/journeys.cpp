@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -57,10 +59,15 @@ std::string CellsAt(Session& session, int row, int col, int len) {
   return text;
 }
 
+// Checked again on each frame that comes, and at least every 50 ms for what does not
+// show on the screen (a file, a print job).
 bool WaitUntil(Session& session, const std::function<bool()>& done, int timeout_ms) {
-  for (int waited = 0; !done(); waited += 50) {
-    if (waited >= timeout_ms) return false;
-    session.Settle(50);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  while (!done()) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    session.AwaitFrame(static_cast<int>(std::min<long>(left.count(), 50)));
   }
   return true;
 }

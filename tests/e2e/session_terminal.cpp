@@ -3,10 +3,12 @@
 #include "e2e/session_terminal.h"
 
 #include <poll.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <fstream>
 
 #include "terminal/palette.h"
 
@@ -160,14 +162,24 @@ bool Session::Impl::Pump(int timeout_ms, long& bytes_received) {
 }
 
 // A text can show while the rest of its frame is still on its way: reads on until
-// the output has been quiet for a moment, so the whole frame is there, or for at
-// most 150 ms while it never pauses (an animation's frames come whole long before
-// that). Always true.
+// nothing more is on its way (the program waits, or its output has been quiet for a
+// moment), at most 150 ms while it never pauses. Always true.
 bool Session::Impl::FinishFrame(long& bytes_received) {
   auto limit = Clock::now() + std::chrono::milliseconds(150);
-  while (Clock::now() < limit && Pump(20, bytes_received)) {
+  while (Clock::now() < limit) {
+    if (Pump(1, bytes_received)) continue;
+    if (ProgramWaits() || !Pump(20, bytes_received)) break;
   }
   return true;
+}
+
+// The first field of /proc/PID/syscall: the number of the call the process blocks in,
+// -1 when it blocks outside one, "running" while it runs.
+bool Session::Impl::ProgramWaits() const {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/syscall");
+  long call = -1;
+  if (!(in >> call)) return false;
+  return call >= 0 && call != SYS_write && call != SYS_writev && call != SYS_pwrite64;
 }
 
 // What libvterm sends for an event of its keyboard or mouse, taken out of to_send.

@@ -64,6 +64,7 @@ struct Session::Impl {
   bool owns_dir = false;
   int rows = kRows;
   int cols = kCols;
+  int pid = -1;  // the program's process
   Clock::time_point last_esc{};
 
   static void Output(const char* bytes, size_t len, void* user) {
@@ -110,10 +111,15 @@ struct Session::Impl {
   bool Pump(int timeout_ms, long& bytes_received);
 
   // A text can show while the rest of its frame is still on its way: reads on until
-  // the output has been quiet for a moment, so the whole frame is there, or for at
-  // most 150 ms while it never pauses (an animation's frames come whole long before
-  // that). Always true.
+  // nothing more is on its way, so the whole frame is there. That is at once when the
+  // program waits in a system call other than a write (its poll for keys, a sleep),
+  // else once the output has been quiet for a moment; at most 150 ms while it never
+  // pauses (an animation's frames come whole long before that). Always true.
   bool FinishFrame(long& bytes_received);
+
+  // Whether the program waits in a system call other than a write: then all it wrote
+  // so far has come, and it writes nothing until it wakes.
+  bool ProgramWaits() const;
 
   // What libvterm sends for an event of its keyboard or mouse, taken out of to_send.
   std::string Encoded(const std::function<void()>& event);
