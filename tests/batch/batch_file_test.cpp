@@ -2,7 +2,6 @@
 // not at all, whatever stops the run, and standard output that cannot be written.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -18,13 +17,6 @@ namespace fs = std::filesystem;
 using batch_test::BatchBinaryTest;
 using testing_support::FileBytes;
 using testing_support::ProgramResult;
-
-// Whether the child pid has not ended yet; an ended one is left for its waiter.
-bool Running(pid_t pid) {
-  siginfo_t info{};
-  return ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
-         info.si_pid == 0;
-}
 
 // The program run by a shell that first sends its standard output to out and
 // limits the files it writes to size_kb KiB (a write past that fails, its signal
@@ -70,7 +62,8 @@ TEST_F(BatchBinaryTest, ASignalWhileTheOutputIsWrittenLeavesNoTemporaryFile) {
         {"--puzzle", "SPORTS.Q_R", "--seed", "1", "--count", "10000", "--output", "out/run.txt"},
         {}, [&](pid_t pid) {
           const fs::path temp = dir_ / "out" / (".run.txt.save-" + std::to_string(pid));
-          while (!seen && Running(pid) && std::chrono::steady_clock::now() < deadline) {
+          while (!seen && testing_support::Running(pid) &&
+                 std::chrono::steady_clock::now() < deadline) {
             seen = fs::exists(temp);
             if (!seen) ::usleep(1000);
           }

@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -114,7 +115,10 @@ TEST_F(BatchJobsTest, AFailureMidRunEndsAParallelRunAsOneJobEndsIt) {
   EXPECT_EQ(before.status, 0) << before.err;
 }
 
+// The three runs wait 5 s in all for the temporary file, and a run that ends first
+// stops the wait.
 TEST_F(BatchJobsTest, ASignalStopsAParallelRunAndLeavesNoFile) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
     SCOPED_TRACE(sig);
     fs::create_directory(dir_ / "out");
@@ -124,7 +128,8 @@ TEST_F(BatchJobsTest, ASignalStopsAParallelRunAndLeavesNoFile) {
                             {}, [&](pid_t pid) {
                               const fs::path temp =
                                   dir_ / "out" / (".run.pdf.save-" + std::to_string(pid));
-                              for (int ms = 0; ms < 60000 && !seen; ++ms) {
+                              while (!seen && testing_support::Running(pid) &&
+                                     std::chrono::steady_clock::now() < deadline) {
                                 seen = fs::exists(temp);
                                 if (!seen) ::usleep(1000);
                               }

@@ -26,6 +26,9 @@ ProgramResult RunProgram(const std::string& binary, const std::vector<std::strin
                          const std::string& dir = "", const std::vector<std::string>& env = {},
                          const std::function<void(pid_t)>& during = {});
 
+// Whether the child pid has not ended yet; an ended one is left for its waiter.
+bool Running(pid_t pid);
+
 // The bytes of the file at path; empty when it cannot be read.
 std::string FileBytes(const std::filesystem::path& path);
 
