@@ -283,8 +283,8 @@ TEST_F(BatchBinaryTest, PrintGoesToTheSchedulerAsOneJob) {
 // A scheduler that stops answering partway through a print: the run gives up and
 // exits 1, and leaves no empty job in the queue. Each question waits about two
 // seconds at most, on a clock three times as fast as real time; a run still going
-// after 10 s of it is ended with status 124. One test a way of stalling, so that they
-// run side by side.
+// after 10 s is ended with status 124. One test a way of stalling, so that they run
+// side by side.
 class SchedulerStallTest : public BatchBinaryTest,
                            public testing::WithParamInterface<e2e::StallingScheduler::Stall> {};
 
@@ -292,10 +292,12 @@ TEST_P(SchedulerStallTest, PrintGivesUpSoon) {
   e2e::PrintServer server;
   ASSERT_TRUE(server.Start());
   e2e::StallingScheduler scheduler(server, GetParam());
-  ProgramResult run = testing_support::RunProgram(
-      "/usr/bin/timeout",
-      {"10", QUILLORAMA_BINARY, "--puzzle", "SPORTS.Q_R", "--seed", "5", "--print"}, dir_.string(),
-      e2e::FastClock(scheduler.Env(), 3));
+  // timeout(1) on real time, and the fast clock through env(1) for the program alone.
+  std::vector<std::string> args = {"10", "/usr/bin/env"};
+  for (const std::string& entry : e2e::FastClock({}, 3)) args.push_back(entry);
+  args.insert(args.end(), {QUILLORAMA_BINARY, "--puzzle", "SPORTS.Q_R", "--seed", "5", "--print"});
+  ProgramResult run =
+      testing_support::RunProgram("/usr/bin/timeout", args, dir_.string(), scheduler.Env());
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "quillorama: error 25, device fault: Q\n");
   EXPECT_EQ(server.PendingJobs(), std::vector<std::string>{});
