@@ -266,7 +266,7 @@ TEST(GameJourney, AnUnwritableStateFolderNeverStopsPlay) {
 }
 
 TEST(GameJourney, F2LightsTheFirstLetterOfAWordToFind) {
-  Session session;
+  Session session("", e2e::FastClock());
   e2e::StartPuzzle(session, kWords);
   ASSERT_FALSE(HasFatalFailure());
   ScreenGrid grid = PlayReady(session);
