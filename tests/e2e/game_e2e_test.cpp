@@ -324,13 +324,13 @@ TEST(GameJourney, TheClockShowsWithoutNoTimer) {
   EXPECT_TRUE(session.WaitForTextAt(1, 1, "TIME 0:0")) << session.Screen();
 }
 
-// On the fast clock the program lives through twelve seconds of play, its clock never
-// drawn.
+// On the fast clock the program lives through three seconds of play in 300 ms, its
+// clock never drawn.
 TEST(GameJourney, NoTimerHidesTheClock) {
   Session session("", e2e::FastClock(), "", {"--no-timer"});
   e2e::StartPuzzle(session, kWords);
   ASSERT_FALSE(HasFatalFailure());
-  session.Settle(1200);
+  session.Settle(300);
   EXPECT_EQ(session.Row(1).substr(0, 11), std::string(11, ' ')) << session.Screen();
 }
 

@@ -72,7 +72,7 @@ TEST(LanguageJourney, ASpanishListShowsEnyeAndNinoIsFound) {
   EXPECT_TRUE(session.WaitForText("ESPAÑA")) << session.Screen();
   session.SendKey(NamedKey::kEnter);
   ASSERT_TRUE(session.WaitForText("WORDS FOUND : 0", 15000)) << session.Screen();
-  session.Settle(300);
+  session.Settle(100);  // a second on the fast clock
   int enyes = 0;
   e2e::ScreenGrid grid = SpanishGrid(session, enyes);
   EXPECT_GE(enyes, 1) << session.Screen();  // NIÑO, ESPAÑA and MONTAÑA may share one
@@ -80,8 +80,9 @@ TEST(LanguageJourney, ASpanishListShowsEnyeAndNinoIsFound) {
   int col = 0;
   ASSERT_TRUE(e2e::MarkWordAt(session, grid, "NI#O", 4, row, col)) << session.Screen();
   EXPECT_TRUE(session.WaitForText("WORDS FOUND : 1")) << session.Screen();
-  // The marked cells keep their letters once the fanfare has played.
-  session.Settle(800);
+  // The marked cells keep their letters once the fanfare has played (a third of a
+  // second; 100 ms is a second on the fast clock).
+  session.Settle(100);
   EXPECT_EQ(SpanishGrid(session, enyes).rows, grid.rows) << session.Screen();
 }
 
