@@ -174,12 +174,16 @@ bool Session::Impl::FinishFrame(long& bytes_received) {
 }
 
 // The first field of /proc/PID/syscall: the number of the call the process blocks in,
-// -1 when it blocks outside one, "running" while it runs.
+// -1 when it blocks outside one, "running" while it runs. A process with children (a
+// shell that runs the program) may wait while they write: never taken as waiting.
 bool Session::Impl::ProgramWaits() const {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/syscall");
+  const std::string proc = "/proc/" + std::to_string(pid);
+  std::ifstream children(proc + "/task/" + std::to_string(pid) + "/children");
+  if (children.peek() != std::ifstream::traits_type::eof()) return false;
+  std::ifstream in(proc + "/syscall");
   long call = -1;
   if (!(in >> call)) return false;
-  return call >= 0 && call != SYS_write && call != SYS_writev && call != SYS_pwrite64;
+  return call >= 0 && call != SYS_write && call != SYS_writev;
 }
 
 // What libvterm sends for an event of its keyboard or mouse, taken out of to_send.

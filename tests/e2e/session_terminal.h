@@ -118,7 +118,8 @@ struct Session::Impl {
   bool FinishFrame(long& bytes_received);
 
   // Whether the program waits in a system call other than a write: then all it wrote
-  // so far has come, and it writes nothing until it wakes.
+  // so far has come, and it writes nothing until it wakes. Never for a process that
+  // has children of its own.
   bool ProgramWaits() const;
 
   // What libvterm sends for an event of its keyboard or mouse, taken out of to_send.
