@@ -1,8 +1,9 @@
 // The program on a fast clock: libfaketime, preloaded, runs every clock the program
 // reads and every timeout it waits out faster than real time, so a journey's tones,
 // pauses and fanfares pass in a fraction of their length while the program still
-// lives through each of them in order. Journeys about the program's timing against
-// real time (keys cut across reads, a clock that must not move) stay on real time.
+// lives through each of them in order. A journey against a peer on real time (a print
+// scheduler) takes a slower rate, one about real time itself (keys cut across reads)
+// stays on real time.
 #pragma once
 
 #include <string>
