@@ -12,7 +12,6 @@
 #include <thread>
 #include <vector>
 
-#include "e2e/fast_clock.h"
 #include "e2e/harness.h"
 #include "e2e/journeys.h"
 #include "support/run_program.h"
@@ -84,7 +83,7 @@ std::string WritableDir() {
 // fresh directory that it may write until the test says otherwise.
 struct NobodySession {
   std::string dir = WritableDir();
-  Session session{dir, {}, e2e::kSetpriv, e2e::NobodyArgs(e2e::FastClock({}, 3))};
+  Session session{dir, {}, e2e::kSetpriv, e2e::NobodyArgs()};
 };
 
 int EntryCount(const std::string& dir) {
@@ -93,8 +92,11 @@ int EntryCount(const std::string& dir) {
   return n;
 }
 
+// On real time: the puzzle screen, compared whole, holds the clock, which moves on a
+// second once the time it ran between the saves adds up to one; the fast clock would
+// make that many times as likely.
 TEST(SaveJourney, PuzzleSavedAsText) {
-  Session session("", e2e::FastClock({}, 3));
+  Session session;
   e2e::StartPuzzle(session, {"HORSE", "CAT", "DOG"});
   ASSERT_FALSE(HasFatalFailure());
   e2e::ScreenGrid grid = e2e::ReadGrid(session);
