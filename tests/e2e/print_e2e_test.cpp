@@ -71,6 +71,16 @@ void OpenPrompt(Session& session) {
   EXPECT_EQ(session.CellAt(23, 38).fg, 15);
 }
 
+// Whether the running program has the print library mapped.
+bool HasPrintLibrary(Session& session) {
+  std::ifstream maps("/proc/" + std::to_string(session.pid()) + "/maps");
+  for (std::string line; std::getline(maps, line);) {
+    if (line.ends_with("/libcups.so.2")) return true;
+  }
+  return false;
+}
+
+// The print library is opened by the first printout, not before.
 TEST(PrintJourney, EachEnterPrintsOneJobOfTheLayout) {
   PrintServer server;
   ASSERT_TRUE(server.Start());
@@ -83,9 +93,11 @@ TEST(PrintJourney, EachEnterPrintsOneJobOfTheLayout) {
 
   OpenPrompt(session);
   ASSERT_FALSE(HasFatalFailure());
+  EXPECT_FALSE(HasPrintLibrary(session));
   session.SendKey(NamedKey::kEnter);
   ASSERT_TRUE(server.WaitForJobs(1)) << session.Screen();
   EXPECT_EQ(server.Jobs()[0], expected);
+  EXPECT_TRUE(HasPrintLibrary(session));
   // The prompt stays for another copy.
   EXPECT_TRUE(session.WaitForTextAt(23, 3, kPrompt)) << session.Screen();
   session.SendKey(NamedKey::kEnter);
