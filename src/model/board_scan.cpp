@@ -78,18 +78,46 @@ ScanBounds MakeScanBounds(int len, int width, int height, const PuzzleRules& rul
       bounds.row_offered[r] += bounds.per_row[d];
     }
   }
+  bounds.row_tested = bounds.row_columns;
   return bounds;
+}
+
+// A line from column c along the code's column step reaches column c + k x step at
+// letter k: the row it lies on there, shifted back by k x step, has bit c set.
+void FindWholeLines(const Grid& grid, int len, WholeLines& lines) {
+  lines = {};
+  const int width = grid.width();
+  const int height = grid.height();
+  const std::uint32_t whole = (std::uint32_t{1} << width) - 1;
+  for (int d = 1; d <= 8; ++d) {
+    const Direction& step = kDirections[d];
+    for (int r = 0; r < height; ++r) {
+      std::uint32_t starts = whole;
+      for (int k = 0; k < len && starts != 0; ++k) {
+        const int row = r + k * step.row_step;
+        const std::uint32_t cells = row >= 0 && row < height ? grid.PuzzleRow(row) : 0;
+        starts &= step.col_step > 0 ? cells >> k : step.col_step < 0 ? cells << k : cells;
+      }
+      lines[r][d] = starts & whole;
+    }
+  }
+}
+
+void KeepWholeLines(ScanBounds& bounds, const WholeLines& lines) {
+  for (int r = 0; r < Grid::kMaxSide; ++r) {
+    for (int d = 1; d <= 8; ++d) bounds.row_tested[r][d] = bounds.row_columns[r][d] & lines[r][d];
+  }
 }
 
 RowScan ScanRow(const WordOpen& open, const ScanBounds& bounds, int len, int r) {
   // The start columns of each code still fitting after the letters so far: 0 for a
   // code whose start rows leave out r.
-  const std::array<std::uint32_t, 9>& columns = bounds.row_columns[r];
+  const std::array<std::uint32_t, 9>& tested = bounds.row_tested[r];
   // Locals, not an array: the OR of eight stored words read back as one vector would
   // wait for the stores at every test.
-  std::uint32_t up_left = columns[1], left = columns[2], down_left = columns[3];
-  std::uint32_t up = columns[4], down = columns[5];
-  std::uint32_t up_right = columns[6], right = columns[7], down_right = columns[8];
+  std::uint32_t up_left = tested[1], left = tested[2], down_left = tested[3];
+  std::uint32_t up = tested[4], down = tested[5];
+  std::uint32_t up_right = tested[6], right = tested[7], down_right = tested[8];
   std::uint32_t any = (up_left | left | down_left) | (up | down) | (up_right | right | down_right);
   // Each mask follows its code's line: after letter k it holds the cells letter k
   // lies on, one column further left or right at each letter (the start's bounds keep
@@ -137,6 +165,8 @@ RowScan ScanRow(const WordOpen& open, const ScanBounds& bounds, int len, int r) 
 
   RowScan scan{0, 0, bounds.row_offered[r]};
   if (any == 0) return scan;
+  // Every offered candidate before the fit counts, fit-tested or not.
+  const std::array<std::uint32_t, 9>& columns = bounds.row_columns[r];
   scan.offered = 0;
   scan.column = std::countr_zero(any);
   const std::uint32_t bit = std::uint32_t{1} << scan.column;
