@@ -78,7 +78,6 @@ ScanBounds MakeScanBounds(int len, int width, int height, const PuzzleRules& rul
       bounds.row_offered[r] += bounds.per_row[d];
     }
   }
-  bounds.row_tested = bounds.row_columns;
   return bounds;
 }
 
@@ -105,19 +104,19 @@ void FindWholeLines(const Grid& grid, int len, WholeLines& lines) {
 
 void KeepWholeLines(ScanBounds& bounds, const WholeLines& lines) {
   for (int r = 0; r < Grid::kMaxSide; ++r) {
-    for (int d = 1; d <= 8; ++d) bounds.row_tested[r][d] = bounds.row_columns[r][d] & lines[r][d];
+    for (int d = 1; d <= 8; ++d) bounds.row_columns[r][d] &= lines[r][d];
   }
 }
 
 RowScan ScanRow(const WordOpen& open, const ScanBounds& bounds, int len, int r) {
   // The start columns of each code still fitting after the letters so far: 0 for a
   // code whose start rows leave out r.
-  const std::array<std::uint32_t, 9>& tested = bounds.row_tested[r];
+  const std::array<std::uint32_t, 9>& columns = bounds.row_columns[r];
   // Locals, not an array: the OR of eight stored words read back as one vector would
   // wait for the stores at every test.
-  std::uint32_t up_left = tested[1], left = tested[2], down_left = tested[3];
-  std::uint32_t up = tested[4], down = tested[5];
-  std::uint32_t up_right = tested[6], right = tested[7], down_right = tested[8];
+  std::uint32_t up_left = columns[1], left = columns[2], down_left = columns[3];
+  std::uint32_t up = columns[4], down = columns[5];
+  std::uint32_t up_right = columns[6], right = columns[7], down_right = columns[8];
   std::uint32_t any = (up_left | left | down_left) | (up | down) | (up_right | right | down_right);
   // Each mask follows its code's line: after letter k it holds the cells letter k
   // lies on, one column further left or right at each letter (the start's bounds keep
@@ -165,15 +164,16 @@ RowScan ScanRow(const WordOpen& open, const ScanBounds& bounds, int len, int r) 
 
   RowScan scan{0, 0, bounds.row_offered[r]};
   if (any == 0) return scan;
-  // Every offered candidate before the fit counts, fit-tested or not.
-  const std::array<std::uint32_t, 9>& columns = bounds.row_columns[r];
   scan.offered = 0;
   scan.column = std::countr_zero(any);
   const std::uint32_t bit = std::uint32_t{1} << scan.column;
+  // Every offered candidate before the fit counts, fit-tested or not.
   for (int d = 1; d <= 8; ++d) {
-    if (columns[d] == 0) continue;
-    scan.offered += CountBits(columns[d] & (bit - 1));
-    if (scan.code == 0 && (columns[d] & bit)) {
+    const std::uint32_t offered =
+        r >= bounds.low_row[d] && r <= bounds.high_row[d] ? bounds.columns[d] : 0;
+    if (offered == 0) continue;
+    scan.offered += CountBits(offered & (bit - 1));
+    if (scan.code == 0 && (offered & bit)) {
       ++scan.offered;
       if (fits[d] & bit) scan.code = d;
     }

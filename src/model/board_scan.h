@@ -68,9 +68,8 @@ void OpenForWord(const CellBoards& boards, const int* letters, int len, bool emp
 // columns (a mask) that pass the bounds test, less the codes 2 and 3 at column
 // len - 1, which the scan jumps over. A code whose column mask is empty (every code
 // outside the set) is neither offered nor counted. Without crossings only the empty
-// cells are open. Per start row, the same made ready for the scan of that row.
-// Per start row r, the start columns of each code that the scan fit-tests: at first
-// the columns it offers, in a grid with holes only those whose line lies wholly on
+// cells are open. Per start row, the same made ready for the scan of that row: the
+// columns it fit-tests, in a grid with holes only those whose line lies wholly on
 // puzzle cells (a line crossing a hole never fits, so the first fit stays the same).
 struct ScanBounds {
   using RowCodes = std::array<std::array<std::uint32_t, 9>, Grid::kMaxSide>;
@@ -79,9 +78,9 @@ struct ScanBounds {
   std::array<int, 9> high_row;           // last start row per code
   std::array<int, 9> per_row;            // candidates per start row within the rows
   bool empty_only;                       // a letter may lie on empty cells only
-  // Per start row r: columns of each code whose start rows hold r, 0 for the others.
+  // Per start row r: columns of each code whose start rows hold r, 0 for the others;
+  // with holes, of those only the columns whose lines lie wholly on puzzle cells.
   RowCodes row_columns;
-  RowCodes row_tested;                          // per start row: the columns fit-tested
   std::array<int, Grid::kMaxSide> row_offered;  // per start row: candidates of the whole row
 };
 ScanBounds MakeScanBounds(int len, int width, int height, const PuzzleRules& rules);

@@ -65,9 +65,12 @@ inline const Placer::LengthBounds& Placer::BoundsOf(int len) {
   LengthBounds& bounds = bounds_[len];
   const int width = grid_.width();
   const int height = grid_.height();
-  if (bounds.width == width && bounds.height == height) return bounds;
+  if (bounds.width == width && bounds.height == height && bounds.cells == cells_taken_) {
+    return bounds;
+  }
   bounds.width = width;
   bounds.height = height;
+  bounds.cells = cells_taken_;
   const bool fair = rules_.balanced != 0;
   for (int d = 1; d <= 8; ++d) bounds.ranges[d] = StartRangeOf(d, len, width, height, fair);
   bounds.has_start = HasStart(rules_.directions, len, width, height, fair);
@@ -99,30 +102,32 @@ void Placer::LoadCells() {
       if (grid_.InPuzzle(r, c)) starts_.push_back({r, c});
     }
   }
-  for (LengthBounds& bounds : bounds_) bounds.width = 0;
+  ++cells_taken_;
 }
 
-// The boards of the emptied grid: loaded at a run's first pass. A pass writes only
-// the empty cells and the grid's rows of the boards of the words' letters, so at every
-// pass after the first the empty cells are put back and those rows emptied.
-void Placer::ClearBoards(bool first_pass) {
-  if (!first_pass) {
-    boards_.empty = cleared_empty_;
-    for (int board : word_boards_) {
-      std::fill_n(boards_.letter[board].begin() + CellBoards::kPad, Grid::kMaxSide, 0u);
+// The boards of the emptied grid for pass 1, 2, ... of a run: loaded at the first two.
+// A pass writes only the empty cells and the grid's rows of the boards of the words'
+// letters, so from the third on the second's empty cells are put back and those rows
+// emptied.
+void Placer::ClearBoards(int pass) {
+  if (pass <= 2) LoadBoards(boards_, grid_);
+  if (pass == 1) return;
+  if (pass == 2) {
+    cleared_empty_ = boards_.empty;
+    std::array<bool, 256> listed{};
+    word_boards_.clear();
+    for (int w = 1; w <= words_.count; ++w) {
+      for (int k = 1; k <= words_.lengths[w]; ++k) {
+        const int board = BoardOf(words_.letters[w][k]);
+        if (!listed[board]) word_boards_.push_back(board);
+        listed[board] = true;
+      }
     }
     return;
   }
-  LoadBoards(boards_, grid_);
-  cleared_empty_ = boards_.empty;
-  std::array<bool, 256> listed{};
-  word_boards_.clear();
-  for (int w = 1; w <= words_.count; ++w) {
-    for (int k = 1; k <= words_.lengths[w]; ++k) {
-      const int board = BoardOf(words_.letters[w][k]);
-      if (!listed[board]) word_boards_.push_back(board);
-      listed[board] = true;
-    }
+  boards_.empty = cleared_empty_;
+  for (int board : word_boards_) {
+    std::fill_n(boards_.letter[board].begin() + CellBoards::kPad, Grid::kMaxSide, 0u);
   }
 }
 
@@ -304,7 +309,7 @@ PassResult Placer::PlaceWithPasses(int& budget) {
     ++counters_.passes;
     grid_.Clear();
     observer_.PassBegun();
-    ClearBoards(pass == 1);
+    ClearBoards(pass);
     PassResult result = PlaceLoaded(budget);
     if (result != PassResult::kFailed) return result;
     if (budget > 1) --budget;

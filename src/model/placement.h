@@ -120,6 +120,7 @@ class Placer {
   struct LengthBounds {
     int width = 0;                     // the grid width they were made for, 0 before
     int height = 0;                    // the grid height they were made for, 0 before
+    int cells = 0;                     // the cells_taken_ they were made for, 0 before
     std::array<StartRange, 9> ranges;  // the random candidates' start cells per code
     bool has_start;                    // whether some code of the set has a start cell
     WholeLines lines;                  // with holes: the lines lying wholly on puzzle cells
@@ -127,7 +128,7 @@ class Placer {
   };
   const LengthBounds& BoundsOf(int len);
   void LoadCells();
-  void ClearBoards(bool first_pass);
+  void ClearBoards(int pass);
   PassResult PlaceLoaded(int budget);
   PassResult PlaceWord(int w, int budget);
   Search RandomPhase(int w, int len, int budget, Candidate& at);
@@ -153,8 +154,9 @@ class Placer {
   std::vector<std::array<int, 2>> starts_;  // the puzzle cells (row, column) when some are holes
   std::array<std::uint32_t, Grid::kMaxSide> cells_{};  // the grid's puzzle rows the bounds know
   bool holes_ = false;                                 // whether some cell of the grid is a hole
-  CellBoards::Rows cleared_empty_{};  // the emptied grid's empty cells, per board row
-  std::vector<int> word_boards_;      // the boards of the words' letters, each once
+  int cells_taken_ = 0;             // times the puzzle cells were taken anew, 0 before the first
+  CellBoards::Rows cleared_empty_;  // the emptied grid's empty cells, per board row
+  std::vector<int> word_boards_;    // the boards of the words' letters, each once
 };
 
 }  // namespace model
