@@ -82,9 +82,9 @@ inline const Placer::LengthBounds& Placer::BoundsOf(int len) {
   return bounds;
 }
 
-// Takes the grid's puzzle cells at the start of a run. When they differ from the last
-// run's, the puzzle cells are listed again (when some are holes) and every length's
-// bounds are made anew at its next word.
+// Takes the grid's puzzle cells at the start of a run. When they or the grid's size
+// differ from the last run's, the puzzle cells are listed again (when some are
+// holes) and every length's bounds are made anew at its next word.
 void Placer::LoadCells() {
   std::array<std::uint32_t, Grid::kMaxSide> cells{};
   const std::uint32_t whole = (std::uint32_t{1} << grid_.width()) - 1;
@@ -93,8 +93,10 @@ void Placer::LoadCells() {
     cells[r] = grid_.PuzzleRow(r);
     holes = holes || cells[r] != whole;
   }
-  if (cells == cells_) return;
+  if (cells == cells_ && grid_.width() == cells_width_ && grid_.height() == cells_height_) return;
   cells_ = cells;
+  cells_width_ = grid_.width();
+  cells_height_ = grid_.height();
   holes_ = holes;
   starts_.clear();
   for (int r = 0; holes && r < grid_.height(); ++r) {

@@ -153,6 +153,8 @@ class Placer {
   int since_poll_ = 0;          // candidates offered since the last key poll
   std::vector<std::array<int, 2>> starts_;  // the puzzle cells (row, column) when some are holes
   std::array<std::uint32_t, Grid::kMaxSide> cells_{};  // the grid's puzzle rows the bounds know
+  int cells_width_ = 0;                                // the grid width of cells_, 0 before
+  int cells_height_ = 0;                               // the grid height of cells_, 0 before
   bool holes_ = false;                                 // whether some cell of the grid is a hole
   int cells_taken_ = 0;             // times the puzzle cells were taken anew, 0 before the first
   CellBoards::Rows cleared_empty_;  // the emptied grid's empty cells, per board row
