@@ -4,8 +4,8 @@
 // puzzle draws from its own fixed seed; the counters give the median milliseconds per
 // puzzle, the passes per puzzle and the candidates (start cells and codes that passed
 // the bounds test) per second of search. The batch figures run the real program on
-// two of the workloads, as text and as PDF sheets. A heart at side 21 at the dense
-// list's letter density gives the time per cell of a shaped grid.
+// two of the workloads, as text and as PDF sheets. A heart at side 21 and the square
+// at the same letter density give the time per cell of a shaped grid.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -110,6 +110,7 @@ void GeneratePuzzles(benchmark::State& bench, const Workload& w) {
   const model::Grid& grid = model::state().grid;
   const int cells = grid.width() * grid.height() - grid.HoleCount();
   bench.counters["cells"] = cells;
+  bench.counters["letters"] = model::state().selected_letters;
   bench.counters["median_us_per_cell"] = ms.empty() ? 0 : 1000 * ms[ms.size() / 2] / cells;
 }
 
@@ -117,24 +118,49 @@ void GeneratePuzzles(benchmark::State& bench, const Workload& w) {
 // percentile rest on enough of the dense list's slow seeds.
 constexpr int kSeeds = 2000;
 
-// A heart at side 21 (293 cells) holding the dense list's first words, its time per
-// cell against the square's. The dense list's own density (372 letters in 441
-// cells) would be 20.6 of its words; at 20 a heart build takes seconds, as twelve
-// letters lie along few of its lines, so the row takes 19 (228 letters, 0.78 a cell).
+// The dense list's first words holding letters letters: its words in order, the last
+// one cut to the letters left.
+std::vector<std::string> DenseLetters(const std::vector<std::string>& dense, int letters) {
+  std::vector<std::string> words;
+  for (const std::string& word : dense) {
+    if (letters <= 0) break;
+    words.push_back(word.substr(0, static_cast<std::size_t>(letters)));
+    letters -= static_cast<int>(words.back().size());
+  }
+  return words;
+}
+
+// A heart at side 21 (293 cells) and the square of the same side at the same letter
+// density, their times per cell side by side. The dense list's own density (372
+// letters in 441 cells, 0.844) is 247 letters in the heart, where a build takes
+// seconds, as twelve letters lie along few of its lines: that row builds 8 seeds. At
+// 19 words (228 letters, 0.778) a heart builds in milliseconds; the square at that
+// density holds 343 letters (28 words and 7 letters of the 29th, 0.778).
 void RegisterDenseHeart(const std::string& dir) {
   const std::vector<std::string> dense = ReadList(dir + "/lists/w31x12.txt");
   model::GridOutline heart;
   heart.shape = model::Shape::kHeart;
-  constexpr int kHeartWords = 19;
-  const Workload w{std::vector<std::string>(dense.begin(), dense.begin() + kHeartWords), 21};
-  benchmark::RegisterBenchmark("Generate/w31x12-heart19/side:21",
-                               [w, heart](benchmark::State& b) {
-                                 model::SetStartOutline(heart);
-                                 GeneratePuzzles(b, w);
-                                 model::SetStartOutline({});
-                               })
-      ->Unit(benchmark::kMillisecond)
-      ->Iterations(kSeeds);
+  struct Row {
+    const char* label;
+    int letters;
+    bool heart;
+    int seeds;
+  };
+  const Row rows[] = {{"Generate/w31x12-heart19/side:21", 228, true, kSeeds},
+                      {"Generate/w31x12-square343/side:21", 343, false, kSeeds},
+                      {"Generate/w31x12-heart247/side:21", 247, true, 8}};
+  for (const Row& row : rows) {
+    const Workload w{DenseLetters(dense, row.letters), 21};
+    const model::GridOutline outline = row.heart ? heart : model::GridOutline{};
+    benchmark::RegisterBenchmark(row.label,
+                                 [w, outline](benchmark::State& b) {
+                                   model::SetStartOutline(outline);
+                                   GeneratePuzzles(b, w);
+                                   model::SetStartOutline({});
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(row.seeds);
+  }
 }
 
 // Registers one benchmark per workload and side from workloads.tsv; each list must

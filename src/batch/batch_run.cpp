@@ -29,7 +29,7 @@
 #include "model/puzzle_text.h"
 #include "model/state.h"
 #include "model/word_file.h"
-#include "sheets/puzzle_sheet.h"
+#include "sheets/sheet_library.h"
 #include "terminal/text.h"
 
 namespace batch {
@@ -216,24 +216,25 @@ struct OwnedFd {
 // puzzles as values; the pages are drawn here, in order.
 BuildResult WriteSheets(const BatchOptions& options, std::uint32_t first, bool announce_seeds,
                         int jobs, const sheets::PageWriter& write, sheets::SheetStyle style) {
+  const sheets::SheetLibrary& library = sheets::Sheets();
   sheets::Paper paper =
-      options.paper == sheets::Paper::kSystem ? sheets::SystemPaper() : options.paper;
-  sheets::SheetDocument sheets(paper, options.large_print, model::state().file_name, write,
-                               std::move(style));
+      options.paper == sheets::Paper::kSystem ? library.SystemPaper() : options.paper;
+  std::unique_ptr<sheets::Document> sheets = library.OpenDocument(
+      paper, options.large_print, model::state().file_name, write, std::move(style));
   std::vector<KeptPuzzle> kept;  // with key, every puzzle built so far, for its key page
   auto make = [](const model::ProgramState& s, int) { return MadePage{"", model::BuiltPuzzle(s)}; };
   auto page = [&](std::uint32_t seed, int number, MadePage& made) {
-    sheets.AddPuzzlePage(*made.puzzle, seed, number, options.count);
+    sheets->AddPuzzlePage(*made.puzzle, seed, number, options.count);
     if (options.key) kept.emplace_back(*made.puzzle);
   };
   BuildResult built = BuildPages(options, first, announce_seeds, jobs, make, page);
   if (built != BuildResult::kBuilt) return built;
   for (size_t i = 0; i < kept.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
-    sheets.AddKeyPage(kept[i].Unpacked(model::state()), first + static_cast<std::uint32_t>(i),
-                      number, options.count);
+    sheets->AddKeyPage(kept[i].Unpacked(model::state()), first + static_cast<std::uint32_t>(i),
+                       number, options.count);
   }
-  sheets.Finish();
+  sheets->Finish();
   return built;
 }
 

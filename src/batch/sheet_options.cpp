@@ -6,7 +6,7 @@
 #include "model/puzzle_text.h"
 #include "model/sheet_text.h"
 #include "model/state.h"
-#include "sheets/fonts.h"
+#include "sheets/sheet_library.h"
 #include "terminal/text.h"
 
 namespace batch {
@@ -88,7 +88,7 @@ std::string SheetOptionsProblem(const BatchOptions& options, bool clue_list,
            "; write each line as WORD<TAB>clue or WORD: clue";
   }
   if (!options.font.empty()) {
-    std::string problem = sheets::SheetFontProblem(options.font.c_str());
+    std::string problem = sheets::Sheets().SheetFontProblem(options.font.c_str());
     if (!problem.empty()) {
       return "--font " + options.font + ": fontconfig has no such family (it gives " + problem +
              ")";

@@ -7,10 +7,11 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "model/mask_picture.h"
 #include "model/sizes.h"
-#include "sheets/png_mask.h"
+#include "sheets/sheet_library.h"
 
 namespace cli {
 namespace {
@@ -18,6 +19,16 @@ namespace {
 // Whether the name ends in .png, in any case.
 bool NamesPng(const std::string& name) {
   return name.size() >= 4 && strcasecmp(name.c_str() + name.size() - 4, ".png") == 0;
+}
+
+// The cells the PNG picture at path makes at side, or why it makes none: a picture
+// that cannot be read, or sheets that cannot be loaded.
+std::string ReadPng(const std::string& path, int side, model::CellMask& mask) {
+  try {
+    return sheets::Sheets().ReadPngMask(path, side, sheets::PngScale::kAspect, mask);
+  } catch (const std::runtime_error& error) {
+    return error.what();
+  }
 }
 
 // The PNG picture's cells at each side, read when first asked for; a side the
@@ -29,7 +40,7 @@ model::PictureCells PngCells(const std::string& path) {
     std::optional<model::CellMask>& mask = (*kept)[side];
     if (!mask) {
       model::CellMask read;
-      sheets::ReadPngMask(path, side, sheets::PngScale::kAspect, read);
+      ReadPng(path, side, read);
       mask = read;
     }
     return *mask;
@@ -55,9 +66,8 @@ std::string SettleOutline(const OutlineRequest& request, model::GridOutline& out
   }
   model::CellMask mask;
   const bool png = NamesPng(request.mask);
-  const std::string why =
-      png ? sheets::ReadPngMask(request.mask, model::kLargestSide, sheets::PngScale::kAspect, mask)
-          : model::ReadMaskPicture(request.mask, mask);
+  const std::string why = png ? ReadPng(request.mask, model::kLargestSide, mask)
+                              : model::ReadMaskPicture(request.mask, mask);
   if (!why.empty()) return "--mask: " + why;
   outline.picture = png ? PngCells(request.mask) : [mask](int) { return mask; };
   return "";

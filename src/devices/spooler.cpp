@@ -4,11 +4,11 @@
 // opens for itself with its minute-long default.
 #include "devices/spooler.h"
 
-#include <cups/cups.h>
 #include <sys/socket.h>
 
 #include <string>
 
+#include "devices/cups_library.h"
 #include "devices/errors.h"
 
 namespace devices {
@@ -41,16 +41,25 @@ bool HasReason(std::string_view reasons, std::string_view keyword) {
   return false;
 }
 
+// The library's functions; a printer whose library cannot be loaded takes nothing.
+const CupsLibrary& Cups() {
+  const CupsLoad& load = LoadCups();
+  if (!load.library) throw DeviceError(kErrDeviceFault, "printer");
+  return *load.library;
+}
+
 std::string_view Option(const cups_dest_t* dest, const char* name) {
-  const char* value = cupsGetOption(name, dest->num_options, dest->options);
+  const CupsLibrary& cups = Cups();
+  const char* value = cups.cupsGetOption(name, dest->num_options, dest->options);
   return value ? value : "";
 }
 
 // A connection to the scheduler with the short limits; nullptr when none is made.
 http_t* Connect() {
-  http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                              kConnectMs, nullptr);
-  if (http) httpSetTimeout(http, kRequestSeconds, nullptr, nullptr);
+  const CupsLibrary& cups = Cups();
+  http_t* http = cups.httpConnect2(cups.cupsServer(), cups.ippPort(), nullptr, AF_UNSPEC,
+                                   cups.cupsEncryption(), 1, kConnectMs, nullptr);
+  if (http) cups.httpSetTimeout(http, kRequestSeconds, nullptr, nullptr);
   return http;
 }
 
@@ -61,22 +70,23 @@ std::string Resource(const std::string& destination) { return "/printers/" + des
 // first, and when that goes unanswered, ask on a connection of its own.)
 int CreateJob(http_t* http, const std::string& destination, const std::string& title,
               const cups_dest_t* dest) {
+  const CupsLibrary& cups = Cups();
   const std::string resource = Resource(destination);
   char uri[HTTP_MAX_URI];
-  httpAssembleURI(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
-                  resource.c_str());
-  ipp_t* request = ippNewRequest(IPP_OP_CREATE_JOB);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
-               cupsUser());
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.c_str());
+  cups.httpAssembleURI(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
+                       cups.ippPort(), resource.c_str());
+  ipp_t* request = cups.ippNewRequest(IPP_OP_CREATE_JOB);
+  cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                    cups.cupsUser());
+  cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.c_str());
   for (ipp_tag_t group : {IPP_TAG_OPERATION, IPP_TAG_JOB, IPP_TAG_SUBSCRIPTION}) {
-    cupsEncodeOptions2(request, dest->num_options, dest->options, group);
+    cups.cupsEncodeOptions2(request, dest->num_options, dest->options, group);
   }
-  ipp_t* answer = cupsDoRequest(http, request, resource.c_str());
-  ipp_attribute_t* id = ippFindAttribute(answer, "job-id", IPP_TAG_INTEGER);
-  int job = id ? ippGetInteger(id, 0) : 0;
-  ippDelete(answer);
+  ipp_t* answer = cups.cupsDoRequest(http, request, resource.c_str());
+  ipp_attribute_t* id = cups.ippFindAttribute(answer, "job-id", IPP_TAG_INTEGER);
+  int job = id ? cups.ippGetInteger(id, 0) : 0;
+  cups.ippDelete(answer);
   return job;
 }
 
@@ -109,9 +119,10 @@ void SpoolerDevices::PrintLine(std::string_view text) {
 void SpoolerDevices::PrintData(std::string_view bytes) { WriteDocument(bytes); }
 
 void SpoolerDevices::WriteDocument(std::string_view bytes) {
+  const CupsLibrary& cups = Cups();
   if (!ready_) CheckReady();
   if (job_ == 0) StartJob();
-  if (cupsWriteRequestData(http_, bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE) {
+  if (cups.cupsWriteRequestData(http_, bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE) {
     // The document's stream is broken: its job can never get it, and the next line
     // asks afresh.
     CancelJob();
@@ -128,21 +139,23 @@ void SpoolerDevices::EndPrintout() {
   // The document's own answer decides (cupsFinishDocument reports the connection's
   // last answer, the job's creation, when no answer comes): none, or a refusal, is a
   // printer that took nothing, and the job left without its document is cancelled.
-  ipp_t* answer = cupsGetResponse(http_, Resource(destination_).c_str());
-  bool printed = answer && cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE;
-  ippDelete(answer);
+  const CupsLibrary& cups = Cups();
+  ipp_t* answer = cups.cupsGetResponse(http_, Resource(destination_).c_str());
+  bool printed = answer && cups.cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE;
+  cups.ippDelete(answer);
   if (!printed) CancelJob();
   Drop();
   if (!printed) throw DeviceError(kErrDeviceFault, destination_);
 }
 
 void SpoolerDevices::CheckReady() {
+  const CupsLibrary& cups = Cups();
   if (!http_) {
     http_ = Connect();
     if (!http_) Fail(kErrDeviceFault);
   }
-  if (dest_) cupsFreeDests(1, dest_);
-  dest_ = cupsGetNamedDest(http_, nullptr, nullptr);
+  if (dest_) cups.cupsFreeDests(1, dest_);
+  dest_ = cups.cupsGetNamedDest(http_, nullptr, nullptr);
   if (!dest_) Fail(kErrDeviceFault);
   destination_ = dest_->name;
   int error =
@@ -153,12 +166,13 @@ void SpoolerDevices::CheckReady() {
 }
 
 void SpoolerDevices::StartJob() {
+  const CupsLibrary& cups = Cups();
   job_ = CreateJob(http_, destination_, title_, dest_);
   if (job_ == 0) Fail(kErrDeviceFault);
   const char* format = format_ == DocumentFormat::kPdf        ? CUPS_FORMAT_PDF
                        : format_ == DocumentFormat::kUtf8Text ? "text/plain;charset=utf-8"
                                                               : CUPS_FORMAT_TEXT;
-  if (cupsStartDocument(http_, destination_.c_str(), job_, kDocumentName, format, 1) !=
+  if (cups.cupsStartDocument(http_, destination_.c_str(), job_, kDocumentName, format, 1) !=
       HTTP_STATUS_CONTINUE) {
     CancelJob();
     Drop();
@@ -167,32 +181,36 @@ void SpoolerDevices::StartJob() {
 }
 
 void SpoolerDevices::CancelJob() {
+  const CupsLibrary& cups = Cups();
   if (http_t* http = Connect()) {
-    cupsCancelJob2(http, destination_.c_str(), job_, 0);
-    httpClose(http);
+    cups.cupsCancelJob2(http, destination_.c_str(), job_, 0);
+    cups.httpClose(http);
   }
   job_ = 0;
 }
 
 void SpoolerDevices::Drop() {
   job_ = 0;
-  if (http_) httpClose(http_);
+  if (http_) Cups().httpClose(http_);
   http_ = nullptr;
-  if (dest_) cupsFreeDests(1, dest_);
+  if (dest_) Cups().cupsFreeDests(1, dest_);
   dest_ = nullptr;
   ready_ = false;
 }
 
 std::string SpoolerDevices::PrinterSetupProblem() {
+  const CupsLoad& load = LoadCups();
+  if (!load.library) return "the print library cannot be loaded (" + load.problem + ")";
+  const CupsLibrary& cups = *load.library;
   http_t* http = Connect();
   if (!http) {
-    return std::string("no print scheduler is running (none answers at ") + cupsServer() +
+    return std::string("no print scheduler is running (none answers at ") + cups.cupsServer() +
            "); start one, or name one with CUPS_SERVER";
   }
-  cups_dest_t* dest = cupsGetNamedDest(http, nullptr, nullptr);
-  httpClose(http);
+  cups_dest_t* dest = cups.cupsGetNamedDest(http, nullptr, nullptr);
+  cups.httpClose(http);
   if (dest) {
-    cupsFreeDests(1, dest);
+    cups.cupsFreeDests(1, dest);
     return "";
   }
   return "no default destination (lpstat -d names none); set one with lpoptions -d NAME "

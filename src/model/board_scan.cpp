@@ -81,6 +81,33 @@ ScanBounds MakeScanBounds(int len, int width, int height, const PuzzleRules& rul
   return bounds;
 }
 
+// A line from column c along the code's column step reaches column c + k x step at
+// letter k: the row it lies on there, shifted back by k x step, has bit c set.
+void FindWholeLines(const Grid& grid, int len, WholeLines& lines) {
+  lines = {};
+  const int width = grid.width();
+  const int height = grid.height();
+  const std::uint32_t whole = (std::uint32_t{1} << width) - 1;
+  for (int d = 1; d <= 8; ++d) {
+    const Direction& step = kDirections[d];
+    for (int r = 0; r < height; ++r) {
+      std::uint32_t starts = whole;
+      for (int k = 0; k < len && starts != 0; ++k) {
+        const int row = r + k * step.row_step;
+        const std::uint32_t cells = row >= 0 && row < height ? grid.PuzzleRow(row) : 0;
+        starts &= step.col_step > 0 ? cells >> k : step.col_step < 0 ? cells << k : cells;
+      }
+      lines[r][d] = starts & whole;
+    }
+  }
+}
+
+void KeepWholeLines(ScanBounds& bounds, const WholeLines& lines) {
+  for (int r = 0; r < Grid::kMaxSide; ++r) {
+    for (int d = 1; d <= 8; ++d) bounds.row_columns[r][d] &= lines[r][d];
+  }
+}
+
 RowScan ScanRow(const WordOpen& open, const ScanBounds& bounds, int len, int r) {
   // The start columns of each code still fitting after the letters so far: 0 for a
   // code whose start rows leave out r.
@@ -140,10 +167,13 @@ RowScan ScanRow(const WordOpen& open, const ScanBounds& bounds, int len, int r) 
   scan.offered = 0;
   scan.column = std::countr_zero(any);
   const std::uint32_t bit = std::uint32_t{1} << scan.column;
+  // Every offered candidate before the fit counts, fit-tested or not.
   for (int d = 1; d <= 8; ++d) {
-    if (columns[d] == 0) continue;
-    scan.offered += CountBits(columns[d] & (bit - 1));
-    if (scan.code == 0 && (columns[d] & bit)) {
+    const std::uint32_t offered =
+        r >= bounds.low_row[d] && r <= bounds.high_row[d] ? bounds.columns[d] : 0;
+    if (offered == 0) continue;
+    scan.offered += CountBits(offered & (bit - 1));
+    if (scan.code == 0 && (offered & bit)) {
       ++scan.offered;
       if (fits[d] & bit) scan.code = d;
     }

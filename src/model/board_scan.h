@@ -68,15 +68,19 @@ void OpenForWord(const CellBoards& boards, const int* letters, int len, bool emp
 // columns (a mask) that pass the bounds test, less the codes 2 and 3 at column
 // len - 1, which the scan jumps over. A code whose column mask is empty (every code
 // outside the set) is neither offered nor counted. Without crossings only the empty
-// cells are open. Per start row, the same made ready for the scan of that row.
+// cells are open. Per start row, the same made ready for the scan of that row: the
+// columns it fit-tests, in a grid with holes only those whose line lies wholly on
+// puzzle cells (a line crossing a hole never fits, so the first fit stays the same).
 struct ScanBounds {
+  using RowCodes = std::array<std::array<std::uint32_t, 9>, Grid::kMaxSide>;
   std::array<std::uint32_t, 9> columns;  // start columns per code 1..8
   std::array<int, 9> low_row;            // first start row per code
   std::array<int, 9> high_row;           // last start row per code
   std::array<int, 9> per_row;            // candidates per start row within the rows
   bool empty_only;                       // a letter may lie on empty cells only
-  // Per start row r: columns of each code whose start rows hold r, 0 for the others.
-  std::array<std::array<std::uint32_t, 9>, Grid::kMaxSide> row_columns;
+  // Per start row r: columns of each code whose start rows hold r, 0 for the others;
+  // with holes, of those only the columns whose lines lie wholly on puzzle cells.
+  RowCodes row_columns;
   std::array<int, Grid::kMaxSide> row_offered;  // per start row: candidates of the whole row
 };
 ScanBounds MakeScanBounds(int len, int width, int height, const PuzzleRules& rules);
@@ -84,6 +88,13 @@ ScanBounds MakeScanBounds(int len, int width, int height, const PuzzleRules& rul
 inline ScanBounds MakeScanBounds(int len, int n, const PuzzleRules& rules) {
   return MakeScanBounds(len, n, n, rules);
 }
+
+// Per start row and code 1..8, the start columns from which a line of len cells lies
+// wholly on the grid's puzzle cells (code 0 holds nothing).
+using WholeLines = ScanBounds::RowCodes;
+void FindWholeLines(const Grid& grid, int len, WholeLines& lines);
+// Fit-tests only the offered columns whose lines lie wholly on puzzle cells.
+void KeepWholeLines(ScanBounds& bounds, const WholeLines& lines);
 
 // One start row of the scan: the first fitting candidate in scan order (columns from
 // the left, codes ascending in each), and how many candidates the scan offers in the

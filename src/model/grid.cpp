@@ -15,7 +15,8 @@ void Grid::Reset(int width, int height) {
   Clear();
 }
 
-// A row wholly in the puzzle is emptied at one stroke.
+// A row wholly in the puzzle is emptied at one stroke, a row with holes cell by cell
+// without a branch (a hole takes its mark again).
 void Grid::Clear() {
   filler_ = {};
   const std::uint32_t whole = (std::uint32_t{1} << width_) - 1;
@@ -26,9 +27,7 @@ void Grid::Clear() {
       std::fill_n(cells, width_, kEmptyLetter);
       continue;
     }
-    for (int c = 0; c < width_; ++c) {
-      if ((row >> c) & 1u) cells[c] = kEmptyLetter;
-    }
+    for (int c = 0; c < width_; ++c) cells[c] = (row >> c) & 1u ? kEmptyLetter : kNoCell;
   }
 }
 

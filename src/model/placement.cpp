@@ -59,19 +59,78 @@ int CellsBudget(int cells, int letters) {
 
 int StartBudget(int side, int letters) { return CellsBudget(side * side, letters); }
 
-// The bounds of words of len letters, made again only when the grid's size changed.
+// The bounds of words of len letters, made again only when the grid's size or cells
+// changed.
 inline const Placer::LengthBounds& Placer::BoundsOf(int len) {
   LengthBounds& bounds = bounds_[len];
   const int width = grid_.width();
   const int height = grid_.height();
-  if (bounds.width == width && bounds.height == height) return bounds;
+  if (bounds.width == width && bounds.height == height && bounds.cells == cells_taken_) {
+    return bounds;
+  }
   bounds.width = width;
   bounds.height = height;
+  bounds.cells = cells_taken_;
   const bool fair = rules_.balanced != 0;
   for (int d = 1; d <= 8; ++d) bounds.ranges[d] = StartRangeOf(d, len, width, height, fair);
   bounds.has_start = HasStart(rules_.directions, len, width, height, fair);
   bounds.scan = MakeScanBounds(len, width, height, rules_);
+  if (holes_) {
+    FindWholeLines(grid_, len, bounds.lines);
+    KeepWholeLines(bounds.scan, bounds.lines);
+  }
   return bounds;
+}
+
+// Takes the grid's puzzle cells at the start of a run. When they or the grid's size
+// differ from the last run's, the puzzle cells are listed again (when some are
+// holes) and every length's bounds are made anew at its next word.
+void Placer::LoadCells() {
+  std::array<std::uint32_t, Grid::kMaxSide> cells{};
+  const std::uint32_t whole = (std::uint32_t{1} << grid_.width()) - 1;
+  bool holes = false;
+  for (int r = 0; r < grid_.height(); ++r) {
+    cells[r] = grid_.PuzzleRow(r);
+    holes = holes || cells[r] != whole;
+  }
+  if (cells == cells_ && grid_.width() == cells_width_ && grid_.height() == cells_height_) return;
+  cells_ = cells;
+  cells_width_ = grid_.width();
+  cells_height_ = grid_.height();
+  holes_ = holes;
+  starts_.clear();
+  for (int r = 0; holes && r < grid_.height(); ++r) {
+    for (int c = 0; c < grid_.width(); ++c) {
+      if (grid_.InPuzzle(r, c)) starts_.push_back({r, c});
+    }
+  }
+  ++cells_taken_;
+}
+
+// The boards of the emptied grid for pass 1, 2, ... of a run: loaded at the first two.
+// A pass writes only the empty cells and the grid's rows of the boards of the words'
+// letters, so from the third on the second's empty cells are put back and those rows
+// emptied.
+void Placer::ClearBoards(int pass) {
+  if (pass <= 2) LoadBoards(boards_, grid_);
+  if (pass == 1) return;
+  if (pass == 2) {
+    cleared_empty_ = boards_.empty;
+    std::array<bool, 256> listed{};
+    word_boards_.clear();
+    for (int w = 1; w <= words_.count; ++w) {
+      for (int k = 1; k <= words_.lengths[w]; ++k) {
+        const int board = BoardOf(words_.letters[w][k]);
+        if (!listed[board]) word_boards_.push_back(board);
+        listed[board] = true;
+      }
+    }
+    return;
+  }
+  boards_.empty = cleared_empty_;
+  for (int board : word_boards_) {
+    std::fill_n(boards_.letter[board].begin() + CellBoards::kPad, Grid::kMaxSide, 0u);
+  }
 }
 
 // Counts offered candidates towards the next key poll and, when one is due, asks the
@@ -110,13 +169,15 @@ int Placer::FairSet(int len, int slack) const {
 // and the column; in a grid with holes one draw picks a puzzle cell. A fair pass draws
 // its code among those used least (in the second half of the budget also among those
 // used once more), and its start cell within the code's own range, so that no code
-// loses candidates to the bounds test.
+// loses candidates to the bounds test. With holes, a candidate whose line crosses one
+// fails without a walk.
 inline Placer::Search Placer::RandomPhase(int w, int len, int budget, Candidate& at) {
   const int width = grid_.width();
   const int height = grid_.height();
   const int starts = static_cast<int>(starts_.size());
   const bool fair = fair_pass_;
-  const std::array<StartRange, 9>& ranges = BoundsOf(len).ranges;
+  const LengthBounds& bounds = BoundsOf(len);
+  const std::array<StartRange, 9>& ranges = bounds.ranges;
   const std::array<int, 8> codes = codes_;
   const float code_count = static_cast<float>(code_count_);
   const bool empty_only = rules_.no_crossings != 0;
@@ -148,7 +209,9 @@ inline Placer::Search Placer::RandomPhase(int w, int len, int budget, Candidate&
     if (!Within(ranges[d], r, c)) continue;
     ++counters_.candidates;
     ++attempts;
-    bool fits = Fits(grid_, words_.letters[w], len, r, c, kDirections[d], empty_only);
+    const bool whole = starts == 0 || ((bounds.lines[r][d] >> c) & 1u);
+    const bool fits =
+        whole && Fits(grid_, words_.letters[w], len, r, c, kDirections[d], empty_only);
     if (BreakAtPoll(1)) return Search::kBreak;
     if (fits || attempts > budget) {
       at = {r, c, d};
@@ -166,6 +229,7 @@ inline Placer::Search Placer::ScanPhase(int w, int len, int directions, Candidat
     PuzzleRules rules = rules_;
     rules.directions = directions;
     fair_bounds = MakeScanBounds(len, grid_.width(), grid_.height(), rules);
+    if (holes_) KeepWholeLines(fair_bounds, BoundsOf(len).lines);
     bounds = &fair_bounds;
   }
   OpenForWord(boards_, &words_.letters[w][1], len, bounds->empty_only, open_);
@@ -224,18 +288,8 @@ inline PassResult Placer::PlaceWord(int w, int budget) {
   return PassResult::kPlaced;
 }
 
-// One pass over the words from the first, on the boards as they stand. The puzzle
-// cells are listed once a pass when the grid has holes.
+// One pass over the words from the first, on the boards as they stand.
 PassResult Placer::PlaceLoaded(int budget) {
-  starts_.clear();
-  const std::uint32_t whole = (std::uint32_t{1} << grid_.width()) - 1;
-  bool holes = false;
-  for (int r = 0; r < grid_.height(); ++r) holes = holes || grid_.PuzzleRow(r) != whole;
-  for (int r = 0; holes && r < grid_.height(); ++r) {
-    for (int c = 0; c < grid_.width(); ++c) {
-      if (grid_.InPuzzle(r, c)) starts_.push_back({r, c});
-    }
-  }
   used_ = {};
   for (int w = 1; w <= words_.count; ++w) {
     PassResult result = PlaceWord(w, budget);
@@ -245,29 +299,19 @@ PassResult Placer::PlaceLoaded(int budget) {
 }
 
 PassResult Placer::PlaceAllWords(int budget) {
+  LoadCells();
   LoadBoards(boards_, grid_);
   return PlaceLoaded(budget);
 }
 
 PassResult Placer::PlaceWithPasses(int& budget) {
-  // The emptied grid's boards are the same at every pass: loaded at the first, kept
-  // once a pass has failed and copied at every pass after.
-  CellBoards cleared;
-  bool kept = false;
+  LoadCells();
   for (int pass = 1;; ++pass) {
     fair_pass_ = rules_.balanced != 0 && pass <= kFairPasses;
     ++counters_.passes;
     grid_.Clear();
     observer_.PassBegun();
-    if (kept) {
-      boards_ = cleared;
-    } else {
-      LoadBoards(boards_, grid_);
-    }
-    if (counters_.passes > 1 && !kept) {
-      cleared = boards_;
-      kept = true;
-    }
+    ClearBoards(pass);
     PassResult result = PlaceLoaded(budget);
     if (result != PassResult::kFailed) return result;
     if (budget > 1) --budget;

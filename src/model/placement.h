@@ -115,15 +115,20 @@ class Placer {
   };
   enum class Search { kPlaced, kBreak, kGoOn };
 
-  // The bounds of one word length in the grid's size, made at the first word of it.
+  // The bounds of one word length in the grid's size and cells, made at the first
+  // word of it.
   struct LengthBounds {
     int width = 0;                     // the grid width they were made for, 0 before
     int height = 0;                    // the grid height they were made for, 0 before
+    int cells = 0;                     // the cells_taken_ they were made for, 0 before
     std::array<StartRange, 9> ranges;  // the random candidates' start cells per code
     bool has_start;                    // whether some code of the set has a start cell
-    ScanBounds scan;                   // what the systematic scan offers
+    WholeLines lines;                  // with holes: the lines lying wholly on puzzle cells
+    ScanBounds scan;                   // what the systematic scan offers and fit-tests
   };
   const LengthBounds& BoundsOf(int len);
+  void LoadCells();
+  void ClearBoards(int pass);
   PassResult PlaceLoaded(int budget);
   PassResult PlaceWord(int w, int budget);
   Search RandomPhase(int w, int len, int budget, Candidate& at);
@@ -147,6 +152,13 @@ class Placer {
   bool fair_pass_;              // whether the pass under way shares the directions out equally
   int since_poll_ = 0;          // candidates offered since the last key poll
   std::vector<std::array<int, 2>> starts_;  // the puzzle cells (row, column) when some are holes
+  std::array<std::uint32_t, Grid::kMaxSide> cells_{};  // the grid's puzzle rows the bounds know
+  int cells_width_ = 0;                                // the grid width of cells_, 0 before
+  int cells_height_ = 0;                               // the grid height of cells_, 0 before
+  bool holes_ = false;                                 // whether some cell of the grid is a hole
+  int cells_taken_ = 0;             // times the puzzle cells were taken anew, 0 before the first
+  CellBoards::Rows cleared_empty_;  // the emptied grid's empty cells, per board row
+  std::vector<int> word_boards_;    // the boards of the words' letters, each once
 };
 
 }  // namespace model

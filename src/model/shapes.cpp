@@ -147,7 +147,17 @@ CellMask RectangleMask(int width, int height) {
   return mask;
 }
 
+// A batch of puzzles asks for the same mask at every puzzle, and a polygon's test
+// costs a walk of its edges per cell: each thread keeps the last mask it made.
 CellMask ShapeMask(Shape shape, int width, int height) {
+  struct Made {
+    Shape shape;
+    CellMask mask;  // of no size before the first
+  };
+  thread_local Made last{Shape::kCircle, CellMask()};
+  if (last.shape == shape && last.mask.width() == width && last.mask.height() == height) {
+    return last.mask;
+  }
   CellMask mask(width, height);
   const float margin = kMargins[static_cast<int>(shape)];
   for (int r = 0; r < height; ++r) {
@@ -157,6 +167,7 @@ CellMask ShapeMask(Shape shape, int width, int height) {
           Inside(shape, {std::fabs(CellCentre(c, width, margin)), CellCentre(r, height, margin)}));
     }
   }
+  last = {shape, mask};
   return mask;
 }
 

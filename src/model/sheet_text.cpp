@@ -1,33 +1,46 @@
-// The sheet text checks, over the Unicode character data of GLib.
+// The sheet text checks, over ICU's character data.
 #include "model/sheet_text.h"
 
-#include <glib.h>
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
 
-#include <memory>
-
+#include "model/unicode_text.h"
 #include "model/word_rule.h"
 
 namespace model {
 
 bool IsPrintableText(std::string_view text) {
-  const char* end = nullptr;
-  if (!g_utf8_validate(text.data(), static_cast<gssize>(text.size()), &end)) return false;
-  for (const char* p = text.data(); p < end; p = g_utf8_next_char(p)) {
-    gunichar c = g_utf8_get_char(p);
-    GUnicodeType type = g_unichar_type(c);
-    if (!g_unichar_isprint(c) || type == G_UNICODE_LINE_SEPARATOR ||
-        type == G_UNICODE_PARAGRAPH_SEPARATOR) {
-      return false;
+  if (!IsValidUtf8(text)) return false;
+  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+  const auto length = static_cast<int32_t>(text.size());
+  for (int32_t i = 0; i < length;) {
+    UChar32 c;
+    U8_NEXT(bytes, i, length, c);
+    // Printable as GLib has it (no control, format, unassigned or surrogate code
+    // point), and no line or paragraph separator.
+    switch (u_charType(c)) {
+      case U_CONTROL_CHAR:
+      case U_FORMAT_CHAR:
+      case U_UNASSIGNED:
+      case U_SURROGATE:
+      case U_LINE_SEPARATOR:
+      case U_PARAGRAPH_SEPARATOR:
+        return false;
+      default:
+        break;
     }
   }
   return true;
 }
 
 int CharacterCount(std::string_view text) {
-  std::unique_ptr<gchar, decltype(&g_free)> composed(
-      g_utf8_normalize(text.data(), static_cast<gssize>(text.size()), G_NORMALIZE_NFC), &g_free);
-  if (!composed) return 0;
-  return static_cast<int>(g_utf8_strlen(composed.get(), -1));
+  if (!IsValidUtf8(text)) return 0;
+  const std::string composed = Nfc(text);
+  const auto* bytes = reinterpret_cast<const uint8_t*>(composed.data());
+  const auto length = static_cast<int32_t>(composed.size());
+  int count = 0;
+  for (int32_t i = 0; i < length; ++count) U8_FWD_1(bytes, i, length);
+  return count;
 }
 
 std::string SheetTextError(std::string_view text) {

@@ -59,24 +59,36 @@ class SideTooLarge : public std::invalid_argument {
   int side_;  // the grid's side
 };
 
+// A document of puzzle and answer key pages, as the batch fills it.
+class Document {
+ public:
+  virtual ~Document() = default;
+  // A puzzle built from seed to solve, puzzle index of count: a page, or the next
+  // share of one.
+  virtual void AddPuzzlePage(const model::Puzzle& puzzle, std::uint32_t seed, int index,
+                             int count) = 0;
+  // The puzzle's answer key: its grid at the same size and place, every hidden word
+  // on a band; the first key starts a page.
+  virtual void AddKeyPage(const model::Puzzle& puzzle, std::uint32_t seed, int index,
+                          int count) = 0;
+  // Writes the rest of the document (fonts, page tree, trailer).
+  virtual void Finish() = 0;
+};
+
 // A PDF document of puzzle and answer key pages on A4 or letter paper (a Paper
 // other than kLetter is A4), in normal or large print, titled by its list's name.
-class SheetDocument {
+class SheetDocument : public Document {
  public:
   SheetDocument(Paper paper, bool large_print, std::string_view list_name, PageWriter writer,
                 SheetStyle style = {});
-  ~SheetDocument();
+  ~SheetDocument() override;
   SheetDocument(const SheetDocument&) = delete;
   SheetDocument& operator=(const SheetDocument&) = delete;
 
-  // A puzzle built from seed to solve, puzzle index of count: a page, or the next
-  // share of one.
-  void AddPuzzlePage(const model::Puzzle& puzzle, std::uint32_t seed, int index, int count);
-  // The puzzle's answer key: its grid at the same size and place, every hidden word
-  // on a band; the first key starts a page.
-  void AddKeyPage(const model::Puzzle& puzzle, std::uint32_t seed, int index, int count);
-  // Writes the rest of the document (fonts, page tree, trailer).
-  void Finish();
+  void AddPuzzlePage(const model::Puzzle& puzzle, std::uint32_t seed, int index,
+                     int count) override;
+  void AddKeyPage(const model::Puzzle& puzzle, std::uint32_t seed, int index, int count) override;
+  void Finish() override;
 
   // Where cairo's stream goes: the writer, and its exception once it threw.
   struct Output {

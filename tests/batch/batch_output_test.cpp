@@ -53,7 +53,8 @@ TEST_F(BatchOutputTest, AFailedPrintWritesNoOutputFile) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
 }
 
-// A printer that cannot be asked at all: the message says why, and how to set one up.
+// A printer that cannot be asked at all: the message says why, and how to set one up;
+// a print library that lacks its functions is named with what it lacks.
 TEST_F(BatchOutputTest, PrintWithNoPrinterSetUpNamesTheCause) {
   e2e::PrintServer server;
   ASSERT_TRUE(server.Start());
@@ -70,6 +71,9 @@ TEST_F(BatchOutputTest, PrintWithNoPrinterSetUpNamesTheCause) {
       {{server.ServerEnv(), home},
        "quillorama: error 25, device fault: printer: no default destination (lpstat -d names "
        "none); set one with lpoptions -d NAME (lpstat -p lists them), or name one with LPDEST\n"},
+      {{server.ServerEnv(), home, std::string("LD_LIBRARY_PATH=") + QUILLORAMA_CUPS_STUB_DIR},
+       "quillorama: error 25, device fault: printer: the print library cannot be loaded "
+       "(libcups.so.2 has no function cupsCancelJob2)\n"},
   };
   for (const auto& c : cases) {
     ProgramResult run = Run({"--puzzle", "SPORTS.Q_R", "--seed", "9", "--print"}, c.env);

@@ -76,6 +76,17 @@ void OpenPrompt(Session& session) {
   EXPECT_EQ(session.CellAt(23, 38).fg, 15);
 }
 
+// Whether the running program has the library of this file name mapped.
+bool HasLibrary(Session& session, const std::string& name) {
+  std::ifstream maps("/proc/" + std::to_string(session.pid()) + "/maps");
+  for (std::string line; std::getline(maps, line);) {
+    if (line.ends_with("/" + name)) return true;
+  }
+  return false;
+}
+
+// The print library is opened by the first printout, not before; the sheets' drawing
+// libraries are never opened on screen.
 TEST(PrintJourney, EachEnterPrintsOneJobOfTheLayout) {
   PrintServer server;
   ASSERT_TRUE(server.Start());
@@ -88,9 +99,12 @@ TEST(PrintJourney, EachEnterPrintsOneJobOfTheLayout) {
 
   OpenPrompt(session);
   ASSERT_FALSE(HasFatalFailure());
+  EXPECT_FALSE(HasLibrary(session, "libcups.so.2"));
   session.SendKey(NamedKey::kEnter);
   ASSERT_TRUE(server.WaitForJobs(1)) << session.Screen();
   EXPECT_EQ(server.Jobs()[0], expected);
+  EXPECT_TRUE(HasLibrary(session, "libcups.so.2"));
+  EXPECT_FALSE(HasLibrary(session, "libcairo.so.2"));
   // The prompt stays for another copy.
   EXPECT_TRUE(session.WaitForTextAt(23, 3, kPrompt)) << session.Screen();
   session.SendKey(NamedKey::kEnter);

@@ -1,7 +1,7 @@
 // The systematic scan on masks against the scan's own counter rules walked one
 // candidate at a time: the same first fitting candidate and the same number of
-// candidates offered up to it, on many random grids and under many puzzle rules; and
-// the codes the scan jumps.
+// candidates offered up to it, on many random grids, some with holes, and under many
+// puzzle rules; the codes the scan jumps; and the lines lying wholly on a shape's cells.
 #include "model/board_scan.h"
 
 #include <random>
@@ -10,6 +10,7 @@
 #include "model/directions.h"
 #include "model/placement.h"
 #include "model/puzzle.h"
+#include "model/shapes.h"
 
 namespace {
 
@@ -76,13 +77,19 @@ ScanEnd CounterScan(const std::string& word) {
   }
 }
 
-// The scan on masks, row by row as the placement runs it.
-ScanEnd BoardScan(const std::string& word) {
+// The scan on masks, row by row as the placement runs it; with whole_lines, as it
+// runs in a grid with holes, fit-testing only the lines wholly on puzzle cells.
+ScanEnd BoardScan(const std::string& word, bool whole_lines = false) {
   const model::ProgramState& s = model::state();
   const int len = static_cast<int>(word.size());
   model::CellBoards boards;
   model::LoadBoards(boards, s.grid);
-  const model::ScanBounds bounds = model::MakeScanBounds(len, s.grid_side, s.rules);
+  model::ScanBounds bounds = model::MakeScanBounds(len, s.grid_side, s.rules);
+  if (whole_lines) {
+    model::WholeLines lines;
+    model::FindWholeLines(s.grid, len, lines);
+    model::KeepWholeLines(bounds, lines);
+  }
   std::vector<int> letters(word.begin(), word.end());
   model::WordOpen open;
   model::OpenForWord(boards, letters.data(), len, bounds.empty_only, open);
@@ -130,8 +137,17 @@ TEST_F(BoardScanTest, MatchesTheCounterScanOnRandomGrids) {
       }
     }
     SetGridRows(rows);
+    // Holes in a third of the trials, from a few to most cells.
+    const unsigned hole_share = trial % 3 == 2 ? random() % 60 : 0;
+    for (int r = 0; r < side; ++r) {
+      for (int c = 0; c < side; ++c) {
+        if (random() % 100 < hole_share) model::state().grid.SetInPuzzle(r, c, false);
+      }
+    }
     ScanEnd expected = CounterScan(word);
     ASSERT_EQ(BoardScan(word), expected) << word << " in side " << side << ", trial " << trial;
+    ASSERT_EQ(BoardScan(word, true), expected)
+        << word << " in side " << side << ", holes " << hole_share << ", trial " << trial;
     (expected.found ? found : exhausted)++;
   }
   // Both outcomes were met often.
@@ -151,6 +167,40 @@ TEST_F(BoardScanTest, LeftwardCodesTwoAndThreeAreJumpedAtTheColumnOfTheWordsLeng
   EXPECT_EQ(BoardScan("ABC"), (ScanEnd{true, 4, 3, 2, CounterScan("ABC").offered}));
   SetGridRows({"CZZZZ", "ZBZZZ", "ZZAZZ", "ZZZZZ", "ZZZZZ"});
   EXPECT_EQ(BoardScan("ABC"), (ScanEnd{true, 2, 2, 1, CounterScan("ABC").offered}));
+}
+
+// Every shape at three sides and a rectangle, every word length: a start column is
+// kept exactly when each of the line's cells lies in the grid and in the puzzle.
+TEST_F(BoardScanTest, WholeLinesAreTheStartsWhoseEveryCellIsAPuzzleCell) {
+  std::vector<model::CellMask> masks = {model::RectangleMask(21, 13)};
+  for (int shape = 0; shape <= static_cast<int>(model::Shape::kTree); ++shape) {
+    for (int side : {9, 15, 21}) masks.push_back(model::ShapeMask(model::Shape(shape), side, side));
+  }
+  for (const model::CellMask& mask : masks) {
+    model::Grid grid(mask.width(), mask.height());
+    for (int r = 0; r < mask.height(); ++r) {
+      for (int c = 0; c < mask.width(); ++c) grid.SetInPuzzle(r, c, mask.Has(r, c));
+    }
+    for (int len = 2; len <= model::kLongestWord; ++len) {
+      model::WholeLines lines;
+      model::FindWholeLines(grid, len, lines);
+      for (int r = 0; r < grid.height(); ++r) {
+        for (int d = 1; d <= 8; ++d) {
+          const model::Direction& step = model::kDirections[d];
+          std::uint32_t walked = 0;
+          for (int c = 0; c < grid.width(); ++c) {
+            bool whole = true;
+            for (int k = 0; k < len; ++k)
+              whole &= mask.Has(r + k * step.row_step, c + k * step.col_step);
+            walked |= std::uint32_t{whole} << c;
+          }
+          ASSERT_EQ(lines[r][d], walked)
+              << mask.width() << "x" << mask.height() << " cells " << mask.CellCount()
+              << ", length " << len << ", row " << r << ", code " << d;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(BoardScanTest, EmptyGridStartsAtTheTopLeftDownwards) {

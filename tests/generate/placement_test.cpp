@@ -13,6 +13,7 @@
 #include "generate_fixture.h"
 #include "model/directions.h"
 #include "model/puzzle.h"
+#include "model/shapes.h"
 
 namespace {
 
@@ -297,6 +298,52 @@ TEST_F(PlacementTest, FailedPassEmptiesTheGridAndKeepsTheOrder) {
     break;
   }
   EXPECT_LE(seed, 60u) << "no seed made a failed pass";
+}
+
+// A placer run again on a grid of other cells, or of another size with the same rows
+// of cells, builds what a new placer builds there: its list of cells, its holes and
+// every length's bounds follow the grid. Short words build with passes; a dense list
+// makes single passes that reach the scan, which a heart's bounds would narrow.
+TEST_F(PlacementTest, PlacerRunAgainOnOtherCellsBuildsWhatANewOneBuilds) {
+  class NoBreak : public model::PlacementObserver {
+    bool BreakRequested() override { return false; }
+  } poll;
+  model::Grid bottom_hole(5, 5);
+  for (int c = 0; c < 5; ++c) bottom_hole.SetInPuzzle(4, c, false);
+  const model::CellMask heart = model::ShapeMask(model::Shape::kHeart, 9, 9);
+  model::Grid shaped(9, 9);
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) shaped.SetInPuzzle(r, c, heart.Has(r, c));
+  }
+  // Runs each grid in turn with one placer and with a new one from the same seed.
+  auto expect_same = [&](const std::vector<model::Grid>& grids, bool passes) {
+    model::Placer again(s.grid, s.hidden, s.rules, console::Generator(), poll);
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+      for (const model::Grid& grid : grids) {
+        SCOPED_TRACE(std::to_string(grid.width()) + "x" + std::to_string(grid.height()) + " seed " +
+                     std::to_string(seed));
+        auto run = [&](model::Placer& placer) {
+          s.grid = grid;
+          console::SeedRandom(seed);
+          int budget = passes ? 6 : 1;
+          return passes ? placer.PlaceWithPasses(budget) : placer.PlaceAllWords(budget);
+        };
+        const PassResult result = run(again);
+        const std::vector<std::string> rows = GridRows();
+        model::Placer fresh(s.grid, s.hidden, s.rules, console::Generator(), poll);
+        EXPECT_EQ(run(fresh), result);
+        EXPECT_EQ(GridRows(), rows);
+      }
+    }
+  };
+  SetWords({"CAT", "DOG", "HEN", "OWL"}, 5);
+  model::PreparePuzzle(s);
+  expect_same({bottom_hole, model::Grid(5, 4), shaped, model::Grid::Square(9), bottom_hole}, true);
+  SetWords({"BEAGLE", "CAMERA", "FECUND", "FIGURE", "PEEVED", "RELICS", "RIVERS", "SLOPED",
+            "SOLDER", "UDDERS"},
+           9);
+  model::PreparePuzzle(s);
+  expect_same({shaped, model::Grid::Square(9)}, false);
 }
 
 }  // namespace

@@ -46,11 +46,11 @@ fs::path InstallTree() {
 constexpr const char* kSampleLists[] = {"ANIMALS", "FRUIT",  "KITCHEN",
                                         "SPACE",   "SPORTS", "WEATHER"};
 
-// The language profiles of the source tree, by file name.
 // The guides the README links to, under guides/ beside it as in the source tree.
 constexpr const char* kGuides[] = {"guides/command-line.md", "guides/languages.md",
                                    "guides/sheet-top.png", "guides/shape-heart.png"};
 
+// The language profiles of the source tree, by file name.
 std::set<std::string> LanguageFiles() {
   std::set<std::string> files;
   for (const fs::directory_entry& entry :
@@ -60,9 +60,20 @@ std::set<std::string> LanguageFiles() {
   return files;
 }
 
+// The program makes a PDF sheet of list through the sheets module of its own tree
+// (the build tree's is not beside it).
+void ExpectSheetFrom(const fs::path& program, const fs::path& list) {
+  const fs::path sheet = e2e::MakeTempDir() + "/sheet.pdf";
+  CommandResult run = RunCommand(program.string() + " --puzzle " + list.string() +
+                                 " --seed 1 --output " + sheet.string());
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(FileBytes(sheet).starts_with("%PDF-")) << program;
+}
+
 TEST(InstallTest, InstallsTheProgramManualSamplesProfilesReadmeAndGuidesOnly) {
   fs::path root = InstallTree();
-  std::set<std::string> want = {"usr/bin/quillorama", "usr/share/man/man6/quillorama.6",
+  std::set<std::string> want = {"usr/bin/quillorama", "usr/lib/quillorama/quillorama-sheets.so",
+                                "usr/share/man/man6/quillorama.6",
                                 "usr/share/doc/quillorama/README.md"};
   for (const char* name : kSampleLists) {
     want.insert(std::string("usr/share/quillorama/words/") + name + ".Q_R");
@@ -111,6 +122,24 @@ TEST(InstallTest, InstalledProgramRunsFromItsTree) {
   EXPECT_EQ(installed.status, 0);
   EXPECT_TRUE(installed.output.starts_with("quillorama ")) << installed.output;
   EXPECT_EQ(installed.output, built.output);
+  ExpectSheetFrom(program, InstallTree() / "usr/share/quillorama/words/SPORTS.Q_R");
+}
+
+// A program whose sheets module is not where it looks names that for a PDF, and still
+// writes the text layout.
+TEST(InstallTest, AProgramWithoutItsSheetsModuleSaysSoAndStillWritesText) {
+  const fs::path dir = e2e::MakeTempDir();
+  fs::copy_file(QUILLORAMA_BINARY, dir / "quillorama");
+  const std::string run = (dir / "quillorama").string() + " --puzzle " + QUILLORAMA_SOURCE_DIR +
+                          "/words/SPORTS.Q_R --seed 1";
+  CommandResult pdf = RunCommand(run + " --output " + (dir / "sheet.pdf").string());
+  EXPECT_EQ(pdf.status, 1);
+  EXPECT_TRUE(pdf.output.starts_with("quillorama: the puzzle sheets cannot be loaded ("))
+      << pdf.output;
+  EXPECT_FALSE(fs::exists(dir / "sheet.pdf"));
+  CommandResult text = RunCommand(run);
+  EXPECT_EQ(text.status, 0);
+  EXPECT_NE(text.output.find("QUILLORAMA PUZZLE SPORTS"), std::string::npos) << text.output;
 }
 
 // Every warning groff and mandoc know of, and man's own rendering.
@@ -181,6 +210,10 @@ TEST(PackageTest, LintianAcceptsThePackage) {
   EXPECT_NE(contents.output.find(" ./usr/games/quillorama\n"), std::string::npos)
       << contents.output;
   EXPECT_EQ(contents.output.find("./usr/bin/"), std::string::npos) << contents.output;
+  const fs::path unpacked = dir / "tree";
+  ASSERT_EQ(RunCommand("dpkg-deb -x " + deb + " " + unpacked.string()).status, 0);
+  ExpectSheetFrom(unpacked / "usr/games/quillorama",
+                  unpacked / "usr/share/quillorama/words/SPORTS.Q_R");
 
   CommandResult lint = RunCommand("lintian --pedantic --display-info " + deb);
   EXPECT_EQ(lint.status, 0) << lint.output;
