@@ -13,7 +13,7 @@
 namespace console {
 namespace {
 
-constexpr int kLongWaitMs = 1000;
+constexpr int kWaitSliceMs = 1000;  // the longest single wait of a pause
 constexpr double kTicksPerSecond = 18.2;
 // A tone asked for within this many seconds of the last one's end follows on from it
 // (about the silence a sound device is given ahead of a melody, which covers that
@@ -83,7 +83,7 @@ void WaitUntil(double deadline, bool stop_on_key) {
     if (stop_on_key && KeyPending()) return;
     double left_ms = (deadline - Now()) * 1000.0;
     if (left_ms <= 0) return;
-    WaitForInput(static_cast<int>(std::ceil(std::min<double>(left_ms, kLongWaitMs))), false);
+    WaitForInput(static_cast<int>(std::ceil(std::min<double>(left_ms, kWaitSliceMs))), false);
   }
 }
 

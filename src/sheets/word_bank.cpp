@@ -23,7 +23,7 @@ constexpr double kBankLeading = 1.25;
 // Between two wrapped lines, and before the notes, in ems.
 constexpr double kLineGapEm = 0.3;
 constexpr double kNotesGapEm = 0.6;
-constexpr double kHairLine = 0.3;
+constexpr double kBoxLine = 0.6;  // the tick boxes' line width, in points
 
 }  // namespace
 
@@ -92,7 +92,7 @@ void WordBank::Draw(cairo_t* cr, const Region& region, double top, double size) 
     run.Flush();
     // The tick boxes, one path for all.
     cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_set_line_width(cr, kHairLine * 2);
+    cairo_set_line_width(cr, kBoxLine);
     cairo_stroke(cr);
     top += rows * size * kBankLeading;
   }

@@ -7,7 +7,6 @@
 namespace terminal {
 namespace {
 
-constexpr int kDelete = 127;
 constexpr size_t kLongestParams = 32;  // no report of ours is longer; more is kept from it
 
 bool IsParam(int byte) { return byte >= 0x30 && byte <= 0x3f; }

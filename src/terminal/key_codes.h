@@ -8,6 +8,8 @@ constexpr char kEsc = 27;
 constexpr char kEnter = 13;
 constexpr char kBackspace = 8;
 constexpr char kSpace = 32;
+// The DEL character, which many terminals send for Backspace.
+constexpr int kDelete = 127;
 
 constexpr int kScanBackTab = 15;
 constexpr int kScanF1 = 59;

@@ -18,9 +18,6 @@
 namespace terminal {
 namespace {
 
-// The DEL character, which many terminals send for Backspace.
-constexpr int kDelete = 127;
-
 // Curses keys with a fixed code and the PC scan code they stand for.
 constexpr std::pair<int, int> kScanKeys[] = {
     {KEY_UP, kScanUp},     {KEY_DOWN, kScanDown}, {KEY_LEFT, kScanLeft},   {KEY_RIGHT, kScanRight},

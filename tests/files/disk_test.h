@@ -20,6 +20,9 @@
 
 namespace testing_support {
 
+// The error line's text colour: grey, blinking.
+constexpr int kBlinkingGrey = 23;
+
 template <class Base>
 class DiskTestOn : public Base {
  protected:

@@ -18,9 +18,8 @@ namespace {
 
 using namespace console;
 using testing_support::DiskTest;
+using testing_support::kBlinkingGrey;
 using testing_support::TextAt;
-
-constexpr int kBlinkingGrey = 23;
 
 class ErrorHandlerTest : public DiskTest {
  protected:

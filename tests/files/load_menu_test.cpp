@@ -18,10 +18,9 @@ namespace {
 
 using namespace console;
 using testing_support::DiskTest;
+using testing_support::kBlinkingGrey;
 
 using Names = std::vector<std::string>;
-
-constexpr int kBlinkingGrey = 23;
 
 class LoadMenuTest : public DiskTest {
  protected:

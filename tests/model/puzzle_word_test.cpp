@@ -13,14 +13,14 @@ namespace {
 using model::LanguageProfile;
 using model::WordFault;
 
-const std::string kShipped = std::string(QUILLORAMA_SOURCE_DIR) + "/share/languages";
+const std::string kProfiles = std::string(QUILLORAMA_SOURCE_DIR) + "/share/languages";
 
 // The profile of a code from the shipped files, loaded once; "" for the generic one.
 LanguageProfile Profile(const std::string& code) {
   static std::map<std::string, LanguageProfile> loaded;
   if (code.empty()) return model::GenericProfile();
   auto found = loaded.find(code);
-  if (found == loaded.end()) found = loaded.emplace(code, model::ProfileFor(code, kShipped)).first;
+  if (found == loaded.end()) found = loaded.emplace(code, model::ProfileFor(code, kProfiles)).first;
   return found->second;
 }
 
@@ -95,7 +95,7 @@ TEST(PuzzleWords, AToZWordsComeOutAsTheWordFileReaderGivesThem) {
                              {"ab", ""},         {"abcdefghijklm", ""},
                              {"can't", ""},      {"a1b", ""},
                              {"two words", ""},  {"QUIZ", "QUIZ"}};
-  for (const std::string& code : model::KnownLanguages(kShipped)) {
+  for (const std::string& code : model::KnownLanguages(kProfiles)) {
     LanguageProfile profile = Profile(code);
     // Turkish upper-cases i as İ, and some alphabets lack letters of A to Z.
     if (profile.case_rules == "tr" ||

@@ -13,8 +13,9 @@ using namespace console;
 using testing_support::PuzzleTest;
 
 // Each outcome after the 300 Hz tone of the ENTER that ends a selection.
-const std::vector<testing_support::ToneRecord> kMatch = {{300, 1}, {850, 2}, {80, 2}, {460, 2}};
-const std::vector<testing_support::ToneRecord> kMiss = {{300, 1}, {90, 3}, {40, 1}};
+const std::vector<testing_support::ToneRecord> kEnterMatch = {
+    {300, 1}, {850, 2}, {80, 2}, {460, 2}};
+const std::vector<testing_support::ToneRecord> kEnterMiss = {{300, 1}, {90, 3}, {40, 1}};
 
 class MouseMarkingTest : public PuzzleTest {
  protected:
@@ -70,8 +71,8 @@ TEST_F(MouseMarkingTest, ADragAndAFastDragFindWordsOnRelease) {
   Drag(2, 2);
   Release(2, 2);
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
-  std::vector<testing_support::ToneRecord> both = kMatch;
-  both.insert(both.end(), kMatch.begin(), kMatch.end());
+  std::vector<testing_support::ToneRecord> both = kEnterMatch;
+  both.insert(both.end(), kEnterMatch.begin(), kEnterMatch.end());
   EXPECT_EQ(backend.tones, both);
   EXPECT_EQ(play::state().words_found, 2);
   EXPECT_TRUE(Cells(0, 0, 0, 1, "TAB", kBlack, kGrey));
@@ -88,7 +89,7 @@ TEST_F(MouseMarkingTest, ReportsOffTheLineAreIgnoredWithoutATone) {
   Drag(0, 2);
   Release(0, 2);
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
-  EXPECT_EQ(backend.tones, kMatch);
+  EXPECT_EQ(backend.tones, kEnterMatch);
   EXPECT_EQ(play::state().matched_word, "TAB");
 }
 
@@ -104,7 +105,7 @@ TEST_F(MouseMarkingTest, AClickLeavesTheSelectionOpenAndASecondClickChecksIt) {
   Click(0, 4);
   Click(2, 4);  // the T: CAT
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
-  EXPECT_EQ(backend.tones, kMatch);
+  EXPECT_EQ(backend.tones, kEnterMatch);
   EXPECT_EQ(play::state().matched_word, "CAT");
   EXPECT_TRUE(Cells(0, 4, 1, 0, "CAT", kBlack, kGrey));
 }
@@ -117,7 +118,7 @@ TEST_F(MouseMarkingTest, ASecondClickOnTheFirstLetterOrOffTheLineIsAMiss) {
     Click(0, 0);
     Click(r, 2 * r);  // the T again, or a cell on no line from it
     EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
-    EXPECT_EQ(backend.tones, kMiss);
+    EXPECT_EQ(backend.tones, kEnterMiss);
     EXPECT_EQ(play::state().marking, 0);
     EXPECT_TRUE(Cells(0, 0, 0, 0, "T", kGreen, kBlack));
   }
@@ -129,9 +130,9 @@ TEST_F(MouseMarkingTest, KeysAndTheMouseShareOneSelection) {
   Play(" LD");   // from the B: A, then a turn that leaves the cursor off the line
   Click(0, 0);   // stepped on from the A added last: BAT
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
-  std::vector<testing_support::ToneRecord> want = kMatch;
+  std::vector<testing_support::ToneRecord> want = kEnterMatch;
   want.push_back({350, 1});
-  want.insert(want.end(), kMatch.begin(), kMatch.end());
+  want.insert(want.end(), kEnterMatch.begin(), kEnterMatch.end());
   EXPECT_EQ(backend.tones, want);
   EXPECT_EQ(play::state().words_found, 2);
   EXPECT_EQ(play::state().matched_word, "BAT");
@@ -159,7 +160,7 @@ TEST_F(MouseMarkingTest, PressesOffTheLettersAndLateReleasesDoNothing) {
   Play("\r");  // the keys end the selection while the button is held
   Release(0, 2);
   EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
-  EXPECT_EQ(backend.tones, kMatch);
+  EXPECT_EQ(backend.tones, kEnterMatch);
   EXPECT_EQ(play::state().marking, 0);
 }
 

@@ -108,7 +108,7 @@ TEST_F(PrintingTest, EscAtThePromptPrintsNothing) {
 }
 
 // The printout's lines, without line ends.
-std::vector<std::string> Lines(const std::string& bytes) {
+std::vector<std::string> PrintoutLines(const std::string& bytes) {
   std::vector<std::string> lines;
   for (size_t at = 0; at < bytes.size();) {
     size_t end = bytes.find("\r\n", at);
@@ -120,7 +120,7 @@ std::vector<std::string> Lines(const std::string& bytes) {
 
 // The animal printout without its lines first to last (0-based).
 std::string Without(size_t first, size_t last) {
-  std::vector<std::string> lines = Lines(AnimalPrintout());
+  std::vector<std::string> lines = PrintoutLines(AnimalPrintout());
   lines.erase(lines.begin() + first, lines.begin() + last + 1);
   std::string bytes;
   for (const std::string& line : lines) bytes += line + "\r\n";
@@ -144,7 +144,7 @@ TEST_F(PrintingTest, JobIsTitledAfterTheList) {
     EXPECT_TRUE(RunScript(play::RunPuzzleScreen));
     ASSERT_EQ(devices.printouts().size(), 1u);
     EXPECT_EQ(devices.printouts()[0].title, c.title);
-    EXPECT_EQ(Lines(devices.Jobs()[0])[1],
+    EXPECT_EQ(PrintoutLines(devices.Jobs()[0])[1],
               std::string(25, ' ') + "QUILLORAMA PUZZLE : " + c.file_name);
   }
 }
