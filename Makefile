@@ -1,5 +1,8 @@
 # Thin wrapper over CMake: make run, make test, make bench, make package.
 JOBS := $(shell nproc 2>/dev/null || echo 2)
+# The tests mostly wait, on the program's own pauses and on their terminals: ctest runs
+# four of them a core.
+TEST_JOBS := $(shell expr 4 \* $(JOBS))
 WERROR := $(if $(CI),ON,OFF)
 CONFIGURE = cmake -S . -G Ninja -DQUILLORAMA_WERROR=$(WERROR)
 
@@ -22,13 +25,13 @@ run: configure
 test: test-release test-sanitize
 
 test-release: build
-	ctest --test-dir build --output-on-failure -j $(JOBS)
+	ctest --test-dir build --output-on-failure -j $(TEST_JOBS)
 
 test-sanitize: deps
 	$(CONFIGURE) -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUILLORAMA_SANITIZE=ON \
 	  -DQUILLORAMA_BENCH=OFF
 	cmake --build build-sanitize -j $(JOBS)
-	ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
+	ctest --test-dir build-sanitize --output-on-failure -j $(TEST_JOBS)
 	$(CONFIGURE) -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLORAMA_TSAN=ON \
 	  -DQUILLORAMA_BENCH=OFF
 	cmake --build build-tsan -j $(JOBS) --target quillorama_thread_tests
