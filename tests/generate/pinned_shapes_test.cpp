@@ -34,7 +34,7 @@ struct PinnedShape {
   std::vector<std::string> rows;
 };
 
-std::vector<PinnedShape> ReadPinned() {
+std::vector<PinnedShape> ReadPinnedShapes() {
   std::ifstream in(std::string(QUILLORAMA_SOURCE_DIR) + "/tests/generate/pinned/shapes.txt");
   std::vector<PinnedShape> pinned;
   for (PinnedShape p; in >> p.shape >> p.list >> p.words >> p.side >> p.directions >> p.balanced >>
@@ -52,7 +52,7 @@ class PinnedShapesTest : public testing_support::ScreenTest {
 };
 
 TEST_F(PinnedShapesTest, EverySeedBuildsItsPinnedShapedGridInItsPassesAndCandidates) {
-  const std::vector<PinnedShape> pinned = ReadPinned();
+  const std::vector<PinnedShape> pinned = ReadPinnedShapes();
   ASSERT_EQ(pinned.size(), 14u);
   for (const PinnedShape& p : pinned) {
     SCOPED_TRACE(p.shape + " " + p.list + " side " + std::to_string(p.side) + " seed " +
