@@ -47,8 +47,9 @@ constexpr const char* kSampleLists[] = {"ANIMALS", "FRUIT",  "KITCHEN",
                                         "SPACE",   "SPORTS", "WEATHER"};
 
 // The guides the README links to, under guides/ beside it as in the source tree.
-constexpr const char* kGuides[] = {"guides/command-line.md", "guides/languages.md",
-                                   "guides/sheet-top.png", "guides/shape-heart.png"};
+constexpr const char* kGuides[] = {"guides/code-layout.md", "guides/command-line.md",
+                                   "guides/languages.md", "guides/sheet-top.png",
+                                   "guides/shape-heart.png"};
 
 // The language profiles of the source tree, by file name.
 std::set<std::string> LanguageFiles() {
