@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+
+#include "model/shape_search.h"
 
 namespace model {
 namespace {
@@ -17,6 +20,13 @@ constexpr int kPollEvery = 64;
 // a list so dense that they all fail is placed by the plain draw after them, its
 // words still reaching every edge, so that it takes no longer than without.
 constexpr int kFairPasses = 4;
+// In a grid with holes (and never under the fair placement, whose tallies only the
+// passes keep), the shape search comes after this many failed passes of a run, and
+// again after every kPassesBetweenSearches more, each time starting up to
+// kSearchRestarts times: a list the passes place sooner still gets them.
+constexpr int kPassesBeforeSearch = 32;
+constexpr int kPassesBetweenSearches = 2048;
+constexpr int kSearchRestarts = 8;
 
 // Whether some code of the direction set has a start cell for a word of length len
 // in a grid of width x height.
@@ -307,6 +317,14 @@ PassResult Placer::PlaceAllWords(int budget) {
 PassResult Placer::PlaceWithPasses(int& budget) {
   LoadCells();
   for (int pass = 1;; ++pass) {
+    const int failed = pass - 1;
+    if (holes_ && rules_.balanced == 0 && failed >= kPassesBeforeSearch &&
+        (failed - kPassesBeforeSearch) % kPassesBetweenSearches == 0) {
+      const PassResult result =
+          std::make_unique<ShapeSearch>(grid_, words_, rules_, random_, observer_, counters_)
+              ->Run(kSearchRestarts);
+      if (result != PassResult::kFailed) return result;
+    }
     fair_pass_ = rules_.balanced != 0 && pass <= kFairPasses;
     ++counters_.passes;
     grid_.Clear();
