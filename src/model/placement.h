@@ -102,7 +102,9 @@ class Placer {
   PassResult PlaceAllWords(int budget);
 
   // Passes on an emptied grid until every word is placed (kPlaced) or the observer
-  // breaks (kBreak); a failed pass lowers the budget (down to 1).
+  // breaks (kBreak); a failed pass lowers the budget (down to 1). In a grid with holes
+  // (not under the fair placement) the shape search (model/shape_search.h) comes
+  // between them once they keep failing.
   PassResult PlaceWithPasses(int& budget);
 
   const PlacementCounters& counters() const { return counters_; }
