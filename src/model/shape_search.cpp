@@ -14,8 +14,8 @@
 namespace model {
 namespace {
 
-// Dead ends a descent may meet before the search starts again from an empty grid.
-constexpr int kDeadEndsPerRestart = 64;
+// Dead ends a descent may meet before the search starts again.
+constexpr int kDeadEndsPerRestart = 32;
 
 }  // namespace
 
@@ -55,11 +55,20 @@ ShapeSearch::ShapeSearch(Grid& grid, const HiddenWords& words, const PuzzleRules
   }
 }
 
-// An emptied grid and no word placed: a new pass for the counters.
+// An emptied grid holding only the kept words: a new pass for the counters.
 void ShapeSearch::Restart() {
   grid_.Clear();
   LoadBoards(boards_, grid_);
   placed_ = {};
+  Level kept;
+  for (int w = 1; w <= kept_; ++w) {
+    kept.word = w;
+    kept.r = grid_.place(w).row;
+    kept.c = grid_.place(w).col;
+    kept.d = grid_.place(w).direction;
+    Write(kept);
+    placed_[w] = true;
+  }
   depth_ = 0;
   dead_ends_ = 0;
   ++counters_.passes;
@@ -190,22 +199,23 @@ void ShapeSearch::Undo(const Level& level) {
 
 // The placement found, word by word in placement order, with every cell of each.
 void ShapeSearch::Report() {
-  std::array<const Level*, kListSize> by_word{};
-  for (int i = 0; i < depth_; ++i) by_word[levels_[i].word] = &levels_[i];
+  for (int i = 0; i < depth_; ++i) {
+    grid_.place(levels_[i].word) = {levels_[i].r, levels_[i].c, levels_[i].d};
+  }
   for (int w = 1; w <= words_.count; ++w) {
-    const Level& level = *by_word[w];
+    const WordPlace place = grid_.place(w);
     if (w > 1) observer_.WordBegun(w);
-    const Direction& step = kDirections[level.d];
-    for (int k = 0, r = level.r, c = level.c; k < words_.lengths[w];
+    const Direction& step = kDirections[place.direction];
+    for (int k = 0, r = place.row, c = place.col; k < words_.lengths[w];
          ++k, r += step.row_step, c += step.col_step) {
       observer_.CellPlaced(r, c);
     }
     observer_.WordEnded(true);
-    grid_.place(w) = {level.r, level.c, level.d};
   }
 }
 
-PassResult ShapeSearch::Run(int restarts) {
+PassResult ShapeSearch::Run(int kept, int restarts) {
+  kept_ = kept;
   observer_.PassBegun();
   if (words_.count > 0) observer_.WordBegun(1);
   Restart();
@@ -214,7 +224,7 @@ PassResult ShapeSearch::Run(int restarts) {
       observer_.WordEnded(false);
       return PassResult::kBreak;
     }
-    if (depth_ == words_.count) {
+    if (kept_ + depth_ == words_.count) {
       Report();
       return PassResult::kPlaced;
     }

@@ -1,9 +1,10 @@
 // The search that places a dense list in a grid with holes once the passes keep
-// failing: a randomised depth-first search over the words, the word with the fewest
-// places that fit first, each place in random order, a forward check that every word
-// left still has a place, and a restart after a bounded number of dead ends. It keeps
-// the direction set, the crossings rule and the bounds of the random candidates; the
-// fair placement stays on the passes.
+// failing: it keeps a failed pass's first words and places the others by a
+// depth-first search, the word with the fewest places that fit first, its places best
+// first (a random one among equals), a forward check that every word left still has
+// a place, and a new start after a bounded number of dead ends. It keeps the
+// direction set, the crossings rule and the bounds of the random candidates; the fair
+// placement stays on the passes.
 #pragma once
 
 #include <array>
@@ -22,19 +23,19 @@ class PlacementObserver;
 struct PlacementCounters;
 enum class PassResult;
 
-// One search over a grid's puzzle cells, on the grid as a pass leaves it (it is
-// emptied first). It reports to the observer as one pass whose first word's search
-// takes the whole search, then every word in order with its cells.
+// One search over a grid's puzzle cells, from the word places a pass left. It reports
+// to the observer as one pass whose first word's search takes the whole search, then
+// every word in order with its cells.
 class ShapeSearch {
  public:
   ShapeSearch(Grid& grid, const HiddenWords& words, const PuzzleRules& rules,
               console::RandomSource& random, PlacementObserver& observer,
               PlacementCounters& counters);
 
-  // Searches from an emptied grid, starting again up to restarts times (at least 1),
-  // until every word is placed (kPlaced), the observer breaks (kBreak) or the last
-  // start meets too many dead ends (kFailed).
-  PassResult Run(int restarts);
+  // Searches on an emptied grid holding words 1 to kept at their places, starting
+  // again up to restarts times (at least 1), until every word is placed (kPlaced),
+  // the observer breaks (kBreak) or the last start meets too many dead ends (kFailed).
+  PassResult Run(int kept, int restarts);
 
  private:
   // Per start row and code 1..8, a mask of start columns.
@@ -73,6 +74,7 @@ class ShapeSearch {
   std::array<bool, kListSize> placed_{};            // by word: placed on the way down
   Places scratch_{};                                // the places of the word counted last
   int depth_ = 0;                                   // words placed: levels_ 0..depth_-1
+  int kept_ = 0;                                    // words 1..kept_ stay where the pass put them
   int dead_ends_ = 0;                               // dead ends since the last restart
 };
 

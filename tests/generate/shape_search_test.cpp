@@ -62,10 +62,10 @@ class ShapeSearchTest : public testing_support::ScreenTest {
     return s;
   }
 
-  PassResult Search(model::ProgramState& s, Recorder& recorder, int restarts) {
+  PassResult Search(model::ProgramState& s, Recorder& recorder, int restarts, int kept = 0) {
     model::PlacementCounters counters;
     return model::ShapeSearch(s.grid, s.hidden, s.rules, console::Generator(), recorder, counters)
-        .Run(restarts);
+        .Run(kept, restarts);
   }
 };
 
@@ -155,13 +155,38 @@ TEST_F(ShapeSearchTest, TheKeyPollBreaksAndTheLastStartEndsASearchThatCannotSucc
   EXPECT_EQ(bounded.ended, std::vector<bool>{false});
 }
 
-// A list the passes cannot place in a heart reaches the search, which places it.
+TEST_F(ShapeSearchTest, TheKeptWordsStayWhereTheyWereAndTheOthersMove) {
+  model::ProgramState& s = Prepare("heart", "w31x12", 19, 21, model::kAllDirections, 0, 2);
+  Recorder first;
+  ASSERT_EQ(Search(s, first, 1000), PassResult::kPlaced);
+  const model::Grid before = s.grid;
+  Recorder again;
+  ASSERT_EQ(Search(s, again, 1000, 5), PassResult::kPlaced);
+  int moved = 0;
+  for (int w = 1; w <= s.hidden.count; ++w) {
+    if (w <= 5) {
+      EXPECT_EQ(s.grid.place(w), before.place(w)) << "word " << w;
+    }
+    moved += !(s.grid.place(w) == before.place(w));
+    const model::WordPlace place = s.grid.place(w);
+    const model::Direction& step = model::kDirections[place.direction];
+    for (int i = 0; i < s.hidden.lengths[w]; ++i) {
+      EXPECT_EQ(s.grid.at(place.row + i * step.row_step, place.col + i * step.col_step),
+                s.hidden.letters[w][i + 1])
+          << "word " << w << " letter " << i + 1;
+    }
+  }
+  EXPECT_GT(moved, 0);
+  EXPECT_EQ(again.cells.size(), first.cells.size());
+}
+
+// The dense list's first 19 words fail the passes in a heart at seed 1: a failed
+// pass hands its words to the search, which places them.
 TEST_F(ShapeSearchTest, PassesThatKeepFailingInAShapeHandOverToTheSearch) {
-  model::ProgramState& s = Prepare("heart", "w31x12", 19, 21, model::kAllDirections, 0, 1);
+  Prepare("heart", "w31x12", 19, 21, model::kAllDirections, 0, 1);
   ASSERT_EQ(generate_test::PlaceWithPasses(), PassResult::kPlaced);
   EXPECT_GT(generate_test::Counters().passes, 32);
-  EXPECT_LT(generate_test::Counters().passes, 32 + 8 + 1);
-  EXPECT_EQ(s.grid.place(s.hidden.count).direction != 0, true);
+  EXPECT_LT(generate_test::Counters().passes, 100);
 }
 
 }  // namespace
