@@ -189,4 +189,31 @@ TEST_F(ShapeSearchTest, PassesThatKeepFailingInAShapeHandOverToTheSearch) {
   EXPECT_LT(generate_test::Counters().passes, 100);
 }
 
+// The fair placement keeps its passes: in a heart they fail again and again, and not
+// one hands its words to the search, whose failed start ends its first word unplaced.
+TEST_F(ShapeSearchTest, TheFairPlacementNeverReachesTheSearch) {
+  model::ProgramState& s = Prepare("heart", "w31x12", 20, 21, model::kAllDirections, 0, 1);
+  s.rules.balanced = 1;
+  // Breaks at the 200th pass; counts the passes before it whose first word found no
+  // place.
+  class FirstWords : public Recorder {
+   public:
+    void PassBegun() override { ++passes; }
+    void WordEnded(bool placed) override {
+      if (!seen_first_ && passes < 200) unplaced_first += !placed;
+      seen_first_ = true;
+    }
+    void WordBegun(int w) override { seen_first_ = w != 1 && seen_first_; }
+    bool BreakRequested() override { return passes >= 200; }
+    int unplaced_first = 0;
+
+   private:
+    bool seen_first_ = false;
+  } observer;
+  model::Placer placer(s.grid, s.hidden, s.rules, console::Generator(), observer);
+  EXPECT_EQ(placer.PlaceWithPasses(s.attempt_budget), PassResult::kBreak);
+  EXPECT_EQ(observer.passes, 200);
+  EXPECT_EQ(observer.unplaced_first, 0);
+}
+
 }  // namespace
