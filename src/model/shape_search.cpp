@@ -28,7 +28,8 @@ ShapeSearch::ShapeSearch(Grid& grid, const HiddenWords& words, const PuzzleRules
       random_(random),
       observer_(observer),
       counters_(counters),
-      levels_(static_cast<std::size_t>(words.count)) {
+      levels_(static_cast<std::size_t>(words.count)),
+      found_(static_cast<std::size_t>(words.count * (words.count + 1))) {
   std::array<bool, kLongestWord + 1> made{};
   WholeLines lines;
   for (int w = 1; w <= words_.count; ++w) {
@@ -74,12 +75,11 @@ void ShapeSearch::Restart() {
   ++counters_.passes;
 }
 
-// Every place of word w that fits the grid as it stands; returns how many. Letter k
-// of a start at column c lies on column c + k x the code's column step: the open cells
-// of its row shifted by k towards the start line bit c up.
-int ShapeSearch::PlacesOf(int w, Places& places) {
+// Every place of word w among allowed that fits the grid as it stands; returns how
+// many. Letter k of a start at column c lies on column c + k x the code's column
+// step: the open cells of its row shifted by k towards the start line bit c up.
+int ShapeSearch::PlacesOf(int w, const Places& allowed, Places& places) {
   const int len = words_.lengths[w];
-  const Places& allowed = allowed_[len];
   WordOpen open;
   OpenForWord(boards_, &words_.letters[w][1], len, rules_.no_crossings != 0, open);
   int count = 0;
@@ -102,7 +102,7 @@ int ShapeSearch::PlacesOf(int w, Places& places) {
       any = m[1] | m[2] | m[3] | m[4] | m[5] | m[6] | m[7] | m[8];
     }
     places[r] = m;
-    for (int d = 1; d <= 8; ++d) count += CountBits(m[d]);
+    for (int d = 1; any != 0 && d <= 8; ++d) count += CountBits(m[d]);
   }
   return count;
 }
@@ -115,14 +115,18 @@ bool ShapeSearch::Descend() {
   level.left = -1;
   for (int w = 1; w <= words_.count; ++w) {
     if (placed_[w]) continue;
-    const int count = PlacesOf(w, scratch_);
+    // A place that fits now fitted before this word's letters: the places found a
+    // word higher up are all that can fit.
+    const Places& before = depth_ == 0 ? allowed_[words_.lengths[w]] : FoundAt(depth_ - 1, w);
+    Places& places = FoundAt(depth_, w);
+    const int count = PlacesOf(w, before, places);
     if (count == 0) return false;
     if (level.left < 0 || count < level.left) {
       level.word = w;
       level.left = count;
-      level.untried = scratch_;
     }
   }
+  level.untried = FoundAt(depth_, level.word);
   placed_[level.word] = true;
   ++depth_;
   return TryNext(level);

@@ -53,7 +53,11 @@ class ShapeSearch {
   };
 
   void Restart();
-  int PlacesOf(int w, Places& places);
+  int PlacesOf(int w, const Places& allowed, Places& places);
+  // The places of word w found at depth (0..count-1).
+  Places& FoundAt(int depth, int w) {
+    return found_[static_cast<std::size_t>(depth * (words_.count + 1) + w)];
+  }
   bool Descend();
   bool TryNext(Level& level);
   void Write(Level& level);
@@ -72,10 +76,10 @@ class ShapeSearch {
   std::array<Places, kLongestWord + 1> allowed_{};  // by length: starts within bounds and cells
   std::vector<Level> levels_;                       // the words placed, in search order
   std::array<bool, kListSize> placed_{};            // by word: placed on the way down
-  Places scratch_{};                                // the places of the word counted last
-  int depth_ = 0;                                   // words placed: levels_ 0..depth_-1
-  int kept_ = 0;                                    // words 1..kept_ stay where the pass put them
-  int dead_ends_ = 0;                               // dead ends since the last restart
+  std::vector<Places> found_;  // per depth and word 0..count: its places found there
+  int depth_ = 0;              // words placed: levels_ 0..depth_-1
+  int kept_ = 0;               // words 1..kept_ stay where the pass put them
+  int dead_ends_ = 0;          // dead ends since the last restart
 };
 
 }  // namespace model
