@@ -135,7 +135,8 @@ std::vector<std::string> DenseLetters(const std::vector<std::string>& dense, int
 // letters in 441 cells, 0.844) is 247 letters in the heart, where a build takes
 // seconds, as twelve letters lie along few of its lines: that row builds 8 seeds. At
 // 19 words (228 letters, 0.778) a heart builds in milliseconds; the square at that
-// density holds 343 letters (28 words and 7 letters of the 29th, 0.778).
+// density holds 343 letters (28 words and 7 letters of the 29th, 0.778). 240 letters
+// (20 words, 0.819) is the most the letter limit lets a list take into the heart.
 void RegisterDenseHeart(const std::string& dir) {
   const std::vector<std::string> dense = ReadList(dir + "/lists/w31x12.txt");
   model::GridOutline heart;
@@ -148,6 +149,7 @@ void RegisterDenseHeart(const std::string& dir) {
   };
   const Row rows[] = {{"Generate/w31x12-heart19/side:21", 228, true, kSeeds},
                       {"Generate/w31x12-square343/side:21", 343, false, kSeeds},
+                      {"Generate/w31x12-heart240/side:21", 240, true, 50},
                       {"Generate/w31x12-heart247/side:21", 247, true, 8}};
   for (const Row& row : rows) {
     const Workload w{DenseLetters(dense, row.letters), 21};
