@@ -1,6 +1,8 @@
 // The generation tests' shared set-up.
 #include "generate_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include "console/random.h"
 #include "generate/progress_panel.h"
 #include "model/filler.h"
@@ -98,6 +100,23 @@ void SetGridRows(const std::vector<std::string>& rows) {
       s.grid.at(static_cast<int>(r), static_cast<int>(c)) = static_cast<model::Letter>(rows[r][c]);
     }
   }
+}
+
+bool ReadPinnedBuild(std::istream& in, int side, PinnedBuild& build) {
+  if (!(in >> build.seed >> build.passes >> build.candidates)) return false;
+  build.rows.resize(side);
+  for (std::string& row : build.rows) in >> row;
+  return static_cast<bool>(in);
+}
+
+std::vector<std::string> BuildPinned(const PinnedBuild& pin) {
+  console::SeedRandom(pin.seed);
+  model::PreparePuzzle(model::state());
+  EXPECT_EQ(PlaceWithPasses(), model::PassResult::kPlaced);
+  CompleteGrid();
+  EXPECT_EQ(Counters().passes, pin.passes);
+  EXPECT_EQ(Counters().candidates, pin.candidates);
+  return GridRows();
 }
 
 }  // namespace generate_test

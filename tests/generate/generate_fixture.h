@@ -2,7 +2,9 @@
 // a search of the grid for where a word lies.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
+#include <istream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,5 +45,21 @@ std::vector<std::string> GridRows();
 
 // Sets the grid's rows from texts ('.' is an empty cell).
 void SetGridRows(const std::vector<std::string>& rows);
+
+// What a pinned puzzle's line records after what it was built from: the seed, the
+// passes and candidates of its placement, and the finished grid's side rows.
+struct PinnedBuild {
+  std::uint32_t seed = 0;
+  long passes = 0;
+  long candidates = 0;
+  std::vector<std::string> rows;
+};
+
+// Reads a PinnedBuild of side rows; false at the end of the file.
+bool ReadPinnedBuild(std::istream& in, int side, PinnedBuild& build);
+
+// Builds the loaded workload from the pinned seed as the build screen does, completes
+// it and checks the passes and candidates against the pin; the grid's rows.
+std::vector<std::string> BuildPinned(const PinnedBuild& pin);
 
 }  // namespace generate_test

@@ -8,31 +8,22 @@
 #include <string>
 #include <vector>
 
-#include "console/random.h"
 #include "generate_fixture.h"
-#include "model/filler.h"
-#include "model/placement.h"
-#include "model/puzzle.h"
 #include "support/bench_lists.h"
 
 namespace {
 
-// One pinned puzzle: the list, side and seed, and what was built from them.
+// One pinned puzzle: the list and side, and what was built from them.
 struct Pinned {
   std::string list;
   int side = 0;
-  std::uint32_t seed = 0;
-  long passes = 0;
-  long candidates = 0;
-  std::vector<std::string> rows;
+  generate_test::PinnedBuild build;
 };
 
 std::vector<Pinned> ReadPinned() {
   std::ifstream in(std::string(QUILLORAMA_SOURCE_DIR) + "/tests/generate/pinned/grids.txt");
   std::vector<Pinned> pinned;
-  for (Pinned p; in >> p.list >> p.side >> p.seed >> p.passes >> p.candidates;) {
-    p.rows.resize(p.side);
-    for (std::string& row : p.rows) in >> row;
+  for (Pinned p; in >> p.list >> p.side && generate_test::ReadPinnedBuild(in, p.side, p.build);) {
     pinned.push_back(p);
   }
   return pinned;
@@ -44,17 +35,12 @@ TEST_F(PinnedPuzzlesTest, EverySeedBuildsItsPinnedGridInItsPassesAndCandidates) 
   const std::vector<Pinned> pinned = ReadPinned();
   ASSERT_EQ(pinned.size(), 55u);
   for (const Pinned& p : pinned) {
-    SCOPED_TRACE(p.list + " side " + std::to_string(p.side) + " seed " + std::to_string(p.seed));
+    SCOPED_TRACE(p.list + " side " + std::to_string(p.side) + " seed " +
+                 std::to_string(p.build.seed));
     testing_support::LoadWorkload({testing_support::ReadList(std::string(QUILLORAMA_SOURCE_DIR) +
                                                              "/bench/lists/" + p.list + ".txt"),
                                    p.side});
-    console::SeedRandom(p.seed);
-    model::PreparePuzzle(model::state());
-    ASSERT_EQ(generate_test::PlaceWithPasses(), model::PassResult::kPlaced);
-    generate_test::CompleteGrid();
-    EXPECT_EQ(generate_test::Counters().passes, p.passes);
-    EXPECT_EQ(generate_test::Counters().candidates, p.candidates);
-    EXPECT_EQ(generate_test::GridRows(), p.rows);
+    EXPECT_EQ(generate_test::BuildPinned(p.build), p.build.rows);
   }
 }
 

@@ -9,11 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "console/random.h"
 #include "generate_fixture.h"
 #include "model/grid_outline.h"
 #include "model/placement.h"
-#include "model/puzzle.h"
 #include "model/shapes.h"
 #include "support/bench_lists.h"
 
@@ -28,19 +26,14 @@ struct PinnedShape {
   int side = 0;        // 3..21
   int directions = 0;  // direction set, bits 1..8
   int balanced = 0;    // 0/1
-  std::uint32_t seed = 0;
-  long passes = 0;
-  long candidates = 0;
-  std::vector<std::string> rows;
+  generate_test::PinnedBuild build;
 };
 
 std::vector<PinnedShape> ReadPinnedShapes() {
   std::ifstream in(std::string(QUILLORAMA_SOURCE_DIR) + "/tests/generate/pinned/shapes.txt");
   std::vector<PinnedShape> pinned;
-  for (PinnedShape p; in >> p.shape >> p.list >> p.words >> p.side >> p.directions >> p.balanced >>
-                      p.seed >> p.passes >> p.candidates;) {
-    p.rows.resize(p.side);
-    for (std::string& row : p.rows) in >> row;
+  for (PinnedShape p; in >> p.shape >> p.list >> p.words >> p.side >> p.directions >> p.balanced &&
+                      generate_test::ReadPinnedBuild(in, p.side, p.build);) {
     pinned.push_back(p);
   }
   return pinned;
@@ -56,7 +49,7 @@ TEST_F(PinnedShapesTest, EverySeedBuildsItsPinnedShapedGridInItsPassesAndCandida
   ASSERT_EQ(pinned.size(), 14u);
   for (const PinnedShape& p : pinned) {
     SCOPED_TRACE(p.shape + " " + p.list + " side " + std::to_string(p.side) + " seed " +
-                 std::to_string(p.seed));
+                 std::to_string(p.build.seed));
     std::vector<std::string> words = testing_support::ReadList(std::string(QUILLORAMA_SOURCE_DIR) +
                                                                "/bench/lists/" + p.list + ".txt");
     words.resize(p.words);
@@ -65,19 +58,13 @@ TEST_F(PinnedShapesTest, EverySeedBuildsItsPinnedShapedGridInItsPassesAndCandida
     ASSERT_TRUE(outline.shape);
     model::SetStartOutline(outline);
     testing_support::LoadWorkload({words, p.side, p.directions, p.balanced});
-    console::SeedRandom(p.seed);
-    model::PreparePuzzle(model::state());
-    ASSERT_EQ(generate_test::PlaceWithPasses(), model::PassResult::kPlaced);
-    generate_test::CompleteGrid();
-    EXPECT_EQ(generate_test::Counters().passes, p.passes);
-    EXPECT_EQ(generate_test::Counters().candidates, p.candidates);
-    std::vector<std::string> rows = generate_test::GridRows();
+    std::vector<std::string> rows = generate_test::BuildPinned(p.build);
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
       for (int c = 0; c < static_cast<int>(rows[r].size()); ++c) {
         if (!model::state().grid.InPuzzle(r, c)) rows[r][c] = '-';
       }
     }
-    EXPECT_EQ(rows, p.rows);
+    EXPECT_EQ(rows, p.build.rows);
   }
 }
 
