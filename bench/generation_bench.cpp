@@ -149,7 +149,7 @@ void RegisterDenseHeart(const std::string& dir) {
   };
   const Row rows[] = {{"Generate/w31x12-heart19/side:21", 228, true, kSeeds},
                       {"Generate/w31x12-square343/side:21", 343, false, kSeeds},
-                      {"Generate/w31x12-heart240/side:21", 240, true, 50},
+                      {"Generate/w31x12-heart240/side:21", 240, true, 8},
                       {"Generate/w31x12-heart247/side:21", 247, true, 8}};
   for (const Row& row : rows) {
     const Workload w{DenseLetters(dense, row.letters), 21};

@@ -11,6 +11,24 @@
 #include "model/placement.h"
 
 namespace model {
+namespace {
+
+// The mask of column offsets low to high (none when low > high).
+std::uint32_t ColumnRange(int low, int high) {
+  if (low > high) return 0;
+  return ((std::uint32_t{1} << (high - low + 1)) - 1) << low;
+}
+
+// The set bits of a mask, summed bit-parallel: std::popcount would need an instruction
+// outside the baseline x86-64 set, and without it calls the compiler's library.
+int CountBits(std::uint32_t x) {
+  x = x - ((x >> 1) & 0x55555555u);
+  x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+  x = (x + (x >> 4)) & 0x0f0f0f0fu;
+  return static_cast<int>((x * 0x01010101u) >> 24);
+}
+
+}  // namespace
 
 void LoadBoards(CellBoards& boards, const Grid& grid) {
   boards.empty = {};

@@ -18,21 +18,6 @@ namespace model {
 // A row of cells of the largest grid fits in one 32-bit mask.
 static_assert(Grid::kMaxSide <= 32);
 
-// The mask of column offsets low to high (none when low > high).
-inline std::uint32_t ColumnRange(int low, int high) {
-  if (low > high) return 0;
-  return ((std::uint32_t{1} << (high - low + 1)) - 1) << low;
-}
-
-// The set bits of a mask, summed bit-parallel: std::popcount would need an instruction
-// outside the baseline x86-64 set, and without it calls the compiler's library.
-inline int CountBits(std::uint32_t x) {
-  x = x - ((x >> 1) & 0x55555555u);
-  x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
-  x = (x + (x >> 4)) & 0x0f0f0f0fu;
-  return static_cast<int>((x * 0x01010101u) >> 24);
-}
-
 // The grid as masks over the column offsets of each row offset (bit c is column c),
 // row r at index kPad + r: the rows a word's line could reach outside the grid, up to
 // kPad on either side, hold no open cell, so the scan reads them without a test. Only

@@ -7,9 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
-
-#include "model/shape_search.h"
 
 namespace model {
 namespace {
@@ -20,12 +17,6 @@ constexpr int kPollEvery = 64;
 // a list so dense that they all fail is placed by the plain draw after them, its
 // words still reaching every edge, so that it takes no longer than without.
 constexpr int kFairPasses = 4;
-// In a grid with holes (and never under the fair placement, whose tallies only the
-// passes keep), each failed pass from this one on hands its words to the shape
-// search, which keeps the pass's first words up to kWordsLifted before the one that
-// failed and starts once on the others: a list the passes place sooner still gets them.
-constexpr int kPassesBeforeSearch = 32;
-constexpr int kWordsLifted = 16;
 
 // Whether some code of the direction set has a start cell for a word of length len
 // in a grid of width x height.
@@ -302,7 +293,6 @@ PassResult Placer::PlaceLoaded(int budget) {
   used_ = {};
   for (int w = 1; w <= words_.count; ++w) {
     PassResult result = PlaceWord(w, budget);
-    failed_word_ = w;
     if (result != PassResult::kPlaced) return result;
   }
   return PassResult::kPlaced;
@@ -316,7 +306,6 @@ PassResult Placer::PlaceAllWords(int budget) {
 
 PassResult Placer::PlaceWithPasses(int& budget) {
   LoadCells();
-  std::unique_ptr<ShapeSearch> search;  // made at the first failed pass that needs it
   for (int pass = 1;; ++pass) {
     fair_pass_ = rules_.balanced != 0 && pass <= kFairPasses;
     ++counters_.passes;
@@ -324,14 +313,6 @@ PassResult Placer::PlaceWithPasses(int& budget) {
     observer_.PassBegun();
     ClearBoards(pass);
     PassResult result = PlaceLoaded(budget);
-    if (result == PassResult::kFailed && holes_ && rules_.balanced == 0 &&
-        pass >= kPassesBeforeSearch) {
-      if (!search) {
-        search =
-            std::make_unique<ShapeSearch>(grid_, words_, rules_, random_, observer_, counters_);
-      }
-      result = search->Run(std::max(0, failed_word_ - 1 - kWordsLifted), 1);
-    }
     if (result != PassResult::kFailed) return result;
     if (budget > 1) --budget;
   }

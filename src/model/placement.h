@@ -102,9 +102,7 @@ class Placer {
   PassResult PlaceAllWords(int budget);
 
   // Passes on an emptied grid until every word is placed (kPlaced) or the observer
-  // breaks (kBreak); a failed pass lowers the budget (down to 1). In a grid with holes
-  // (not under the fair placement) a pass that fails once they keep failing hands its
-  // words to the shape search (model/shape_search.h).
+  // breaks (kBreak); a failed pass lowers the budget (down to 1).
   PassResult PlaceWithPasses(int& budget);
 
   const PlacementCounters& counters() const { return counters_; }
@@ -152,7 +150,6 @@ class Placer {
   int code_count_ = 0;          // codes in codes_, 0..8
   std::array<int, 9> used_{};   // fair placement: words of the pass placed along each code 1..8
   bool fair_pass_;              // whether the pass under way shares the directions out equally
-  int failed_word_ = 0;         // the word the last pass ended at, 1..count
   int since_poll_ = 0;          // candidates offered since the last key poll
   std::vector<std::array<int, 2>> starts_;  // the puzzle cells (row, column) when some are holes
   std::array<std::uint32_t, Grid::kMaxSide> cells_{};  // the grid's puzzle rows the bounds know
