@@ -97,14 +97,28 @@ void ToMainMenu(Session& session) {
 // Starts the program on the main menu with its saves in state.
 void StartOnMenu(Session& session) { ASSERT_TRUE(e2e::ReachMainMenu(session)) << session.Screen(); }
 
+// Starts the program on the main menu, which offers the saved puzzle.
+void StartOnResume(Session& session) {
+  StartOnMenu(session);
+  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_TRUE(session.WaitForTextAt(18, 26, kResume)) << session.Screen();
+}
+
+// Starts a puzzle of kWords and waits until it can be played; its grid (none when the
+// start failed, the failure recorded).
+ScreenGrid StartPlaying(Session& session) {
+  e2e::StartPuzzle(session, kWords);
+  if (::testing::Test::HasFatalFailure()) return {};
+  return PlayReady(session);
+}
+
 TEST(GameJourney, AHalfSolvedPuzzleResumesInTheNextRun) {
   std::string state = e2e::MakeTempDir();
   ScreenGrid grid;
   {
     Session session("", StateEnv(state));
-    e2e::StartPuzzle(session, kWords);
+    grid = StartPlaying(session);
     ASSERT_FALSE(HasFatalFailure());
-    grid = PlayReady(session);
     int row = 0;
     int col = 0;
     // A word of five letters: a copy made of filler letters too is most unlikely.
@@ -121,8 +135,8 @@ TEST(GameJourney, AHalfSolvedPuzzleResumesInTheNextRun) {
     EXPECT_EQ(session.WaitExit(), 0);
   }
   Session session("", StateEnv(state));
-  StartOnMenu(session);
-  ASSERT_TRUE(session.WaitForTextAt(18, 26, kResume)) << session.Screen();
+  StartOnResume(session);
+  ASSERT_FALSE(HasFatalFailure());
   session.Type("3");
   ASSERT_TRUE(session.WaitForTextAt(1, 63, "WORDS FOUND : 1 ")) << session.Screen();
   ASSERT_TRUE(session.WaitForText("<F2> HINT")) << session.Screen();
@@ -144,9 +158,8 @@ TEST(GameJourney, SigtermKeepsThePuzzle) {
   ScreenGrid grid;
   {
     Session session("", StateEnv(state));
-    e2e::StartPuzzle(session, kWords);
+    grid = StartPlaying(session);
     ASSERT_FALSE(HasFatalFailure());
-    grid = PlayReady(session);
     EXPECT_FALSE(std::filesystem::exists(SavePath(state)));
     session.Signal(SIGTERM);
     EXPECT_EQ(session.WaitExit(), 128 + SIGTERM);
@@ -154,8 +167,8 @@ TEST(GameJourney, SigtermKeepsThePuzzle) {
   }
   ASSERT_TRUE(std::filesystem::exists(SavePath(state)));
   Session session("", StateEnv(state));
-  StartOnMenu(session);
-  ASSERT_TRUE(session.WaitForTextAt(18, 26, kResume)) << session.Screen();
+  StartOnResume(session);
+  ASSERT_FALSE(HasFatalFailure());
   session.Click(18, 40);
   ASSERT_TRUE(session.WaitForTextAt(1, 63, "WORDS FOUND : 0 ")) << session.Screen();
   ASSERT_TRUE(session.WaitForText("HORSE")) << session.Screen();
@@ -222,9 +235,8 @@ TEST(GameJourney, ADamagedSaveIsPassedOverAndReplaced) {
   session.Type("3");  // no RESUME: the key does nothing
   session.Settle(300);
   EXPECT_NE(session.Screen().find("(2) ..... CREATE"), std::string::npos) << session.Screen();
-  e2e::StartPuzzle(session, kWords);
+  ScreenGrid grid = StartPlaying(session);
   ASSERT_FALSE(HasFatalFailure());
-  ScreenGrid grid = PlayReady(session);
   int row = 0;
   int col = 0;
   FindWord(session, grid, "CAT", row, col, 1);
@@ -245,9 +257,8 @@ TEST(GameJourney, AnUnwritableStateFolderNeverStopsPlay) {
   std::vector<std::string> args = e2e::NobodyArgs(StateEnv(state));
   args.push_back("--quiet");
   Session session(e2e::DirWithMode(0777), {}, e2e::kSetpriv, args);
-  e2e::StartPuzzle(session, kWords);
+  ScreenGrid grid = StartPlaying(session);
   ASSERT_FALSE(HasFatalFailure());
-  ScreenGrid grid = PlayReady(session);
   int row = 0;
   int col = 0;
   FindWord(session, grid, "CAT", row, col, 1);
@@ -267,9 +278,8 @@ TEST(GameJourney, AnUnwritableStateFolderNeverStopsPlay) {
 
 TEST(GameJourney, F2LightsTheFirstLetterOfAWordToFind) {
   Session session("", e2e::FastClock());
-  e2e::StartPuzzle(session, kWords);
+  ScreenGrid grid = StartPlaying(session);
   ASSERT_FALSE(HasFatalFailure());
-  ScreenGrid grid = PlayReady(session);
   int row = 0;
   int col = 0;
   FindWord(session, grid, "HORSE", row, col, 1);
