@@ -21,22 +21,25 @@ class KeyPoll : public model::PlacementObserver {
 
 }  // namespace
 
-model::PassResult PlaceAllWords() {
+// Runs the placer on the state's puzzle with the build screen's key poll, and keeps
+// its counters.
+template <typename Run>
+model::PassResult RunPlacer(Run run) {
   model::ProgramState& s = model::state();
   KeyPoll poll;
   model::Placer placer(s.grid, s.hidden, s.rules, console::Generator(), poll);
-  model::PassResult result = placer.PlaceAllWords(s.attempt_budget);
+  model::PassResult result = run(placer, s.attempt_budget);
   last_counters = placer.counters();
   return result;
 }
 
+model::PassResult PlaceAllWords() {
+  return RunPlacer([](model::Placer& placer, int& budget) { return placer.PlaceAllWords(budget); });
+}
+
 model::PassResult PlaceWithPasses() {
-  model::ProgramState& s = model::state();
-  KeyPoll poll;
-  model::Placer placer(s.grid, s.hidden, s.rules, console::Generator(), poll);
-  model::PassResult result = placer.PlaceWithPasses(s.attempt_budget);
-  last_counters = placer.counters();
-  return result;
+  return RunPlacer(
+      [](model::Placer& placer, int& budget) { return placer.PlaceWithPasses(budget); });
 }
 
 const model::PlacementCounters& Counters() { return last_counters; }
